@@ -1,0 +1,17 @@
+# Compiler options shared by every target of the project, carried by velku::options.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+add_library(velku_options INTERFACE)
+add_library(velku::options ALIAS velku_options)
+target_compile_options(velku_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+if(VELKU_WERROR)
+  target_compile_options(velku_options INTERFACE -Werror)
+endif()
+if(VELKU_SANITIZE)
+  target_compile_options(velku_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(velku_options INTERFACE -fsanitize=address,undefined)
+endif()

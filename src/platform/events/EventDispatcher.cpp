@@ -1,0 +1,85 @@
+#include "platform/events/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+ListenerId nextListenerId() {
+  static ListenerId next = 0;
+  return ++next;
+}
+}  // namespace
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+  const ListenerId id = nextListenerId();
+  listeners_[type].push_back(std::make_shared<Registration>(Registration{id, std::move(listener)}));
+  return id;
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+  for (auto& [type, list] : listeners_) {
+    auto it = std::find_if(list.begin(), list.end(), [id](const RegistrationPtr& r) { return r->id == id; });
+    if (it != list.end()) {
+      (*it)->removed = true;
+      list.erase(it);
+      return;
+    }
+  }
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+  auto it = listeners_.find(type);
+  if (it == listeners_.end()) return;
+  for (auto& r : it->second) r->removed = true;
+  listeners_.erase(it);
+}
+
+void EventDispatcher::removeEventListeners() {
+  for (auto& [type, list] : listeners_)
+    for (auto& r : list) r->removed = true;
+  listeners_.clear();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+  auto it = listeners_.find(type);
+  return it != listeners_.end() && !it->second.empty();
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+  // Holding shared references defers the destruction of anything released by a handler.
+  std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
+  std::vector<EventDispatcher*> chain{this};
+  if (event.bubbles())
+    for (EventDispatcher* p = bubbleParent(); p != nullptr; p = p->bubbleParent()) chain.push_back(p);
+  for (EventDispatcher* d : chain)
+    if (auto strong = d->weak_from_this().lock()) keepAlive.push_back(std::move(strong));
+
+  event.target_ = this;
+  event.stopsPropagation_ = false;
+  event.stopsImmediatePropagation_ = false;
+  for (EventDispatcher* d : chain) {
+    event.currentTarget_ = d;
+    d->invokeListeners(event);
+    if (event.stopsPropagation()) break;
+  }
+  event.currentTarget_ = nullptr;
+}
+
+void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+  Event event(type, bubbles, std::move(data));
+  dispatchEvent(event);
+}
+
+void EventDispatcher::invokeListeners(Event& event) {
+  auto it = listeners_.find(event.type());
+  if (it == listeners_.end()) return;
+  const std::vector<RegistrationPtr> snapshot = it->second;
+  for (const RegistrationPtr& r : snapshot) {
+    if (r->removed) continue;
+    r->fn(event);
+    if (event.stopsImmediatePropagation()) break;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <random>
+
+#include <unistd.h>
+
+#include "platform/core/Logger.h"
+#include "platform/core/Singleton.h"
+#include "platform/core/WallClock.h"
+
+namespace velku::test {
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  std::random_device random;
+  path_ = std::filesystem::temp_directory_path() /
+          ("velku-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random()));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void CleanStateTest::SetUp() {
+  platform::resetAllSingletonsForTests();
+  platform::Logger::setSink(nullptr);
+  platform::wallClock().setNowMs(1'700'000'000'000);
+}
+
+void CleanStateTest::TearDown() {
+  platform::resetAllSingletonsForTests();
+  platform::wallClock().useSystemTime();
+}
+
+}  // namespace velku::test
