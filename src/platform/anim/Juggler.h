@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/anim/DelayedCall.h"
-#include "platform/anim/IAnimatable.h"
+#include "platform/display/IAnimatable.h"
 #include "platform/anim/Tween.h"
 
 namespace platform {

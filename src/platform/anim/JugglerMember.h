@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/anim/IAnimatable.h"
+#include "platform/display/IAnimatable.h"
 
 namespace platform {
 
