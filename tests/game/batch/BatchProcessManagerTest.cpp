@@ -172,13 +172,17 @@ TEST_F(BatchTest, UnownedBatchCompletesFromDelayedStep) {
 TEST_F(BatchTest, StepThatNeverFinishesHaltsTheBatch) {
   Log log;
   auto batch = std::make_shared<BatchProcessManager>();
-  batch->addBatchProcess(std::make_shared<RecordingStep>(log, "stuck", false));
-  batch->addBatchProcess(std::make_shared<RecordingStep>(log, "never"));
+  auto stuck = std::make_shared<RecordingStep>(log, "stuck", false);
+  batch->addBatchProcess(stuck);
+  batch->addBatchProcess(std::make_shared<RecordingStep>(log, "later"));
   bool called = false;
   batch->startBatch(nullptr, [&](BatchParamPtr) { called = true; });
   EXPECT_FALSE(called);
   EXPECT_EQ(log, (Log{"stuck"}));
   EXPECT_EQ(batch->numBatchLen(), 1);
+
+  stuck->finishNow();  // lets the batch go, so it does not outlive the test
+  EXPECT_TRUE(called);
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "platform/display/Texture.h"
+
+#include <unordered_set>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/Logger.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* kTag = "texture";
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+}  // namespace
+
+// The pixels shared by a picture and every region cut from it, with its one GPU copy.
+class TexturePixels {
+ public:
+  explicit TexturePixels(SDL_Surface* surface) : surface_(surface) { live().insert(this); }
+  ~TexturePixels() {
+    live().erase(this);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    SDL_FreeSurface(surface_);
+  }
+  TexturePixels(const TexturePixels&) = delete;
+  TexturePixels& operator=(const TexturePixels&) = delete;
+
+  SDL_Surface* surface() const { return surface_; }
+
+  SDL_Texture* textureFor(SDL_Renderer* renderer) {
+    if (renderer_ != renderer) {
+      release();
+      renderer_ = renderer;
+      texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+      if (texture_ == nullptr) {
+        logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
+      } else {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+      }
+    }
+    return texture_;
+  }
+
+  static void releaseAllFor(SDL_Renderer* renderer) {
+    for (TexturePixels* p : live())
+      if (p->renderer_ == renderer) p->release();
+  }
+
+ private:
+  static std::unordered_set<TexturePixels*>& live() {
+    static std::unordered_set<TexturePixels*> set;
+    return set;
+  }
+
+  void release() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+  }
+
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
+    : pixels_(std::move(pixels)), region_(region), frame_(frame) {}
+
+std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const std::string& origin) {
+  if (surface == nullptr) {
+    logError(kTag, "cannot read picture " + origin + ": " + SDL_GetError());
+    return empty(0, 0);
+  }
+  if (surface->format->format != kPixelFormat) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
+    SDL_FreeSurface(surface);
+    if (converted == nullptr) {
+      logError(kTag, "cannot convert picture " + origin + ": " + SDL_GetError());
+      return empty(0, 0);
+    }
+    surface = converted;
+  }
+  const Rectangle whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  return std::shared_ptr<Texture>(new Texture(std::make_shared<TexturePixels>(surface), whole, std::nullopt));
+}
+
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path) { return fromOwnedSurface(IMG_Load(path.c_str()), path); }
+
+std::shared_ptr<Texture> Texture::fromMemory(const void* bytes, std::size_t size) {
+  if (bytes == nullptr || size == 0) {
+    logError(kTag, "cannot read picture from memory: no bytes");
+    return empty(0, 0);
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+  return fromOwnedSurface(IMG_Load_RW(stream, 1), "from memory");
+}
+
+std::shared_ptr<Texture> Texture::fromMemory(const std::vector<std::uint8_t>& bytes) {
+  return fromMemory(bytes.data(), bytes.size());
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+  if (surface == nullptr) return fromOwnedSurface(nullptr, "from a null surface");
+  ++surface->refcount;  // our reference; SDL_FreeSurface drops one
+  return fromOwnedSurface(surface, "from a surface");
+}
+
+std::shared_ptr<Texture> Texture::empty(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32, kPixelFormat);
+  if (surface == nullptr) {
+    logError(kTag, std::string("cannot make an empty picture: ") + SDL_GetError());
+    return std::shared_ptr<Texture>(new Texture(nullptr, {}, std::nullopt));
+  }
+  SDL_FillRect(surface, nullptr, 0);
+  const Rectangle whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  return std::shared_ptr<Texture>(new Texture(std::make_shared<TexturePixels>(surface), whole, std::nullopt));
+}
+
+std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& parent, Rectangle region,
+                                              std::optional<Rectangle> frame) {
+  if (parent == nullptr) return empty(0, 0);
+  const Rectangle& outer = parent->region_;
+  const Rectangle absolute = Rectangle{outer.x + region.x, outer.y + region.y, region.width, region.height}.intersection(outer);
+  if (absolute != Rectangle{outer.x + region.x, outer.y + region.y, region.width, region.height})
+    logWarning(kTag, "sub-texture region reaches outside its picture; cut to it");
+  return std::shared_ptr<Texture>(new Texture(parent->pixels_, absolute, frame));
+}
+
+SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nullptr; }
+
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+  if (!valid() || pixels_ == nullptr) return nullptr;
+  return pixels_->textureFor(renderer);
+}
+
+void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class TexturePixels;
+
+// A picture, or a region of one. The pixels stay CPU-side in a 32-bit ARGB SDL_Surface; the
+// SDL_Texture for a renderer is made on first draw, so textures load and test without a renderer.
+// Loaders never throw and never return null: bad input is logged and gives an empty (0 x 0)
+// texture, which draws nothing.
+class Texture {
+ public:
+  static std::shared_ptr<Texture> fromFile(const std::string& path);
+  // PNG or JPEG bytes.
+  static std::shared_ptr<Texture> fromMemory(const void* bytes, std::size_t size);
+  static std::shared_ptr<Texture> fromMemory(const std::vector<std::uint8_t>& bytes);
+  // Shares the surface (or copies it when it is not ARGB8888); the caller still frees its own.
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+  // A transparent picture of the given size.
+  static std::shared_ptr<Texture> empty(int width, int height);
+  // A region of `parent`, in the parent's coordinates, cut to the parent. `frame` places a trimmed
+  // region inside its untrimmed picture the way atlas XML does: the region is drawn at
+  // (-frame.x, -frame.y) inside a box of frame.width x frame.height.
+  static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, Rectangle region,
+                                              std::optional<Rectangle> frame = std::nullopt);
+
+  // The untrimmed size: the frame's, or the region's when there is no frame.
+  float width() const { return frame_ ? frame_->width : region_.width; }
+  float height() const { return frame_ ? frame_->height : region_.height; }
+  bool valid() const { return !region_.isEmpty(); }
+
+  // The region in the pixels of the whole picture.
+  const Rectangle& region() const { return region_; }
+  // Where the region's top-left corner is drawn, relative to the untrimmed picture.
+  Point frameOffset() const { return frame_ ? Point{-frame_->x, -frame_->y} : Point{}; }
+
+  // The whole picture this texture is cut from (never null for a valid texture).
+  SDL_Surface* surface() const;
+  // The GPU copy for `renderer`, made on first use; null when the texture is empty.
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
+
+  // Drops every SDL_Texture made for `renderer`. Call it before destroying that renderer
+  // (platform::Renderer does so in its destructor).
+  static void releaseRendererTextures(SDL_Renderer* renderer);
+
+ private:
+  Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame);
+  static std::shared_ptr<Texture> fromOwnedSurface(SDL_Surface* surface, const std::string& origin);
+
+  std::shared_ptr<TexturePixels> pixels_;
+  Rectangle region_;
+  std::optional<Rectangle> frame_;
+};
+
+}  // namespace platform

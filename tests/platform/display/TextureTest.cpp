@@ -1,0 +1,80 @@
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/TextureAtlas.h"
+#include "support/TestSupport.h"
+
+namespace platform {
+namespace {
+
+class TextureTest : public velku::test::CleanStateTest {};
+
+std::vector<std::uint8_t> pngBytes(int w, int h) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+  std::vector<std::uint8_t> bytes(64 * 1024);
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(surface, out, 0);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+  SDL_RWclose(out);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+TEST_F(TextureTest, LoadsPngBytesAndConvertsToArgb) {
+  auto texture = Texture::fromMemory(pngBytes(7, 5));
+  ASSERT_TRUE(texture->valid());
+  EXPECT_EQ(texture->width(), 7);
+  EXPECT_EQ(texture->height(), 5);
+  EXPECT_EQ(texture->surface()->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+}
+
+TEST_F(TextureTest, BadInputGivesAnEmptyTexture) {
+  const std::vector<std::uint8_t> garbage{1, 2, 3, 4, 5};
+  for (const auto& texture : {Texture::fromMemory(garbage), Texture::fromMemory(nullptr, 0),
+                              Texture::fromFile("/no/such/picture.png"), Texture::fromSurface(nullptr)}) {
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->valid());
+    EXPECT_EQ(texture->width(), 0);
+  }
+}
+
+TEST_F(TextureTest, SurfaceStaysUsableAfterTheCallerFreesItsOwn) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+  auto texture = Texture::fromSurface(surface);
+  SDL_FreeSurface(surface);
+  ASSERT_TRUE(texture->valid());
+  EXPECT_EQ(texture->surface()->w, 4);
+}
+
+TEST_F(TextureTest, AtlasRegionsWithFramesAndNameOrder) {
+  auto sheet = Texture::empty(64, 32);
+  TextureAtlas atlas(sheet, R"(<TextureAtlas imagePath="sheet.png">
+      <SubTexture name="walk_10" x="32" y="0" width="16" height="16"/>
+      <SubTexture name="walk_02" x="16" y="0" width="16" height="16" frameX="-2" frameY="-3" frameWidth="20" frameHeight="22"/>
+      <SubTexture name="walk_01" x="0" y="0" width="16" height="16"/>
+      <SubTexture name="idle" x="0" y="16" width="8" height="8"/>
+    </TextureAtlas>)");
+  EXPECT_EQ(atlas.getNames("walk_"), (std::vector<std::string>{"walk_01", "walk_02", "walk_10"}));
+  EXPECT_EQ(atlas.getTextures("walk_").size(), 3U);
+
+  auto trimmed = atlas.getTexture("walk_02");
+  ASSERT_NE(trimmed, nullptr);
+  EXPECT_EQ(trimmed->width(), 20);
+  EXPECT_EQ(trimmed->height(), 22);
+  EXPECT_EQ(trimmed->region(), (Rectangle{16, 0, 16, 16}));
+  EXPECT_EQ(trimmed->frameOffset().x, 2);
+  EXPECT_EQ(trimmed->frameOffset().y, 3);
+  EXPECT_EQ(atlas.getTexture("missing"), nullptr);
+}
+
+TEST_F(TextureTest, BrokenAtlasXmlGivesAnEmptyAtlas) {
+  TextureAtlas atlas(Texture::empty(8, 8), "<TextureAtlas><SubTexture name=");
+  EXPECT_TRUE(atlas.getNames().empty());
+}
+
+}  // namespace
+}  // namespace platform
