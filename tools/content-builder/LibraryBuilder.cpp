@@ -1,6 +1,5 @@
 #include "LibraryBuilder.h"
 
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -24,9 +23,8 @@ void writeFile(const std::filesystem::path& path, const void* data, std::size_t 
 }
 
 std::string numbered(const std::string& base, std::size_t index) {
-  char suffix[8];
-  std::snprintf(suffix, sizeof suffix, "%04zu", index + 1);
-  return base + suffix;
+  std::string number = std::to_string(index + 1);
+  return base + std::string(number.size() < 4 ? 4 - number.size() : 0, '0') + number;
 }
 
 // The frame as given, or one copy per offset with its shapes moved.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <variant>
 
 namespace platform {
@@ -18,7 +19,12 @@ class AssetInstance {
   AssetInstance(std::shared_ptr<MovieClip> clip) : value_(std::move(clip)) {}
   AssetInstance(std::shared_ptr<const Sound> sound) : value_(std::move(sound)) {}
 
-  explicit operator bool() const { return !std::holds_alternative<std::monostate>(value_); }
+  explicit operator bool() const {
+    return std::visit([](const auto& held) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::monostate>) return false;
+      else return held != nullptr;
+    }, value_);
+  }
   std::shared_ptr<Bitmap> bitmap() const { return get<std::shared_ptr<Bitmap>>(); }
   std::shared_ptr<MovieClip> clip() const { return get<std::shared_ptr<MovieClip>>(); }
   std::shared_ptr<const Sound> sound() const { return get<std::shared_ptr<const Sound>>(); }

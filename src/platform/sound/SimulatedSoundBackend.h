@@ -11,7 +11,7 @@ namespace platform {
 // advanceTime has moved past its length (read from its WAV header) times its plays.
 class SimulatedSoundBackend : public SoundBackend {
  public:
-  void advanceTime(double seconds);
+  void advanceTime(double seconds) override;
   // Names of the sounds playing now, in the order they started.
   std::vector<std::string> playingNames() const;
   // How many plays were started since the backend was made, stopped or not.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/anim/Juggler.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -37,11 +38,15 @@ void SoundBackend::forgetFinished() {
   std::erase_if(channels_, [](const auto& channel) { return !channel->isPlaying(); });
 }
 
-SoundMixer::SoundMixer() : backend_(std::make_unique<SimulatedSoundBackend>()) {}
+SoundMixer::SoundMixer() { setBackend(std::make_shared<SimulatedSoundBackend>()); }
 
-void SoundMixer::setBackend(std::unique_ptr<SoundBackend> backend) {
-  backend_->stopAll();
+void SoundMixer::setBackend(std::shared_ptr<SoundBackend> backend) {
+  if (backend_) {
+    backend_->stopAll();
+    Juggler::main().remove(backend_.get());
+  }
   backend_ = std::move(backend);
+  Juggler::main().add(backend_);
 }
 
 }  // namespace platform

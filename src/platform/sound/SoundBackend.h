@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Singleton.h"
+#include "platform/display/IAnimatable.h"
 
 namespace platform {
 
@@ -12,10 +13,10 @@ class SoundChannel;
 
 // What actually makes the sound: the SDL_mixer device in the game, a simulated device in tests and
 // headless runs. The backend keeps every playing channel, so a sound plays on when its caller lets
-// go of the channel.
-class SoundBackend {
+// go of the channel. It rides on the animation clock, which only the simulated device listens to.
+class SoundBackend : public IAnimatable {
  public:
-  virtual ~SoundBackend() = default;
+  void advanceTime(double) override {}
 
   // Plays the sound 1 + loops times; null when no channel is free.
   std::shared_ptr<SoundChannel> play(std::shared_ptr<const Sound> sound, int loops);
@@ -34,17 +35,18 @@ class SoundBackend {
 };
 
 // The application's sound output. Until the application opens the audio device, sounds play on a
-// simulated device that nobody hears.
+// simulated device that nobody hears, timed by the main animation clock.
 class SoundMixer : public Singleton<SoundMixer> {
  public:
   SoundBackend& backend() { return *backend_; }
-  void setBackend(std::unique_ptr<SoundBackend> backend);
+  // Stops what the old backend plays and puts the new one on the main animation clock.
+  void setBackend(std::shared_ptr<SoundBackend> backend);
   void stopAll() { backend_->stopAll(); }
 
  private:
   friend class Singleton<SoundMixer>;
   SoundMixer();
-  std::unique_ptr<SoundBackend> backend_;
+  std::shared_ptr<SoundBackend> backend_;
 };
 
 }  // namespace platform
