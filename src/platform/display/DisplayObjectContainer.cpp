@@ -97,6 +97,7 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
   if (clipRect_ && !clipRect_->contains(local)) return nullptr;
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
     DisplayObject& child = **it;
+    if (child.scaleX() == 0 || child.scaleY() == 0) continue;  // no area to touch
     if (DisplayObject* hit = child.hitTest(child.transformationMatrix().inverted().transform(local))) return hit;
   }
   return nullptr;

@@ -28,13 +28,17 @@ class DisplayObjectContainer : public DisplayObject {
   }
   void addChildAt(std::shared_ptr<DisplayObject> child, int index);
   void removeChild(DisplayObject* child, bool dispose = false);
-  void removeChild(const std::shared_ptr<DisplayObject>& child, bool dispose = false) { removeChild(child.get(), dispose); }
+  void removeChild(const std::shared_ptr<DisplayObject>& child, bool dispose = false) {
+    removeChild(child.get(), dispose);
+  }
   void removeChildAt(int index, bool dispose = false);
   // Removes the children from `begin` to `end` inclusive (-1: to the last).
   void removeChildren(int begin = 0, int end = -1, bool dispose = false);
 
   int numChildren() const { return static_cast<int>(children_.size()); }
-  const std::shared_ptr<DisplayObject>& getChildAt(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+  const std::shared_ptr<DisplayObject>& getChildAt(int index) const {
+    return children_.at(static_cast<std::size_t>(index));
+  }
   // The first direct child of that name, or null.
   std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
   int getChildIndex(const DisplayObject* child) const;

@@ -37,7 +37,8 @@ TTF_Font* FontRegistry::font(const std::string& name, int size) {
     ttfReady_ = true;
   }
   TTF_Font* font = size > 0 ? TTF_OpenFont(file.c_str(), size) : nullptr;
-  if (font == nullptr) logError(kTag, "cannot open font file " + file + " at size " + std::to_string(size) + ": " + TTF_GetError());
+  if (font == nullptr)
+    logError(kTag, "cannot open font file " + file + " at size " + std::to_string(size) + ": " + TTF_GetError());
   open_[key] = font;
   return font;
 }

@@ -45,7 +45,8 @@ void GlowFilter::applyTo(SDL_Surface* surface) const {
 
   std::vector<float> halo(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) halo[static_cast<std::size_t>(y * w + x)] = static_cast<float>(pixels[y * pitch + x] >> 24) / 255.0f;
+    for (int x = 0; x < w; ++x)
+      halo[static_cast<std::size_t>(y * w + x)] = static_cast<float>(pixels[y * pitch + x] >> 24) / 255.0f;
   for (int pass = 0; pass < kPasses; ++pass) {
     boxBlur(halo, w, h, radius, true);
     boxBlur(halo, w, h, radius, false);

@@ -27,7 +27,8 @@ Spans split(float sourceStart, float sourceSize, float gridStart, float gridSize
 }
 }  // namespace
 
-NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, Rectangle grid) : Image(std::move(texture)), grid_(grid) {
+NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, Rectangle grid)
+    : Image(std::move(texture)), grid_(grid) {
   if (this->texture() != nullptr) {
     width_ = this->texture()->region().width;
     height_ = this->texture()->region().height;
@@ -40,7 +41,9 @@ void NineSliceImage::setSize(float width, float height) {
 }
 
 void NineSliceImage::setWidth(float value) { width_ = std::max(value / std::abs(scaleX() == 0 ? 1 : scaleX()), 0.0f); }
-void NineSliceImage::setHeight(float value) { height_ = std::max(value / std::abs(scaleY() == 0 ? 1 : scaleY()), 0.0f); }
+void NineSliceImage::setHeight(float value) {
+  height_ = std::max(value / std::abs(scaleY() == 0 ? 1 : scaleY()), 0.0f);
+}
 
 void NineSliceImage::render(Painter& painter) {
   const auto& tex = texture();
@@ -52,7 +55,8 @@ void NineSliceImage::render(Painter& painter) {
     for (int c = 0; c < 3; ++c) {
       const Rectangle source{cols.source[c], rows.source[r], cols.source[c + 1] - cols.source[c],
                              rows.source[r + 1] - rows.source[r]};
-      const Rectangle dest{cols.dest[c], rows.dest[r], cols.dest[c + 1] - cols.dest[c], rows.dest[r + 1] - rows.dest[r]};
+      const Rectangle dest{cols.dest[c], rows.dest[r], cols.dest[c + 1] - cols.dest[c],
+                           rows.dest[r + 1] - rows.dest[r]};
       if (!dest.isEmpty()) painter.drawTexture(*tex, source, dest, color());
     }
 }

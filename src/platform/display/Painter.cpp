@@ -41,9 +41,15 @@ void Painter::pushState(const DisplayObject& object) {
   next.matrix = parent.matrix * object.transformationMatrix();
   next.alpha = parent.alpha * object.alpha();
   switch (object.blendMode()) {
-    case BlendMode::Auto: next.blend = parent.blend; break;
-    case BlendMode::Normal: next.blend = SDL_BLENDMODE_BLEND; break;
-    case BlendMode::None: next.blend = SDL_BLENDMODE_NONE; break;
+    case BlendMode::Auto:
+      next.blend = parent.blend;
+      break;
+    case BlendMode::Normal:
+      next.blend = SDL_BLENDMODE_BLEND;
+      break;
+    case BlendMode::None:
+      next.blend = SDL_BLENDMODE_NONE;
+      break;
   }
   next.clip = parent.clip;
 }

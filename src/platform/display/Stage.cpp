@@ -2,7 +2,8 @@
 
 namespace platform {
 
-Stage::Stage(int width, int height, Color color) : width_(width), height_(height), color_(color), touchProcessor_(*this) {}
+Stage::Stage(int width, int height, Color color)
+    : width_(width), height_(height), color_(color), touchProcessor_(*this) {}
 
 void Stage::setStageSize(int width, int height) {
   width_ = width;

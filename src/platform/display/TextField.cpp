@@ -79,7 +79,11 @@ float share(VAlign align) { return align == VAlign::Top ? 0.0f : (align == VAlig
 }  // namespace
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, int fontSize, Color color)
-    : box_{0, 0, width, height}, text_(std::move(text)), fontName_(std::move(fontName)), fontSize_(fontSize), color_(color) {}
+    : box_{0, 0, width, height},
+      text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color) {}
 
 void TextField::setText(std::string text) {
   if (text == text_) return;
@@ -169,12 +173,14 @@ void TextField::redraw() {
   SDL_Surface* target = canvas->surface();
   const SDL_Rect inBox{padding_, padding_, w, h};
   SDL_SetClipRect(target, &inBox);
-  const SDL_Color ink{static_cast<Uint8>(color_ >> 16), static_cast<Uint8>(color_ >> 8), static_cast<Uint8>(color_), 255};
+  const SDL_Color ink{static_cast<Uint8>(color_ >> 16), static_cast<Uint8>(color_ >> 8), static_cast<Uint8>(color_),
+                      255};
   float y = lines.bounds.y;
   for (const Line& line : lines.lines) {
     if (SDL_Surface* rendered = line.text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.text.c_str(), ink)) {
       SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);  // straight copy onto the transparent canvas
-      SDL_Rect at{padding_ + static_cast<int>(line.x), padding_ + static_cast<int>(std::round(y)), rendered->w, rendered->h};
+      SDL_Rect at{padding_ + static_cast<int>(line.x), padding_ + static_cast<int>(std::round(y)), rendered->w,
+                  rendered->h};
       SDL_BlitSurface(rendered, nullptr, target, &at);
       SDL_FreeSurface(rendered);
     }

@@ -63,7 +63,10 @@ class TextField : public DisplayObject {
     Rectangle bounds;
   };
 
-  void invalidate() { texture_.reset(); layout_.reset(); }
+  void invalidate() {
+    texture_.reset();
+    layout_.reset();
+  }
   const Layout& layout();
   void redraw();
 

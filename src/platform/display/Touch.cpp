@@ -29,7 +29,8 @@ const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<Tou
 }
 
 int TouchEvent::fingersDown() const {
-  return static_cast<int>(std::count_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase() != TouchPhase::ENDED; }));
+  return static_cast<int>(
+      std::count_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase() != TouchPhase::ENDED; }));
 }
 
 }  // namespace platform

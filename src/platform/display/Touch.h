@@ -53,7 +53,8 @@ class TouchEvent : public Event {
   const std::vector<Touch>& touches() const { return touches_; }
   // The touches on `target` (or inside it), optionally only those in `phase`. A null target
   // means every touch.
-  std::vector<const Touch*> getTouches(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt) const;
+  std::vector<const Touch*> getTouches(const DisplayObject* target,
+                                       std::optional<TouchPhase> phase = std::nullopt) const;
   const Touch* getTouch(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt) const;
   // Whether a touch on `target` is in `phase`.
   bool interactsWith(const DisplayObject* target, TouchPhase phase) const { return getTouch(target, phase) != nullptr; }

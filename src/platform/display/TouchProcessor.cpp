@@ -19,8 +19,10 @@ Touch* TouchProcessor::find(std::int64_t id) {
 
 void TouchProcessor::onTouch(std::int64_t id, TouchPhase phase, float x, float y) {
   std::vector<Change> changes{{id, phase, {x, y}, std::nullopt}};
-  const bool mirrorsThis = mirroredId_ ? *mirroredId_ == id : (mirrorPivot_ && phase == TouchPhase::BEGAN && touches_.empty());
-  if (mirrorsThis && mirrorPivot_) {
+  // The mirror follows the finger it began with, or the first finger to go down while it is set.
+  const bool mirrors =
+      mirrorPivot_ && (mirroredId_ ? *mirroredId_ == id : phase == TouchPhase::BEGAN && touches_.empty());
+  if (mirrors) {
     mirroredId_ = id;
     changes.push_back({kMirrorId, phase, mirrored({x, y}), id});
   }
@@ -79,7 +81,8 @@ void TouchProcessor::process(const std::vector<Change>& changes) {
       touch->globalY_ = change.position.y;
     }
     touch->phase_ = change.phase;
-    if (auto target = touch->target_.lock(); target && std::find(targets.begin(), targets.end(), target) == targets.end())
+    if (auto target = touch->target_.lock();
+        target && std::find(targets.begin(), targets.end(), target) == targets.end())
       targets.push_back(std::move(target));
   }
 

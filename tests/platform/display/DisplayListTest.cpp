@@ -62,7 +62,8 @@ TEST_F(DisplayListTest, BubbleChainIsFixedBeforeListenersRun) {
 TEST_F(DisplayListTest, StageEventsReachDescendantsThroughAnAncestor) {
   auto branch = named("branch"), leaf = branch->addChild(named("leaf"));
   std::vector<std::string> calls;
-  for (const char* type : {DisplayEvent::ADDED, DisplayEvent::REMOVED, DisplayEvent::ADDED_TO_STAGE, DisplayEvent::REMOVED_FROM_STAGE})
+  for (const char* type :
+       {DisplayEvent::ADDED, DisplayEvent::REMOVED, DisplayEvent::ADDED_TO_STAGE, DisplayEvent::REMOVED_FROM_STAGE})
     leaf->addEventListener(type, [&calls, type, &leaf](Event& e) {
       calls.push_back(std::string(type) + (leaf->stage() != nullptr ? "@stage" : ""));
       e.stopPropagation();
@@ -113,8 +114,8 @@ TEST_F(DisplayListTest, ChildOrderOperations) {
   EXPECT_EQ(order[1], b.get());  // stable among equals
   EXPECT_EQ(order[2], b2.get());
 
-  box->addChild(box);      // refused: a container inside itself
-  a->addChild(box);        // a is a leaf sprite inside box: refused too
+  box->addChild(box);  // refused: a container inside itself
+  a->addChild(box);    // a is a leaf sprite inside box: refused too
   EXPECT_EQ(box->parent(), nullptr);
   box->removeChildren(1, 2);
   EXPECT_EQ(box->numChildren(), 2);

@@ -139,10 +139,13 @@ TEST_F(RenderTest, GoldenScene) {
   fill->addChild(std::make_shared<Quad>(100, 14, 0x40D040));
   fill->setClipRect(Rectangle{0, 0, 62, 14});
 
-  auto panel = place(stage->addChild(std::make_shared<NineSliceImage>(atlas.getTexture("red"), Rectangle{8, 8, 16, 16})), 8, 80);
+  auto panel =
+      place(stage->addChild(std::make_shared<NineSliceImage>(atlas.getTexture("red"), Rectangle{8, 8, 16, 16})), 8, 80);
   panel->setSize(100, 40);
 
-  auto label = place(stage->addChild(std::make_shared<TextField>(120, 40, "빵집 Velku", FontRegistry::DEFAULT_FONT, 22, 0xFFFFFF)), 128, 40);
+  auto label = place(
+      stage->addChild(std::make_shared<TextField>(120, 40, "빵집 Velku", FontRegistry::DEFAULT_FONT, 22, 0xFFFFFF)),
+      128, 40);
   label->setGlow(GlowFilter{0x4A2408, 1, 4, 3});
 
   auto spinner = place(stage->addChild(std::make_shared<Sprite>()), 200, 96);
@@ -156,7 +159,8 @@ TEST_F(RenderTest, GoldenScene) {
   SoftwareCanvas canvas(256, 128);
   canvas.draw(*stage);
 
-  const std::filesystem::path golden = std::filesystem::path(VELKU_SOURCE_DIR) / "tests/platform/display/golden/scene.png";
+  const std::filesystem::path golden =
+      std::filesystem::path(VELKU_SOURCE_DIR) / "tests/platform/display/golden/scene.png";
   if (const char* update = std::getenv("VELKU_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
     ASSERT_TRUE(canvas.savePng(golden.string()));
     GTEST_SKIP() << "wrote " << golden;
@@ -179,7 +183,8 @@ TEST_F(RenderTest, GoldenScene) {
     }
   SDL_FreeSurface(expected);
   const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velku-golden-scene.png";
-  EXPECT_LE(differing, 256 * 128 / 200) << "picture differs; this run's is at " << (canvas.savePng(actual.string()), actual);
+  EXPECT_LE(differing, 256 * 128 / 200) << "picture differs; this run's is at "
+                                        << (canvas.savePng(actual.string()), actual);
 }
 
 }  // namespace

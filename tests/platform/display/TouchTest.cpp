@@ -25,7 +25,8 @@ class TouchTest : public velku::test::CleanStateTest {
 
   // Records in seen_ the name of the object each touch event reached first.
   void recordTargets() {
-    stage->addEventListener(TouchEvent::TOUCH, [this](Event& e) { seen_.push_back(static_cast<DisplayObject*>(e.target())->name()); });
+    stage->addEventListener(TouchEvent::TOUCH,
+                            [this](Event& e) { seen_.push_back(static_cast<DisplayObject*>(e.target())->name()); });
   }
   std::vector<std::string> seen_;
 };
@@ -34,7 +35,8 @@ TEST_F(TouchTest, TouchStaysWithTheObjectItBeganOn) {
   auto a = quadAt(*stage, 0, "a"), b = quadAt(*stage, 100, "b");
   recordTargets();
   std::vector<TouchPhase> phases;
-  a->addEventListener(TouchEvent::TOUCH, [&](Event& e) { phases.push_back(static_cast<TouchEvent&>(e).getTouch(a.get())->phase()); });
+  a->addEventListener(TouchEvent::TOUCH,
+                      [&](Event& e) { phases.push_back(static_cast<TouchEvent&>(e).getTouch(a.get())->phase()); });
   input.onTouch(1, TouchPhase::BEGAN, 10, 10);
   input.onTouch(1, TouchPhase::MOVED, 120, 10);  // over b now
   input.onTouch(1, TouchPhase::ENDED, 120, 10);
