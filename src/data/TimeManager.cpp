@@ -8,6 +8,7 @@
 #include "data/MilestoneConst.h"
 #include "data/constants/LogTag.h"
 #include "platform/anim/Juggler.h"
+#include "platform/app/NativeApplication.h"
 #include "platform/core/Logger.h"
 #include "platform/core/WallClock.h"
 
@@ -19,16 +20,31 @@ constexpr double kTickMs = 1000.0;
 
 }  // namespace
 
-TimeManager::TimeManager() : clock_(std::make_shared<double>(static_cast<double>(platform::wallClock().nowMs()))) {}
+// Listens to the application's notices from its creation, before any machine does, so that
+// the time away is added before the machines resume their work on activation.
+TimeManager::TimeManager()
+    : clock_(std::make_shared<Clock>(Clock{static_cast<double>(platform::wallClock().nowMs()), std::nullopt})) {
+  std::weak_ptr<Clock> weakClock = clock_;
+  auto& application = platform::NativeApplication::getInstance();
+  application.addEventListener(platform::NativeApplication::DEACTIVATE, [weakClock](platform::Event&) {
+    if (auto clock = weakClock.lock()) clock->deactivatedAtMs = platform::wallClock().nowMs();
+  });
+  application.addEventListener(platform::NativeApplication::ACTIVATE, [weakClock](platform::Event&) {
+    auto clock = weakClock.lock();
+    if (!clock || !clock->deactivatedAtMs) return;
+    clock->timeMs += static_cast<double>(platform::wallClock().nowMs() - *clock->deactivatedAtMs);
+    clock->deactivatedAtMs.reset();
+  });
+}
 
 void TimeManager::setCurrentTime(double ms) {
-  *clock_ = ms;
+  clock_->timeMs = ms;
   if (ticking_) return;
   ticking_ = true;
-  std::weak_ptr<double> clock = clock_;
+  std::weak_ptr<Clock> weakClock = clock_;
   platform::Juggler::main().repeatCall(
-      [clock] {
-        if (auto time = clock.lock()) *time += kTickMs;
+      [weakClock] {
+        if (auto clock = weakClock.lock()) clock->timeMs += kTickMs;
       },
       kTickSeconds);
 }
@@ -73,14 +89,6 @@ void TimeManager::setSaveData(const nlohmann::json& milestones) {
     return;
   }
   milestones_ = milestones;
-}
-
-void TimeManager::onDeactivate() { deactivatedAtMs_ = platform::wallClock().nowMs(); }
-
-void TimeManager::onActivate() {
-  if (!deactivatedAtMs_) return;
-  *clock_ += static_cast<double>(platform::wallClock().nowMs() - *deactivatedAtMs_);
-  deactivatedAtMs_.reset();
 }
 
 }  // namespace velku

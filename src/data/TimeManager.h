@@ -18,7 +18,7 @@ class TimeManager : public platform::Singleton<TimeManager> {
  public:
   static constexpr const char* SLOT = "milestone";
 
-  double currentTime() const { return *clock_; }
+  double currentTime() const { return clock_->timeMs; }
   // Sets the clock; the first set starts the one-second tick.
   void setCurrentTime(double ms);
   // Seconds since the epoch.
@@ -42,18 +42,18 @@ class TimeManager : public platform::Singleton<TimeManager> {
   const nlohmann::json& saveData() const { return milestones_; }
   void setSaveData(const nlohmann::json& milestones);
 
-  // Application notices: leaving and returning to the foreground.
-  void onDeactivate();
-  void onActivate();
-
  private:
   friend class platform::Singleton<TimeManager>;
   TimeManager();
 
-  // Shared with the tick, which must not outlive it.
-  std::shared_ptr<double> clock_;
+  struct Clock {
+    double timeMs;
+    // Device time of leaving the foreground.
+    std::optional<std::int64_t> deactivatedAtMs;
+  };
+  // Shared with the tick and the application notices, which hold it weakly.
+  std::shared_ptr<Clock> clock_;
   bool ticking_ = false;
-  std::optional<std::int64_t> deactivatedAtMs_;
   nlohmann::json milestones_ = nlohmann::json::object();
 };
 

@@ -36,23 +36,23 @@ class Breads : public test::CleanStateTest {
     ItemDataManager::getInstance().loadBreadFromJson({{"Bread", rows}, {"UpgradeCashDiscount", 20}});
   }
   BreadGroupPtr recipe(const std::string& code) {
-    return std::dynamic_pointer_cast<BreadGroupVO>(items.findItemByCode(code));
+    return std::dynamic_pointer_cast<BreadGroupVO>(items().findItemByCode(code));
   }
-  ItemDataManager& items = ItemDataManager::getInstance();
+  ItemDataManager& items() { return ItemDataManager::getInstance(); }
 };
 
 TEST_F(Breads, GroupingByCodeAndGrade) {
-  ASSERT_EQ(items.breads().size(), 2u);  // the recipe with a gap is refused
-  EXPECT_FALSE(items.findItemByCode("QXBREAD0030"));
-  BreadGroupPtr butter = items.breads()[0];
+  ASSERT_EQ(items().breads().size(), 2u);  // the recipe with a gap is refused
+  EXPECT_FALSE(items().findItemByCode("QXBREAD0030"));
+  BreadGroupPtr butter = items().breads()[0];
   EXPECT_EQ(butter->code(), "QXBREAD0022");
   EXPECT_EQ(butter->type(), "bread");
   EXPECT_EQ(butter->breads()[0]->grade(), 1);
   EXPECT_EQ(butter->breads()[2]->grade(), 3);
   EXPECT_EQ(butter->premiumBread()->name(), "황금 식빵");
   EXPECT_EQ(butter->breads()[0]->breadGroup(), butter.get());
-  EXPECT_EQ(items.breads()[1]->type(), "cookie");
-  EXPECT_DOUBLE_EQ(items.breadCashUpgradeDiscountRate(), 0.2);
+  EXPECT_EQ(items().breads()[1]->type(), "cookie");
+  EXPECT_DOUBLE_EQ(items().breadCashUpgradeDiscountRate(), 0.2);
 }
 
 TEST_F(Breads, UnlockCosts) {
@@ -86,7 +86,7 @@ TEST_F(Breads, RecipeChainAndUnlocking) {
 
   auto unlockedCodes = [&] {
     std::vector<std::string> codes;
-    for (const auto& r : items.unlockedBread()) codes.push_back(r->code());
+    for (const auto& r : items().unlockedBread()) codes.push_back(r->code());
     return codes;
   };
   butter->setLevel(3);
@@ -94,8 +94,8 @@ TEST_F(Breads, RecipeChainAndUnlocking) {
   EXPECT_EQ(unlockedCodes(), (std::vector<std::string>{"QXBREAD0022"}));
   butter->setLevel(4);
   EXPECT_EQ(unlockedCodes(), (std::vector<std::string>{"QXBREAD0022", "QXBREAD0023"}));
-  EXPECT_EQ(items.findBreadsByTypeAndLevel("cookie", 3).size(), 1u);
-  EXPECT_EQ(items.findBreadsByTypeAndLevel("", 4).size(), 1u);
+  EXPECT_EQ(items().findBreadsByTypeAndLevel("cookie", 3).size(), 1u);
+  EXPECT_EQ(items().findBreadsByTypeAndLevel("", 4).size(), 1u);
 }
 
 TEST_F(Breads, LevelsAndExperience) {
@@ -114,7 +114,7 @@ TEST_F(Breads, LevelsAndExperience) {
 
 TEST_F(Breads, SaveAndRestore) {
   BreadGroupPtr butter = recipe("QXBREAD0022");
-  items.setBreadSaveData({{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 57}, {"level", 3}, {"isOpen", 1}, {"isVisible", 0}}},
+  items().setBreadSaveData({{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 57}, {"level", 3}, {"isOpen", 1}, {"isVisible", 0}}},
                           {"QXBREAD0023", {{"exp", 5}, {"level", 2}, {"isOpen", 0}, {"isVisible", 1}}},
                           {"QXBREAD0999", {{"exp", 1}}}});
   EXPECT_EQ(butter->exp(), 57);
@@ -122,12 +122,12 @@ TEST_F(Breads, SaveAndRestore) {
   EXPECT_TRUE(butter->isOpen());
   EXPECT_TRUE(butter->isVisible());
   EXPECT_FALSE(recipe("QXBREAD0023")->isVisible());  // the saved visibility is not read
-  json saved = items.breadSaveData();
+  json saved = items().breadSaveData();
   EXPECT_EQ(saved["QXBREAD0022"], (json{{"code", "QXBREAD0022"}, {"exp", 57}, {"level", 3}, {"isOpen", 1}, {"isVisible", 1}}));
   EXPECT_EQ(saved.size(), 2u);
 
-  items.setBreadSaveData("not an object");
-  items.setBreadSaveData({{"QXBREAD0022", "broken"}});
+  items().setBreadSaveData("not an object");
+  items().setBreadSaveData({{"QXBREAD0022", "broken"}});
   EXPECT_EQ(butter->exp(), 57);
 }
 

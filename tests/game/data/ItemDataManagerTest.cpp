@@ -26,7 +26,7 @@ class ItemStock : public test::CleanStateTest {
         {{{"code", "QXDECO0006"}, {"rotate1", "QXDECO0006"}, {"type", "stand"}, {"isOpen", 1}},
          {{"code", "QXDECO0099"}, {"rotate1", "QXDECO0099"}, {"type", "deco"}, {"isOpen", 0}}});
   }
-  ItemDataManager& items = ItemDataManager::getInstance();
+  ItemDataManager& items() { return ItemDataManager::getInstance(); }
 };
 
 TEST_F(ItemStock, LoseCashPaysEventCashFirst) {
@@ -45,69 +45,69 @@ TEST_F(ItemStock, LoseCashPaysEventCashFirst) {
   for (const Case& c : cases) {
     test::setStock("MN00005", c.eventCash);
     test::setStock("MN00002", c.cash);
-    EXPECT_EQ(items.cashCnt(), c.eventCash + c.cash);
-    EXPECT_EQ(items.loseCash(c.cost, c.cashOnly), c.paid);
+    EXPECT_EQ(items().cashCnt(), c.eventCash + c.cash);
+    EXPECT_EQ(items().loseCash(c.cost, c.cashOnly), c.paid);
     EXPECT_EQ(test::stockOf("MN00005"), c.eventCashAfter);
     EXPECT_EQ(test::stockOf("MN00002"), c.cashAfter);
   }
 }
 
 TEST_F(ItemStock, GetAndLoseItemRecordTheSaveMap) {
-  items.getItem("MN00001", 0);
-  EXPECT_EQ(items.saveData(), (json{{"MN00001", 0}}));
-  items.getItem("MN00001", 100);
-  EXPECT_TRUE(items.loseItem("MN00001", 100));
-  EXPECT_FALSE(items.loseItem("MN00001", 1));
-  EXPECT_EQ(items.saveData()["MN00001"], 0);
-  items.getItem("QXNONE0001", 5);
-  EXPECT_FALSE(items.loseItem("QXNONE0001", 0));
-  EXPECT_FALSE(items.saveData().contains("QXNONE0001"));
+  items().getItem("MN00001", 0);
+  EXPECT_EQ(items().saveData(), (json{{"MN00001", 0}}));
+  items().getItem("MN00001", 100);
+  EXPECT_TRUE(items().loseItem("MN00001", 100));
+  EXPECT_FALSE(items().loseItem("MN00001", 1));
+  EXPECT_EQ(items().saveData()["MN00001"], 0);
+  items().getItem("QXNONE0001", 5);
+  EXPECT_FALSE(items().loseItem("QXNONE0001", 0));
+  EXPECT_FALSE(items().saveData().contains("QXNONE0001"));
 }
 
 TEST_F(ItemStock, OnlyOpenRowsJoinTheCatalogue) {
-  EXPECT_TRUE(items.findItemByCode("QXCOTM0003"));
-  EXPECT_FALSE(items.findItemByCode("QXCOTM0009"));
-  EXPECT_FALSE(items.findItemByCode("QXDECO0099"));
-  EXPECT_EQ(items.furnitures().size(), 1u);
+  EXPECT_TRUE(items().findItemByCode("QXCOTM0003"));
+  EXPECT_FALSE(items().findItemByCode("QXCOTM0009"));
+  EXPECT_FALSE(items().findItemByCode("QXDECO0099"));
+  EXPECT_EQ(items().furnitures().size(), 1u);
 }
 
 TEST_F(ItemStock, ReloadingTheItemTableDropsTheOtherTablesFromTheHash) {
   test::loadItemTable();
-  EXPECT_FALSE(items.findItemByCode("QXDECO0006"));
-  EXPECT_EQ(items.furnitures().size(), 1u);
+  EXPECT_FALSE(items().findItemByCode("QXDECO0006"));
+  EXPECT_EQ(items().furnitures().size(), 1u);
 }
 
 TEST_F(ItemStock, RestoreAddsSavedCountsAndKeepsUnknownCodes) {
-  items.setSaveData({{"items", {{"MN00001", 100000}, {"QXDECO0006", "2"}, {"QXDECO0099", 3}, {"QXGONE0001", 4}}}});
+  items().setSaveData({{"items", {{"MN00001", 100000}, {"QXDECO0006", "2"}, {"QXDECO0099", 3}, {"QXGONE0001", 4}}}});
   EXPECT_EQ(test::stockOf("MN00001"), 100000);
   EXPECT_EQ(test::stockOf("QXDECO0006"), 2);
-  EXPECT_FALSE(items.findItemByCode("QXGONE0001"));
-  EXPECT_EQ(items.saveData(), (json{{"MN00001", 100000}, {"QXDECO0006", 2}, {"QXDECO0099", 3}, {"QXGONE0001", 4}}));
+  EXPECT_FALSE(items().findItemByCode("QXGONE0001"));
+  EXPECT_EQ(items().saveData(), (json{{"MN00001", 100000}, {"QXDECO0006", 2}, {"QXDECO0099", 3}, {"QXGONE0001", 4}}));
 }
 
 TEST_F(ItemStock, RestoreOfAWrongShapeChangesNothing) {
   for (const json& wrong : {json("broken"), json{{"items", json::array({1, 2})}}, json()}) {
-    items.setSaveData(wrong);
-    EXPECT_TRUE(items.saveData().empty()) << wrong.dump();
+    items().setSaveData(wrong);
+    EXPECT_TRUE(items().saveData().empty()) << wrong.dump();
   }
 }
 
 TEST_F(ItemStock, WearingCostume) {
   std::vector<std::string> drawn;
   BakeryMapHooks::getInstance().setPlayerCharacter = [&](const std::string& code) { drawn.push_back(code); };
-  EXPECT_EQ(items.wearingCloth()->code(), "QXCOTM0000");
-  EXPECT_FALSE(items.hasChangedCostume());
-  auto party = std::dynamic_pointer_cast<CostumeVO>(items.findItemByCode("QXCOTM0003"));
-  items.setWearingCloth(party);
-  EXPECT_TRUE(items.hasChangedCostume());
-  items.setWearingCloth(std::static_pointer_cast<CostumeVO>(party->clone()));  // a shop copy
-  EXPECT_FALSE(items.hasChangedCostume());
+  EXPECT_EQ(items().wearingCloth()->code(), "QXCOTM0000");
+  EXPECT_FALSE(items().hasChangedCostume());
+  auto party = std::dynamic_pointer_cast<CostumeVO>(items().findItemByCode("QXCOTM0003"));
+  items().setWearingCloth(party);
+  EXPECT_TRUE(items().hasChangedCostume());
+  items().setWearingCloth(std::static_pointer_cast<CostumeVO>(party->clone()));  // a shop copy
+  EXPECT_FALSE(items().hasChangedCostume());
   EXPECT_EQ(drawn, (std::vector<std::string>{"QXCHAR0001_QXCOTM0003", "QXCHAR0001_QXCOTM0003"}));
   EXPECT_EQ(LocalSlots::load("userData")["cloth"], "QXCOTM0003");
 }
 
 TEST_F(ItemStock, EventDueDate) {
-  EXPECT_EQ(items.leftEventDate(), -1);
+  EXPECT_EQ(items().leftEventDate(), -1);
   std::time_t now = static_cast<std::time_t>(TimeManager::getInstance().currentTime() / 1000);
   std::tm due{};
   localtime_r(&now, &due);
@@ -117,9 +117,9 @@ TEST_F(ItemStock, EventDueDate) {
   char text[16];
   std::strftime(text, sizeof text, "%Y.%m.%d", &due);
   test::loadItemTable({{"EventDue", text}});
-  EXPECT_EQ(items.leftEventDate(), 3);
+  EXPECT_EQ(items().leftEventDate(), 3);
   TimeManager::getInstance().setCurrentTime(TimeManager::getInstance().currentTime() + 5 * 3600 * 1000.0);
-  EXPECT_EQ(items.leftEventDate(), 2);
+  EXPECT_EQ(items().leftEventDate(), 2);
 }
 
 TEST_F(ItemStock, EventDueNamesItsOwnMonth) {
@@ -134,7 +134,7 @@ TEST_F(ItemStock, EventDueNamesItsOwnMonth) {
   platform::wallClock().setNowMs(loadedAt);
   TimeManager::getInstance().setCurrentTime(static_cast<double>(loadedAt));
   test::loadItemTable({{"EventDue", "2024.04.10"}});
-  EXPECT_EQ(items.leftEventDate(), 29 + 31 + 10);  // February 2024 has 29 days
+  EXPECT_EQ(items().leftEventDate(), 29 + 31 + 10);  // February 2024 has 29 days
 }
 
 }  // namespace

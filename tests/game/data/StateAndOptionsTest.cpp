@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "data/ConfigurationDataManager.h"
+#include "data/ExtraDataManager.h"
+#include "data/GameStateManager.h"
+#include "data/NoticeManager.h"
+#include "data/event/GameStateEvent.h"
+#include "data/vo/ValueConversion.h"
+#include "support/TestSupport.h"
+#include "util/SoundPlayer.h"
+
+namespace velku {
+namespace {
+
+using nlohmann::json;
+
+class StateAndOptions : public test::CleanStateTest {};
+
+TEST_F(StateAndOptions, StateChangedIsSentAfterTheStateAndTheHudAreSet) {
+  GameStateManager& states = GameStateManager::getInstance();
+  std::vector<std::string> seen;
+  states.setUIRebuilder([&](const std::string& state) { seen.push_back("ui:" + state); });
+  states.addEventListener(GameStateEvent::STATE_CHANGED,
+                          [&](platform::Event&) { seen.push_back("event:" + states.state() + " after " + states.prevState()); });
+  EXPECT_EQ(states.state(), "entry");
+  states.setState(GameStateConstants::IN_GAME_STATE);
+  states.setState(GameStateConstants::IN_GAME_STATE);
+  EXPECT_EQ(seen, (std::vector<std::string>{"ui:in_game", "event:in_game after entry"}));
+}
+
+TEST_F(StateAndOptions, OptionFlagsDefaultOnAndSaveAsOneOrZero) {
+  ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
+  config.setSaveData(nullptr);
+  for (const char* key : {ConfigConstant::BACKGROUND_MUSIC, ConfigConstant::SOUND_EFFECT, ConfigConstant::BAKE_PUSH_NOTIFICATION}) {
+    EXPECT_TRUE(config.getConfigFlag(key)) << key;
+  }
+  EXPECT_FALSE(config.isContracted());
+  config.setConfigFlag(ConfigConstant::BACKGROUND_MUSIC, false);
+  config.setIsContracted(true);
+  EXPECT_EQ(config.saveData(), (json{{"bgm", 0}, {"isContracted", true}}));
+  config.setConfigFlag(ConfigConstant::BACKGROUND_MUSIC, true);
+  EXPECT_EQ(config.saveData()["bgm"], 1);
+
+  config.setSaveData({{"se", 0}, {"push_notification", "0"}, {"bgm", "yes"}});
+  EXPECT_FALSE(config.getConfigFlag("se"));
+  EXPECT_TRUE(config.getConfigFlag("push_notification"));  // a non-empty text is on
+  EXPECT_TRUE(config.getConfigFlag("bgm"));
+  config.setSaveData("broken");
+  EXPECT_FALSE(config.getConfigFlag("se"));
+}
+
+TEST_F(ExtrasAndNotice, Placeholder) {}
+
+}  // namespace
+}  // namespace velku
