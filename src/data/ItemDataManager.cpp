@@ -58,7 +58,6 @@ void ItemDataManager::addToCatalogue(const ItemPtr& item) {
 }
 
 void ItemDataManager::loadFromJson(const nlohmann::json& table) {
-  itemSection_.clear();
   items_.clear();
   cashItem_.clear();
   extensions_.clear();
@@ -69,10 +68,7 @@ void ItemDataManager::loadFromJson(const nlohmann::json& table) {
 
   const nlohmann::json& data = dataOf(table, "ItemData.json");
   readEventDue(data);
-  readSection<ItemVO>(data, "Item", [this](auto item) {
-    itemSection_.push_back(item);
-    addToCatalogue(item);
-  });
+  readSection<ItemVO>(data, "Item", [this](auto item) { addToCatalogue(item); });
   readSection<CashItemVO>(data, "CashItem", [this](auto item) {
     cashItem_.push_back(item);
     addToCatalogue(item);

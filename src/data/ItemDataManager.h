@@ -98,7 +98,6 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
 
   std::unordered_map<std::string, ItemPtr> itemHash_;
   std::vector<ItemPtr> items_;
-  std::vector<ItemPtr> itemSection_;
   std::vector<std::shared_ptr<CashItemVO>> cashItem_;
   std::vector<ExtensionPtr> extensions_;
   std::vector<std::shared_ptr<MaterialOrderVO>> materials_;

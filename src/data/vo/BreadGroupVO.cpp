@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 
@@ -83,7 +84,7 @@ nlohmann::json BreadGroupVO::saveData() const {
 
 void BreadGroupVO::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) {
-    platform::logWarning("data_load", "the saved record of recipe " + code() + " is not an object; kept as built");
+    platform::logWarning(LogTag::DATA_LOAD, "the saved record of recipe " + code() + " is not an object; kept as built");
     return;
   }
   exp_ = vo::readInt(record, "exp");

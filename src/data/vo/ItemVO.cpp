@@ -1,6 +1,7 @@
 #include "data/vo/ItemVO.h"
 
 #include "data/ItemDataManager.h"
+#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 
@@ -23,7 +24,7 @@ ItemPtr readPrice(const nlohmann::json& raw) {
   }
   ItemPtr amount = ItemVO::makeAmount(code, count);
   if (!amount) {
-    platform::logWarning("data_load", "item " + vo::readText(raw, "code") + " names the unknown price code \"" +
+    platform::logWarning(LogTag::DATA_LOAD, "item " + vo::readText(raw, "code") + " names the unknown price code \"" +
                                           code + "\"; it has no price");
   }
   return amount;
@@ -56,7 +57,7 @@ std::vector<ItemPtr> ItemVO::readAmounts(const nlohmann::json& list) {
     if (ItemPtr amount = makeAmount(code, vo::readInt(entry, "cnt"))) {
       amounts.push_back(std::move(amount));
     } else {
-      platform::logWarning("data_load", "reward names the unknown item code \"" + code + "\"; skipped");
+      platform::logWarning(LogTag::DATA_LOAD, "reward names the unknown item code \"" + code + "\"; skipped");
     }
   }
   return amounts;

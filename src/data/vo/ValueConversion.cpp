@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <optional>
 
+#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 
 namespace velku::vo {
 namespace {
-
-constexpr const char* kTag = "data_load";
 
 std::optional<double> parseNumber(const std::string& text) {
   const char* begin = text.c_str();
@@ -43,7 +42,7 @@ const nlohmann::json* member(const nlohmann::json& record, const std::string& ke
 }
 
 void logUnreadable(const std::string& key, const nlohmann::json& value) {
-  platform::logWarning(kTag, "field \"" + key + "\" holds " + value.dump() + ", read as 0");
+  platform::logWarning(LogTag::DATA_LOAD, "field \"" + key + "\" holds " + value.dump() + ", read as 0");
 }
 
 }  // namespace
@@ -95,7 +94,7 @@ std::string readText(const nlohmann::json& record, const std::string& key) {
   if (!value) return {};
   if (value->is_string()) return value->get<std::string>();
   if (value->is_number()) return value->dump();
-  platform::logWarning(kTag, "field \"" + key + "\" holds " + value->dump() + ", read as the empty text");
+  platform::logWarning(LogTag::DATA_LOAD, "field \"" + key + "\" holds " + value->dump() + ", read as the empty text");
   return {};
 }
 

@@ -49,7 +49,22 @@ TEST_F(StateAndOptions, OptionFlagsDefaultOnAndSaveAsOneOrZero) {
   EXPECT_FALSE(config.getConfigFlag("se"));
 }
 
-TEST_F(ExtrasAndNotice, Placeholder) {}
+TEST_F(StateAndOptions, ExtrasAndNoticeReadAsNothingWhenAbsent) {
+  ExtraDataManager& extras = ExtraDataManager::getInstance();
+  EXPECT_EQ(vo::toInt(extras.getKey(ExtraDataHashKey::CLEAR_TABLE_REWARD)), 0);
+  extras.putKey(ExtraDataHashKey::RECENT_LOGIN, 1700000000000.0);
+  EXPECT_EQ(extras.getKey(ExtraDataHashKey::RECENT_LOGIN), 1700000000000.0);
+  extras.loadFromJson({{"notice", {{{"img", "EV1017.png"}, {"type", "web"}, {"target", "https://example.org"}}}}});
+  ASSERT_EQ(extras.events().size(), 1u);
+  EXPECT_EQ(extras.events()[0]->img(), "EV1017.png");
+
+  NoticeManager& notice = NoticeManager::getInstance();
+  notice.setData(json::object());
+  EXPECT_EQ(notice.imgUrl(), "");
+  EXPECT_EQ(notice.linkURL(), "");
+  notice.setData({{"imgUrl", "https://example.org/n.png"}, {"linkUrl", "https://example.org"}});
+  EXPECT_EQ(notice.linkURL(), "https://example.org");
+}
 
 }  // namespace
 }  // namespace velku

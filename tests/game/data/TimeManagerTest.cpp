@@ -6,6 +6,7 @@
 #include "data/MilestoneConst.h"
 #include "data/TimeManager.h"
 #include "platform/anim/Juggler.h"
+#include "platform/app/NativeApplication.h"
 #include "platform/core/WallClock.h"
 #include "support/TestSupport.h"
 
@@ -36,12 +37,13 @@ TEST_F(GameClock, StartsAtDeviceTimeAndTicksWholeSecondsOnceSet) {
 
 TEST_F(GameClock, AddsTheTimeAwayOnceOnActivation) {
   clock().setCurrentTime(T);
-  clock().onDeactivate();
+  auto& application = platform::NativeApplication::getInstance();
+  application.dispatchActivation(false);
   platform::wallClock().advanceMs(60'000);
-  clock().onActivate();
+  application.dispatchActivation(true);
   EXPECT_EQ(clock().currentTime(), T + 60'000);
   platform::wallClock().advanceMs(60'000);
-  clock().onActivate();
+  application.dispatchEventWith(platform::NativeApplication::ACTIVATE);  // no deactivation before it
   EXPECT_EQ(clock().currentTime(), T + 60'000);
 }
 
