@@ -6,6 +6,11 @@
 #include "data/NoticeManager.h"
 #include "data/event/GameStateEvent.h"
 #include "data/vo/ValueConversion.h"
+#include "data/asset/GameAssetManager.h"
+#include "platform/assets/TestLibraries.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/sound/SimulatedSoundBackend.h"
+#include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "util/SoundPlayer.h"
 
@@ -47,6 +52,43 @@ TEST_F(StateAndOptions, OptionFlagsDefaultOnAndSaveAsOneOrZero) {
   EXPECT_TRUE(config.getConfigFlag("bgm"));
   config.setSaveData("broken");
   EXPECT_FALSE(config.getConfigFlag("se"));
+}
+
+// The options drive the sound player's switches, on a sound library with the main music.
+class OptionSounds : public test::CleanStateTest {
+ protected:
+  void SetUp() override {
+    CleanStateTest::SetUp();
+    platform::StorageRoots::configure(app.path(), app.path());
+    test::writeBytes(app.path() / "Sound.vlib", test::sampleLibrary({{"bgm_1.mp3", 2}, {"effect_sound_1", 0.2}}));
+    GameAssetManager::getInstance().loadSwf("sound", "app:/Sound.vlib");
+    platform::MainThreadQueue::instance().drain();
+    device = std::make_shared<platform::SimulatedSoundBackend>();
+    platform::SoundMixer::getInstance().setBackend(device);
+  }
+  std::vector<std::string> playing() const { return device->playingNames(); }
+
+  test::TempFolder app;
+  std::shared_ptr<platform::SimulatedSoundBackend> device;
+};
+
+TEST_F(OptionSounds, FlagsApplyToTheMusicAndEffectSwitches) {
+  ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
+  config.setSaveData(nullptr);  // no saved options: music on starts the main music
+  EXPECT_EQ(playing(), std::vector<std::string>{"bgm_1.mp3"});
+  config.setConfigFlag(ConfigConstant::BACKGROUND_MUSIC, false);
+  EXPECT_TRUE(playing().empty());
+  config.setConfigFlag(ConfigConstant::SOUND_EFFECT, false);
+  SoundPlayer::playSound("effect_sound_1");
+  EXPECT_TRUE(playing().empty());
+  config.setConfigFlag(ConfigConstant::BACKGROUND_MUSIC, true);
+  EXPECT_EQ(playing(), std::vector<std::string>{"bgm_1.mp3"});
+  EXPECT_EQ(config.saveData(), (json{{"bgm", 1}, {"se", 0}}));
+
+  config.setSaveData({{"bgm", 0}, {"se", 1}});  // a restored slot is applied at once
+  EXPECT_TRUE(playing().empty());
+  SoundPlayer::playSound("effect_sound_1");
+  EXPECT_EQ(playing(), std::vector<std::string>{"effect_sound_1"});
 }
 
 TEST_F(StateAndOptions, ExtrasAndNoticeReadAsNothingWhenAbsent) {
