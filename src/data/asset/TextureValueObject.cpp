@@ -9,7 +9,6 @@
 #include "data/event/TextureReleaseEvent.h"
 #include "platform/assets/Bitmap.h"
 #include "platform/display/Texture.h"
-#include "platform/core/Logger.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/storage/FileStorage.h"
 #include "util/Logger.h"
@@ -81,11 +80,9 @@ bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getIn
 
 void TextureValueObject::buildTexture() {
   // The bitmap is only the source: it is dropped as soon as the texture exists.
+  // A missing picture was logged by the asset manager; the record then draws nothing.
   const auto bitmap = GameAssetManager::getInstance().makeInstance(domain_, filename_).bitmap();
-  if (!bitmap) {
-    platform::logError(LogTag::TEXTURE_REF_COUNTING, "no picture " + filename_ + " in the domain " + domain_);
-    return;
-  }
+  if (!bitmap) return;
   texture_ = platform::Texture::fromSurface(bitmap->surface());
   if (xmlFile_) texAtlas_ = std::make_shared<platform::TextureAtlas>(texture_, *xmlFile_);
 }

@@ -4,6 +4,9 @@
 
 #include "platform/assets/Bitmap.h"
 #include "platform/core/Logger.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundBackend.h"
 
@@ -11,6 +14,8 @@ namespace platform {
 
 namespace {
 constexpr const char* TAG = "asset_library";
+// Frame animations of the libraries play at the display list's usual rate.
+constexpr double CLIP_FPS = 12;
 }  // namespace
 
 std::shared_ptr<AssetLibrary> AssetLibrary::fromBytes(std::vector<std::uint8_t> file, std::string& error) {
@@ -84,9 +89,16 @@ std::shared_ptr<Bitmap> AssetLibrary::makeBitmap(const std::string& name) const 
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const {
-  if (findClassOfKind(name, AssetKind::Animation) == nullptr) return nullptr;
-  logError(TAG, "animation clips need the display list's movie clip: \"" + name + "\"");
-  return nullptr;
+  const auto* entry = findClassOfKind(name, AssetKind::Animation);
+  if (entry == nullptr) return nullptr;
+  const auto data = dataOf(*entry);
+  const auto sheet = Texture::fromMemory(data.data(), data.size());
+  auto frames = TextureAtlas(sheet, entry->atlasXml).getTextures(entry->framePrefix);
+  if (!sheet->valid() || frames.empty()) {
+    logError(TAG, "the animation \"" + name + "\" has no frames to show");
+    return nullptr;
+  }
+  return std::make_shared<MovieClip>(std::move(frames), CLIP_FPS);
 }
 
 std::shared_ptr<const Sound> AssetLibrary::makeSound(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Juggler.h"
+#include "platform/sound/MixerSoundBackend.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -39,6 +40,13 @@ void SoundBackend::forgetFinished() {
 }
 
 SoundMixer::SoundMixer() { setBackend(std::make_shared<SimulatedSoundBackend>()); }
+
+bool SoundMixer::openAudioDevice() {
+  auto mixer = MixerSoundBackend::open();
+  if (!mixer) return false;
+  setBackend(std::move(mixer));
+  return true;
+}
 
 void SoundMixer::setBackend(std::shared_ptr<SoundBackend> backend) {
   if (backend_) {

@@ -41,6 +41,8 @@ class SoundMixer : public Singleton<SoundMixer> {
   SoundBackend& backend() { return *backend_; }
   // Stops what the old backend plays and puts the new one on the main animation clock.
   void setBackend(std::shared_ptr<SoundBackend> backend);
+  // Plays through SDL_mixer from now on; false, keeping the simulated device, when there is no audio.
+  bool openAudioDevice();
   void stopAll() { backend_->stopAll(); }
 
  private:

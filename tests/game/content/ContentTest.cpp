@@ -100,6 +100,7 @@ TEST_F(ContentTest, EveryClassOfEveryLibraryCanBeMade) {
           const auto sheet = platform::Bitmap::decode(library->dataOf(entry));
           ASSERT_TRUE(sheet) << file << ": " << name;
           expectFramesInside(file + ": " + name, entry.atlasXml, *sheet);
+          EXPECT_TRUE(library->makeClip(name)) << file << ": " << name << " has no frames under its prefix";
           break;
         }
       }

@@ -8,6 +8,7 @@
 #include "platform/assets/Bitmap.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/display/MovieClip.h"
 #include "platform/sound/Sound.h"
 #include "platform/assets/TestLibraries.h"
 #include "support/TestSupport.h"
@@ -47,6 +48,11 @@ TEST_F(AssetLibraryTest, WrittenLibraryReadsBackEveryKind) {
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->name(), "beep");
   EXPECT_NEAR(sound->durationSeconds(), 0.5, 1e-6);
+
+  auto clip = library->makeInstance("walk").clip();
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->numFrames(), 2);
+  EXPECT_EQ(clip->fps(), 12);
 
   EXPECT_FALSE(library->makeInstance("missing.png"));
   EXPECT_FALSE(library->makeSound("box.png")) << "a class is made only as its own kind";

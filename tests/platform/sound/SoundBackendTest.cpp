@@ -7,7 +7,6 @@
 #include "platform/anim/Juggler.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/MainThreadQueue.h"
-#include "platform/sound/MixerSoundBackend.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundChannel.h"
@@ -90,9 +89,7 @@ TEST_F(SoundBackendTest, DefaultDeviceRunsOnTheMainAnimationClock) {
 
 // The real mixer on SDL's dummy audio driver (the test environment sets SDL_AUDIODRIVER=dummy).
 TEST_F(SoundBackendTest, MixerReportsTheEndOnTheMainThreadOnly) {
-  auto mixer = std::shared_ptr<MixerSoundBackend>(MixerSoundBackend::open());
-  if (!mixer) GTEST_SKIP() << "no audio driver";
-  SoundMixer::getInstance().setBackend(mixer);
+  if (!SoundMixer::getInstance().openAudioDevice()) GTEST_SKIP() << "no audio driver";
   const auto mainThread = std::this_thread::get_id();
   int completions = 0;
   bool stoppedCompleted = false;
@@ -115,7 +112,6 @@ TEST_F(SoundBackendTest, MixerReportsTheEndOnTheMainThreadOnly) {
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(stoppedCompleted);
   SoundMixer::getInstance().setBackend(std::make_shared<SimulatedSoundBackend>());
-  mixer.reset();
   MainThreadQueue::instance().drain();
 }
 
