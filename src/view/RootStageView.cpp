@@ -7,15 +7,19 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
 #include "tnk/TnkADManager.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 namespace {
 
 RootStageView* instance = nullptr;
-std::function<void()> readyCallback;
-// Holds a root that getInstance() had to make itself.
-std::shared_ptr<RootStageView> madeOnRequest;
+
+// Process state of the root class, dropped with the other singletons in tests.
+struct RootClassState : platform::Singleton<RootClassState> {
+  RootClassState() = default;
+  std::function<void()> readyCallback;
+  // A root that getInstance() had to make itself.
+  std::shared_ptr<RootStageView> madeOnRequest;
+};
 
 }  // namespace
 
@@ -30,18 +34,17 @@ RootStageView::~RootStageView() {
 }
 
 RootStageView& RootStageView::getInstance() {
-  if (!instance) {
-    madeOnRequest = std::make_shared<RootStageView>();
-    platform::SingletonRegistry::add([] { madeOnRequest.reset(); });
-  }
+  if (!instance) RootClassState::getInstance().madeOnRequest = std::make_shared<RootStageView>();
   return *instance;
 }
 
-void RootStageView::setReadyCallback(std::function<void()> callback) { readyCallback = std::move(callback); }
+void RootStageView::setReadyCallback(std::function<void()> callback) {
+  RootClassState::getInstance().readyCallback = std::move(callback);
+}
 
 void RootStageView::onAddedToStage() {
   // A copy: the callback may replace itself while it runs.
-  if (auto ready = readyCallback) ready();
+  if (auto ready = RootClassState::getInstance().readyCallback) ready();
 }
 
 void RootStageView::readyToExit() {
@@ -64,7 +67,6 @@ void RootStageView::notReadyToExit() {
 void RootStageView::onKeyDown(platform::Event& event) {
   auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
   if (!key || (key->keyCode() != platform::KeyCode::Back && key->keyCode() != platform::KeyCode::Escape)) return;
-  SoundPlayer::playSound("effect_sound_92.mp3");
   // The game never closes on Back: the exit advert decides.
   key->preventDefault();
   key->stopImmediatePropagation();

@@ -20,7 +20,7 @@ void reportFailure(const std::string& message) { std::cerr << "velku-bakery: " <
 
 Application::Application(const LaunchOptions& options, std::optional<std::vector<ScriptLine>> script)
     : options_(options) {
-  if (script) script_.emplace(std::move(*script), *this);
+  if (script) script_.emplace(std::move(*script), static_cast<ScriptHost&>(*this));
 }
 
 Application::~Application() { stage_.reset(); }
