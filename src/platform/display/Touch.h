@@ -56,8 +56,6 @@ class TouchEvent : public Event {
   std::vector<const Touch*> getTouches(const DisplayObject* target,
                                        std::optional<TouchPhase> phase = std::nullopt) const;
   const Touch* getTouch(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt) const;
-  // Whether a touch on `target` is in `phase`.
-  bool interactsWith(const DisplayObject* target, TouchPhase phase) const { return getTouch(target, phase) != nullptr; }
   // Fingers on the screen: touches that have not ended.
   int fingersDown() const;
 
