@@ -71,7 +71,9 @@ class Cache {
     }
   }
 
-  bool isOverSize() const { return size_ != INFINITE && order_.size() > static_cast<std::size_t>(size_ < 0 ? 0 : size_); }
+  bool isOverSize() const {
+    return size_ != INFINITE && order_.size() > static_cast<std::size_t>(size_ < 0 ? 0 : size_);
+  }
 
   void evictOldest() {
     entries_.erase(order_.front());

@@ -52,7 +52,8 @@ IntegerPair IntegerPair::makeValueByCoordString(std::string_view text) {
 }
 
 void IntegerPair::setValueByCoordString(std::string_view text) {
-  if (text.find('(') != std::string_view::npos) text = text.size() < 2 ? std::string_view() : text.substr(1, text.size() - 2);
+  if (text.find('(') != std::string_view::npos)
+    text = text.size() < 2 ? std::string_view() : text.substr(1, text.size() - 2);
   const auto pieces = splitAtCommas(text);
   x = readLenientInteger(pieces[0]);
   y = pieces.size() > 1 ? readLenientInteger(pieces[1]) : 0;

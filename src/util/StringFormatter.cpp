@@ -31,7 +31,8 @@ std::string StringFormatter::applyTags(std::string text, const nlohmann::json& t
 }
 
 std::string StringFormatter::replaceFirst(std::string text, std::string_view pattern, std::string_view value) {
-  if (const auto at = text.find(pattern); !pattern.empty() && at != std::string::npos) text.replace(at, pattern.size(), value);
+  if (const auto at = text.find(pattern); !pattern.empty() && at != std::string::npos)
+    text.replace(at, pattern.size(), value);
   return text;
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "data/constants/GameConstants.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/WallClock.h"
@@ -26,12 +27,14 @@ TempFolder::~TempFolder() {
 
 void CleanStateTest::SetUp() {
   platform::resetAllSingletonsForTests();
+  GameConstants::resetForTests();
   platform::Logger::setSink(nullptr);
   platform::wallClock().setNowMs(1'700'000'000'000);
 }
 
 void CleanStateTest::TearDown() {
   platform::resetAllSingletonsForTests();
+  GameConstants::resetForTests();
   platform::wallClock().useSystemTime();
 }
 

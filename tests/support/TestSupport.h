@@ -20,7 +20,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// Base fixture: every test starts with no singletons, the system log sink and a manual wall clock.
+// Base fixture: every test starts with no singletons, the start values of the constants, the system log sink and a manual wall clock.
 class CleanStateTest : public ::testing::Test {
  protected:
   void SetUp() override;

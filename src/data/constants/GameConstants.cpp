@@ -5,8 +5,8 @@
 namespace velku {
 
 std::string GameConstants::GAME_VERSION() {
-  return std::to_string(MAJOR_VERSION) + "." + std::to_string(MINOR_VERSION) + "." +
-         std::to_string(REVISION_VERSION) + " r" + std::to_string(SUB_REVISION_VERSION);
+  return std::to_string(MAJOR_VERSION) + "." + std::to_string(MINOR_VERSION) + "." + std::to_string(REVISION_VERSION) +
+         " r" + std::to_string(SUB_REVISION_VERSION);
 }
 
 std::string GameConstants::MARKET_LINK() { return platform::Settings::getInstance().get("market_link"); }

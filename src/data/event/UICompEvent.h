@@ -19,7 +19,9 @@ class UICompEvent : public platform::Event {
   static inline const std::string SELECTED = "UICompEvent_selected";
 
   UICompEvent(const std::string& type, platform::TouchEvent* touchEvent, bool bubbles = false, std::any data = {})
-      : platform::Event(type, bubbles, std::move(data)), touchEvent_(touchEvent), time_(platform::wallClock().nowMs()) {}
+      : platform::Event(type, bubbles, std::move(data)),
+        touchEvent_(touchEvent),
+        time_(platform::wallClock().nowMs()) {}
 
   // The touch that caused the selection; it is being dispatched itself, so it lives as long as this event.
   platform::TouchEvent* touchEvent() const { return touchEvent_; }

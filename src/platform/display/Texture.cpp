@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include <mutex>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -14,12 +15,19 @@ constexpr const char* kTag = "texture";
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 }  // namespace
 
-// The pixels shared by a picture and every region cut from it, with its one GPU copy.
+// The pixels shared by a picture and every region cut from it, with its one GPU copy. Pictures
+// may be decoded on worker threads; their GPU copies are made and dropped on the main thread.
 class TexturePixels {
  public:
-  explicit TexturePixels(SDL_Surface* surface) : surface_(surface) { live().insert(this); }
+  explicit TexturePixels(SDL_Surface* surface) : surface_(surface) {
+    std::lock_guard lock(liveMutex());
+    live().insert(this);
+  }
   ~TexturePixels() {
-    live().erase(this);
+    {
+      std::lock_guard lock(liveMutex());
+      live().erase(this);
+    }
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     SDL_FreeSurface(surface_);
   }
@@ -44,11 +52,16 @@ class TexturePixels {
   }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
+    std::lock_guard lock(liveMutex());
     for (TexturePixels* p : live())
       if (p->renderer_ == renderer) p->release();
   }
 
  private:
+  static std::mutex& liveMutex() {
+    static std::mutex mutex;
+    return mutex;
+  }
   static std::unordered_set<TexturePixels*>& live() {
     static std::unordered_set<TexturePixels*> set;
     return set;
@@ -86,7 +99,9 @@ std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const s
   return std::shared_ptr<Texture>(new Texture(std::make_shared<TexturePixels>(surface), whole, std::nullopt));
 }
 
-std::shared_ptr<Texture> Texture::fromFile(const std::string& path) { return fromOwnedSurface(IMG_Load(path.c_str()), path); }
+std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
+  return fromOwnedSurface(IMG_Load(path.c_str()), path);
+}
 
 std::shared_ptr<Texture> Texture::fromMemory(const void* bytes, std::size_t size) {
   if (bytes == nullptr || size == 0) {
@@ -122,7 +137,8 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
                                               std::optional<Rectangle> frame) {
   if (parent == nullptr) return empty(0, 0);
   const Rectangle& outer = parent->region_;
-  const Rectangle absolute = Rectangle{outer.x + region.x, outer.y + region.y, region.width, region.height}.intersection(outer);
+  const Rectangle absolute =
+      Rectangle{outer.x + region.x, outer.y + region.y, region.width, region.height}.intersection(outer);
   if (absolute != Rectangle{outer.x + region.x, outer.y + region.y, region.width, region.height})
     logWarning(kTag, "sub-texture region reaches outside its picture; cut to it");
   return std::shared_ptr<Texture>(new Texture(parent->pixels_, absolute, frame));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// velku-bakery [--headless] [--storage DIR] [--assets DIR] [--size WxH] [--script FILE|-]
+struct LaunchOptions {
+  bool headless = false;
+  // Empty when not given; the application fills in its defaults.
+  std::filesystem::path storage;
+  std::filesystem::path assets;
+  // Window or offscreen size in pixels; 1280 x 720 when not given.
+  int width = 1280;
+  int height = 720;
+  // "-" reads the script from standard input; empty runs without one.
+  std::string script;
+};
+
+struct CommandLineResult {
+  std::optional<LaunchOptions> options;
+  std::string error;  // one line, set when options is empty
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace platform

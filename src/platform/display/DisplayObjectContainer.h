@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+// An object that holds children, drawn in order (the last on top). A clip rectangle, in the
+// container's coordinates, cuts what its children draw and where they take touches; nested clips
+// intersect.
+class DisplayObjectContainer : public DisplayObject {
+ public:
+  using Comparator = std::function<bool(const DisplayObject&, const DisplayObject&)>;
+
+  ~DisplayObjectContainer() override;
+
+  // Adding a child that is already here moves it to the given place (the top for addChild);
+  // a child of another container leaves that one first.
+  template <class T>
+  std::shared_ptr<T> addChild(std::shared_ptr<T> child) {
+    addChildAt(child, numChildren());
+    return child;
+  }
+  void addChildAt(std::shared_ptr<DisplayObject> child, int index);
+  void removeChild(DisplayObject* child, bool dispose = false);
+  void removeChild(const std::shared_ptr<DisplayObject>& child, bool dispose = false) {
+    removeChild(child.get(), dispose);
+  }
+  void removeChildAt(int index, bool dispose = false);
+  // Removes the children from `begin` to `end` inclusive (-1: to the last).
+  void removeChildren(int begin = 0, int end = -1, bool dispose = false);
+
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  const std::shared_ptr<DisplayObject>& getChildAt(int index) const {
+    return children_.at(static_cast<std::size_t>(index));
+  }
+  // The first direct child of that name, or null.
+  std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
+  int getChildIndex(const DisplayObject* child) const;
+  void setChildIndex(const DisplayObject* child, int index);
+  // Whether `object` is this container or lies inside it.
+  bool contains(const DisplayObject* object) const { return isAncestorOf(object); }
+  // Stable sort of the drawing order; `less` true means the first is drawn below the second.
+  void sortChildren(const Comparator& less);
+
+  const std::optional<Rectangle>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
+
+  Rectangle getBounds(const DisplayObject* targetSpace) const override;
+  DisplayObject* hitTest(Point local) override;
+  void dispose() override;
+  void render(Painter& painter) override;
+
+ private:
+  std::vector<std::shared_ptr<DisplayObject>> children_;
+  std::optional<Rectangle> clipRect_;
+};
+
+// The plain container.
+class Sprite : public DisplayObjectContainer {};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/display/Image.h"
+
+#include "platform/display/Painter.h"
+
+namespace platform {
+
+Rectangle Image::localBounds() const {
+  if (texture_ == nullptr) return {};
+  return {0, 0, texture_->width(), texture_->height()};
+}
+
+void Image::render(Painter& painter) {
+  if (texture_ == nullptr || !texture_->valid()) return;
+  const Rectangle& region = texture_->region();
+  const Point offset = texture_->frameOffset();
+  painter.drawTexture(*texture_, region, {offset.x, offset.y, region.width, region.height}, color_);
+}
+
+void Quad::render(Painter& painter) { painter.fillRect(size_, color_); }
+
+}  // namespace platform

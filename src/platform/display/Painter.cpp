@@ -1,0 +1,150 @@
+#include "platform/display/Painter.h"
+
+#include <cmath>
+
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+namespace {
+SDL_Color toSdl(Color color, Uint8 alpha) {
+  return {static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color), alpha};
+}
+
+bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+  if (a.has_value() != b.has_value()) return false;
+  return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+// The four corners of `r` under `m`, in the order top-left, top-right, bottom-left, bottom-right.
+void corners(const Matrix& m, const Rectangle& r, SDL_Vertex (&v)[4]) {
+  const Point p[4] = {m.transform({r.x, r.y}), m.transform({r.right(), r.y}), m.transform({r.x, r.bottom()}),
+                      m.transform({r.right(), r.bottom()})};
+  for (int i = 0; i < 4; ++i) v[i].position = {p[i].x, p[i].y};
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {}
+
+void Painter::begin(const Matrix& base) {
+  depth_ = 0;
+  states_[0] = State{base};
+  clipKnown_ = false;
+}
+
+void Painter::pushState(const DisplayObject& object) {
+  if (depth_ + 1 == states_.size()) states_.resize(states_.size() * 2);
+  const State& parent = states_[depth_];
+  State& next = states_[++depth_];
+  next.matrix = parent.matrix * object.transformationMatrix();
+  next.alpha = parent.alpha * object.alpha();
+  switch (object.blendMode()) {
+    case BlendMode::Auto:
+      next.blend = parent.blend;
+      break;
+    case BlendMode::Normal:
+      next.blend = SDL_BLENDMODE_BLEND;
+      break;
+    case BlendMode::None:
+      next.blend = SDL_BLENDMODE_NONE;
+      break;
+  }
+  next.clip = parent.clip;
+}
+
+void Painter::popState() {
+  if (depth_ > 0) --depth_;
+}
+
+bool Painter::clipTo(const Rectangle& local) {
+  State& s = states_[depth_];
+  const Rectangle screen = s.matrix.transformBounds(local);
+  const int left = static_cast<int>(std::lround(screen.x)), top = static_cast<int>(std::lround(screen.y));
+  SDL_Rect rect{left, top, static_cast<int>(std::lround(screen.right())) - left,
+                static_cast<int>(std::lround(screen.bottom())) - top};
+  if (s.clip) {
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&*s.clip, &rect, &both)) return false;
+    rect = both;
+  }
+  if (rect.w <= 0 || rect.h <= 0) return false;
+  s.clip = rect;
+  return true;
+}
+
+void Painter::applyClip() {
+  const std::optional<SDL_Rect>& wanted = state().clip;
+  if (clipKnown_ && sameRect(wanted, appliedClip_)) return;
+  SDL_RenderSetClipRect(renderer_, wanted ? &*wanted : nullptr);
+  appliedClip_ = wanted;
+  clipKnown_ = true;
+}
+
+Uint8 Painter::alphaByte() const { return static_cast<Uint8>(std::lround(state().alpha * 255)); }
+
+void Painter::drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint) {
+  SDL_Texture* sdl = texture.sdlTexture(renderer_);
+  const Uint8 alpha = alphaByte();
+  if (sdl == nullptr || alpha == 0 || source.isEmpty()) return;
+  applyClip();
+  const State& s = state();
+  SDL_SetTextureBlendMode(sdl, s.blend);
+  const SDL_Color color = toSdl(tint, alpha);
+
+  if (s.matrix.isAxisAligned()) {
+    const Point p0 = s.matrix.transform({dest.x, dest.y});
+    const Point p1 = s.matrix.transform({dest.right(), dest.bottom()});
+    const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+                       static_cast<int>(source.height)};
+    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    // Geometry calls on the software renderer reset these, so they are set before every copy.
+    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdl, color.a);
+    const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, sdl, &src, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+
+  const SDL_Surface* pixels = texture.surface();
+  const float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
+  SDL_Vertex v[4];
+  corners(s.matrix, dest, v);
+  const float u0 = source.x / w, u1 = source.right() / w, v0 = source.y / h, v1 = source.bottom() / h;
+  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+  for (int i = 0; i < 4; ++i) {
+    v[i].color = color;
+    v[i].tex_coord = uv[i];
+  }
+  SDL_RenderGeometry(renderer_, sdl, v, 4, kQuadIndices, 6);
+}
+
+void Painter::fillRect(const Rectangle& dest, Color color) {
+  const Uint8 alpha = alphaByte();
+  if (alpha == 0 || dest.isEmpty()) return;
+  applyClip();
+  const State& s = state();
+  const SDL_Color c = toSdl(color, alpha);
+  SDL_SetRenderDrawBlendMode(renderer_, s.blend);
+  if (s.matrix.isAxisAligned()) {
+    const Point p0 = s.matrix.transform({dest.x, dest.y});
+    const Point p1 = s.matrix.transform({dest.right(), dest.bottom()});
+    const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  SDL_Vertex v[4];
+  corners(s.matrix, dest, v);
+  for (SDL_Vertex& vertex : v) {
+    vertex.color = c;
+    vertex.tex_coord = {0, 0};
+  }
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+}  // namespace platform

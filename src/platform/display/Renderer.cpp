@@ -1,0 +1,60 @@
+#include "platform/display/Renderer.h"
+
+#include <SDL_image.h>
+
+#include "platform/core/Logger.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+namespace {
+constexpr const char* kTag = "render";
+}
+
+Renderer::~Renderer() { Texture::releaseRendererTextures(painter_.sdlRenderer()); }
+
+void Renderer::render(Stage& stage) {
+  SDL_Renderer* sdl = painter_.sdlRenderer();
+  const Color c = stage.color();
+  SDL_RenderSetClipRect(sdl, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255);
+  SDL_RenderClear(sdl);
+  if (!stage.visible()) return;
+  painter_.begin();
+  stage.render(painter_);
+  SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+SoftwareCanvas::SoftwareCanvas(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ != nullptr) sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (sdlRenderer_ == nullptr) {
+    logError(kTag, std::string("cannot make a software canvas: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+  renderer_.reset();
+  if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+void SoftwareCanvas::draw(Stage& stage) {
+  if (!valid()) return;
+  renderer_->render(stage);
+  SDL_RenderFlush(sdlRenderer_);
+}
+
+bool SoftwareCanvas::savePng(const std::string& path) const {
+  if (surface_ == nullptr || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    logError(kTag, "cannot write " + path + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Logger.h"
+#include "platform/core/Settings.h"
+#include "platform/display/Image.h"
+#include "platform/display/NineSliceImage.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextureAtlas.h"
+#include "support/TestSupport.h"
+
+namespace platform {
+namespace {
+
+class RenderTest : public velku::test::CleanStateTest {
+ protected:
+  static Color rgbAt(SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
+  }
+
+  static std::shared_ptr<Texture> solid(int w, int h, Color color) {
+    auto texture = Texture::empty(w, h);
+    SDL_FillRect(texture->surface(), nullptr, 0xFF000000 | color);
+    return texture;
+  }
+};
+
+TEST_F(RenderTest, NestedClipsIntersect) {
+  auto stage = std::make_shared<Stage>(100, 100);
+  auto outer = stage->addChild(std::make_shared<Sprite>());
+  outer->setClipRect(Rectangle{10, 10, 50, 50});
+  auto inner = outer->addChild(std::make_shared<Sprite>());
+  inner->setX(20);
+  inner->setY(20);
+  inner->setClipRect(Rectangle{0, 0, 100, 100});
+  auto fill = inner->addChild(std::make_shared<Quad>(100, 100, 0xFF0000));
+  fill->setX(-20);
+  fill->setY(-20);
+
+  SoftwareCanvas canvas(100, 100);
+  canvas.draw(*stage);
+  EXPECT_EQ(rgbAt(canvas.surface(), 25, 25), 0xFF0000U);
+  EXPECT_EQ(rgbAt(canvas.surface(), 59, 59), 0xFF0000U);
+  EXPECT_EQ(rgbAt(canvas.surface(), 15, 15), 0U);  // inside the outer clip only
+  EXPECT_EQ(rgbAt(canvas.surface(), 65, 65), 0U);  // inside the inner clip only
+  EXPECT_EQ(outer->getBounds(stage.get()), (Rectangle{20, 20, 40, 40}));
+}
+
+TEST_F(RenderTest, TintAndAlphaHoldAfterATransformedDraw) {
+  auto stage = std::make_shared<Stage>(40, 20);
+  auto white = solid(10, 10, 0xFFFFFF);
+  auto turned = stage->addChild(std::make_shared<Image>(white));
+  turned->setX(30);
+  turned->setRotation(0.3f);
+  auto tinted = stage->addChild(std::make_shared<Image>(white));
+  tinted->setColor(0x00FF00);
+  auto faded = stage->addChild(std::make_shared<Image>(white));
+  faded->setX(12);
+  faded->setAlpha(0.5f);
+
+  SoftwareCanvas canvas(40, 20);
+  canvas.draw(*stage);
+  canvas.draw(*stage);  // the second frame starts after a geometry draw reset the texture's mods
+  EXPECT_EQ(rgbAt(canvas.surface(), 5, 5), 0x00FF00U);
+  const Color half = rgbAt(canvas.surface(), 17, 5);
+  EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+}
+
+TEST_F(RenderTest, TextWrapsAtSpacesBreaksAndLongWords) {
+  const auto heightOf = [](const std::string& text, float width) {
+    TextField field(width, 200, text, FontRegistry::DEFAULT_FONT, 16);
+    return field.textBounds();
+  };
+  const Rectangle one = heightOf("빵집", 200);
+  ASSERT_GT(one.height, 0);
+  EXPECT_FLOAT_EQ(heightOf("빵집\n케이크", 200).height, 2 * one.height);
+  EXPECT_GE(heightOf("빵집 빵집 빵집 빵집", 2.5f * one.width).height, 2 * one.height);
+  const Rectangle word = heightOf("빵빵빵빵빵빵빵빵빵빵빵빵", 2.5f * one.width);
+  EXPECT_GE(word.height, 3 * one.height);
+  EXPECT_LE(word.width, 2.5f * one.width);
+}
+
+TEST_F(RenderTest, MissingFontIsLoggedAndDrawsNothing) {
+  Settings::getInstance().set("font_file", "/no/such/font.ttf");
+  std::string logged;
+  Logger::setSink([&](LogLevel level, std::string_view tag, std::string_view message) {
+    if (level == LogLevel::Error && tag == "font") logged = message;
+  });
+  auto stage = std::make_shared<Stage>(50, 20);
+  auto label = stage->addChild(std::make_shared<TextField>(50, 20, "빵집"));
+  SoftwareCanvas canvas(50, 20);
+  canvas.draw(*stage);
+  EXPECT_NE(logged.find("/no/such/font.ttf"), std::string::npos);
+  EXPECT_TRUE(label->textBounds().isEmpty());
+}
+
+// A scene of every kind of drawing, compared with a committed picture.
+// VELKU_UPDATE_GOLDEN=1 writes the picture anew.
+TEST_F(RenderTest, GoldenScene) {
+  // An atlas drawn here: a framed red square and a trimmed blue one.
+  auto sheet = Texture::empty(64, 32);
+  SDL_Surface* pixels = sheet->surface();
+  const SDL_Rect red{0, 0, 32, 32}, redInside{6, 6, 20, 20}, blue{36, 4, 24, 24}, blueDot{44, 12, 8, 8};
+  SDL_FillRect(pixels, &red, 0xFFE04040);
+  SDL_FillRect(pixels, &redInside, 0xFFFFE0A0);
+  SDL_FillRect(pixels, &blue, 0xFF4060E0);
+  SDL_FillRect(pixels, &blueDot, 0xFFFFFFFF);
+  TextureAtlas atlas(sheet, R"(<TextureAtlas>
+      <SubTexture name="red" x="0" y="0" width="32" height="32"/>
+      <SubTexture name="blue" x="36" y="4" width="24" height="24" frameX="-4" frameY="-4" frameWidth="32" frameHeight="32"/>
+    </TextureAtlas>)");
+
+  auto stage = std::make_shared<Stage>(256, 128, 0x303840);
+  const auto place = [](auto o, float x, float y) {
+    o->setX(x);
+    o->setY(y);
+    return o;
+  };
+  place(stage->addChild(std::make_shared<Image>(atlas.getTexture("red"))), 8, 8);
+  auto tinted = stage->addChild(std::make_shared<Image>(atlas.getTexture("blue")));
+  tinted->setColor(0xFFA000);
+  place(tinted, 48, 8);
+  auto mirrored = stage->addChild(std::make_shared<Image>(atlas.getTexture("blue")));
+  mirrored->setScaleX(-1);
+  place(mirrored, 120, 8);
+
+  auto gauge = place(stage->addChild(std::make_shared<Sprite>()), 8, 56);
+  gauge->addChild(std::make_shared<Quad>(100, 14, 0x101010));
+  auto fill = gauge->addChild(std::make_shared<Sprite>());
+  fill->addChild(std::make_shared<Quad>(100, 14, 0x40D040));
+  fill->setClipRect(Rectangle{0, 0, 62, 14});
+
+  auto panel =
+      place(stage->addChild(std::make_shared<NineSliceImage>(atlas.getTexture("red"), Rectangle{8, 8, 16, 16})), 8, 80);
+  panel->setSize(100, 40);
+
+  auto label = place(
+      stage->addChild(std::make_shared<TextField>(120, 40, "빵집 Velku", FontRegistry::DEFAULT_FONT, 22, 0xFFFFFF)),
+      128, 40);
+  label->setGlow(GlowFilter{0x4A2408, 1, 4, 3});
+
+  auto spinner = place(stage->addChild(std::make_shared<Sprite>()), 200, 96);
+  spinner->setRotation(0.5f);
+  spinner->setAlpha(0.8f);
+  auto square = spinner->addChild(std::make_shared<Image>(atlas.getTexture("red")));
+  square->setPivotX(16);
+  square->setPivotY(16);
+  square->setScale(1.2f);
+
+  SoftwareCanvas canvas(256, 128);
+  canvas.draw(*stage);
+
+  const std::filesystem::path golden =
+      std::filesystem::path(VELKU_SOURCE_DIR) / "tests/platform/display/golden/scene.png";
+  if (const char* update = std::getenv("VELKU_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+    ASSERT_TRUE(canvas.savePng(golden.string()));
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  SDL_Surface* loaded = IMG_Load(golden.c_str());
+  ASSERT_NE(loaded, nullptr) << "no reference picture " << golden << "; run with VELKU_UPDATE_GOLDEN=1";
+  SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_EQ(expected->w, 256);
+  ASSERT_EQ(expected->h, 128);
+  int differing = 0;
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 256; ++x) {
+      const Color a = rgbAt(canvas.surface(), x, y), b = rgbAt(expected, x, y);
+      for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24) {
+          ++differing;
+          break;
+        }
+    }
+  SDL_FreeSurface(expected);
+  const std::filesystem::path actual = std::filesystem::temp_directory_path() / "velku-golden-scene.png";
+  EXPECT_LE(differing, 256 * 128 / 200) << "picture differs; this run's is at "
+                                        << (canvas.savePng(actual.string()), actual);
+}
+
+}  // namespace
+}  // namespace platform
