@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace velku {
+
+// The save slots of the local storage module, as the data managers use them.
+struct LocalSlots {
+  // Sets the slot and rewrites the save file.
+  static void save(const std::string& slot, const nlohmann::json& value);
+  // The slot's value, null when the slot is absent.
+  static nlohmann::json load(const std::string& slot);
+};
+
+}  // namespace velku

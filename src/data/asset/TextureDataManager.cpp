@@ -1,0 +1,48 @@
+#include "data/asset/TextureDataManager.h"
+
+#include "data/asset/SWFDomains.h"
+#include "data/asset/TextureValueObject.h"
+#include "data/constants/LogTag.h"
+#include "platform/core/Logger.h"
+
+namespace velku {
+
+namespace {
+std::string keyOf(const std::string& domain, const std::string& filename) { return domain + "##" + filename; }
+}  // namespace
+
+void TextureDataManager::loadFromJson(const nlohmann::json& json) {
+  const auto rows = json.is_object() ? json.find("Data") : json.end();
+  if (!json.is_object() || rows == json.end() || !rows->is_array()) {
+    platform::logWarning(LogTag::DATA_LOAD, "the texture table has no \"Data\" list");
+    return;
+  }
+  for (const auto& row : *rows) {
+    if (row.is_object()) add(std::make_shared<TextureValueObject>(row));
+    else platform::logWarning(LogTag::DATA_LOAD, "skipping a texture row that is not an object");
+  }
+}
+
+std::shared_ptr<TextureValueObject> TextureDataManager::findTextureByFilename(const std::string& domain,
+                                                                              const std::string& filename,
+                                                                              bool create) {
+  if (const auto it = byKey_.find(keyOf(domain, filename)); it != byKey_.end()) return it->second;
+  if (!create) return nullptr;
+  auto record = std::make_shared<TextureValueObject>(
+      nlohmann::json{{"domain", domain}, {"filename", filename}, {"originX", 0}, {"originY", 0}});
+  add(record);
+  return record;
+}
+
+platform::Point TextureDataManager::characterOrigin(const std::string& textureName, const std::string& animationName) {
+  const auto& sheet = findTextureByFilename(SWFDomains::CHARACTER, textureName + "_" + animationName + ".png")->offset();
+  if (sheet.x != 0 || sheet.y != 0) return sheet;
+  return findTextureByFilename(SWFDomains::CHARACTER, textureName + ".png")->offset();
+}
+
+void TextureDataManager::add(std::shared_ptr<TextureValueObject> record) {
+  byKey_[keyOf(record->domain(), record->filename())] = record;
+  textureData_.push_back(std::move(record));
+}
+
+}  // namespace velku

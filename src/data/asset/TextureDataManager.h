@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Singleton.h"
+#include "platform/display/Geometry.h"
+
+namespace velku {
+
+class TextureValueObject;
+
+// Every texture record, found by domain and file name.
+class TextureDataManager : public platform::Singleton<TextureDataManager> {
+ public:
+  // One record per row of "TextureData.json" ({"Data": [row, ...]}); a later row with the same
+  // domain and file name takes the place of the earlier one in the lookup.
+  void loadFromJson(const nlohmann::json& json);
+  // With create, a missing record is made with origin (0, 0); without, the result may be null.
+  std::shared_ptr<TextureValueObject> findTextureByFilename(const std::string& domain, const std::string& filename,
+                                                            bool create = true);
+  const std::vector<std::shared_ptr<TextureValueObject>>& textureData() const { return textureData_; }
+
+  // Drawing origin of a character's animation sheet (texture name + "_" + animation + ".png"): its
+  // own row in the "character" domain, or the character's (texture name + ".png") when that is (0, 0).
+  platform::Point characterOrigin(const std::string& textureName, const std::string& animationName);
+
+ private:
+  friend class platform::Singleton<TextureDataManager>;
+  TextureDataManager() = default;
+  void add(std::shared_ptr<TextureValueObject> record);
+
+  std::vector<std::shared_ptr<TextureValueObject>> textureData_;
+  std::unordered_map<std::string, std::shared_ptr<TextureValueObject>> byKey_;
+};
+
+}  // namespace velku

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/vo/AbstractValueObject.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class Texture;
+class TextureAtlas;
+}  // namespace platform
+
+namespace velku {
+
+// One picture of a domain: its drawing origin and atlas XML, and its GPU texture while it has
+// users. The texture is built by the first beginUsing() and freed by the endUsing() that brings
+// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent.
+class TextureValueObject : public AbstractValueObject {
+ public:
+  // A "TextureData.json" row: domain, filename, originX, originY (numbers or numeric texts),
+  // neverRelease (1 to keep the texture). Looks for the atlas XML once, now.
+  explicit TextureValueObject(nlohmann::json raw);
+
+  void beginUsing();
+  void endUsing();
+  // Whether the picture's library is loaded and has it.
+  bool doesAssetExist() const;
+
+  const std::string& filename() const { return filename_; }
+  const std::string& domain() const { return domain_; }
+  const platform::Point& offset() const { return offset_; }
+  const std::optional<std::string>& xmlFile() const { return xmlFile_; }
+  const std::shared_ptr<platform::Texture>& texture() const { return texture_; }
+  const std::shared_ptr<platform::TextureAtlas>& texAtlas() const { return texAtlas_; }
+  int referenceCount() const { return referenceCount_; }
+  bool neverRelease() const { return neverRelease_; }
+
+  // "ui/target_arrow.png" -> "ui/target_arrow.xml".
+  static std::string atlasNameOf(const std::string& filename);
+
+ protected:
+  std::shared_ptr<AbstractValueObject> cloneObject() const override {
+    return std::make_shared<TextureValueObject>(rawData());
+  }
+
+ private:
+  void buildTexture();
+  void log(const std::string& text) const;
+
+  std::string filename_;
+  std::string domain_;
+  platform::Point offset_;
+  bool neverRelease_;
+  std::optional<std::string> xmlFile_;
+  std::shared_ptr<platform::Texture> texture_;
+  std::shared_ptr<platform::TextureAtlas> texAtlas_;
+  int referenceCount_ = 0;
+};
+
+}  // namespace velku

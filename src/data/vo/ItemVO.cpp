@@ -1,0 +1,70 @@
+#include "data/vo/ItemVO.h"
+
+#include "data/ItemDataManager.h"
+#include "data/constants/LogTag.h"
+#include "data/vo/ValueConversion.h"
+#include "platform/core/Logger.h"
+
+namespace velku {
+namespace {
+
+// "price": {"code", "cnt"}, or "priceCode" with "priceCnt"; no price otherwise.
+ItemPtr readPrice(const nlohmann::json& raw) {
+  std::string code;
+  int count = 0;
+  auto price = raw.find("price");
+  if (price != raw.end() && price->is_object() && price->contains("code")) {
+    code = vo::readText(*price, "code");
+    count = vo::readInt(*price, "cnt");
+  } else if (raw.contains("priceCode") && raw.contains("priceCnt")) {
+    code = vo::readText(raw, "priceCode");
+    count = vo::readInt(raw, "priceCnt");
+  } else {
+    return nullptr;
+  }
+  ItemPtr amount = ItemVO::makeAmount(code, count);
+  if (!amount) {
+    platform::logWarning(LogTag::DATA_LOAD, "item " + vo::readText(raw, "code") + " names the unknown price code \"" +
+                                          code + "\"; it has no price");
+  }
+  return amount;
+}
+
+}  // namespace
+
+ItemVO::ItemVO(nlohmann::json raw)
+    : AbstractValueObject(std::move(raw)),
+      code_(vo::readText(rawData(), "code")),
+      name_(vo::readText(rawData(), "name")),
+      type_(vo::readText(rawData(), "type")),
+      levelLimit_(vo::readInt(rawData(), "levelLimit")),
+      price_(readPrice(rawData())),
+      isForSale_(vo::readFlag(rawData(), "isForSale")) {}
+
+ItemPtr ItemVO::makeAmount(const std::string& code, int count) {
+  ItemPtr record = ItemDataManager::getInstance().findItemByCode(code);
+  if (!record) return nullptr;
+  ItemPtr amount = record->clone();
+  amount->setCnt(count);
+  return amount;
+}
+
+std::vector<ItemPtr> ItemVO::readAmounts(const nlohmann::json& list) {
+  std::vector<ItemPtr> amounts;
+  if (!list.is_array()) return amounts;
+  for (const auto& entry : list) {
+    std::string code = vo::readText(entry, "code");
+    if (ItemPtr amount = makeAmount(code, vo::readInt(entry, "cnt"))) {
+      amounts.push_back(std::move(amount));
+    } else {
+      platform::logWarning(LogTag::DATA_LOAD, "reward names the unknown item code \"" + code + "\"; skipped");
+    }
+  }
+  return amounts;
+}
+
+std::shared_ptr<AbstractValueObject> ItemVO::cloneObject() const {
+  return std::make_shared<ItemVO>(rawData());
+}
+
+}  // namespace velku

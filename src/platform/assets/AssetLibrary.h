@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetInstance.h"
+#include "platform/assets/AssetLibraryFormat.h"
+
+namespace platform {
+
+class Bitmap;
+class MovieClip;
+class Sound;
+
+// A loaded asset library: its classes by name, each made into a new instance on request.
+class AssetLibrary {
+ public:
+  // Reads a library file; null on bad input, with the reason in error.
+  static std::shared_ptr<AssetLibrary> fromBytes(std::vector<std::uint8_t> file, std::string& error);
+
+  bool hasClass(const std::string& name) const;
+  std::optional<AssetKind> kindOf(const std::string& name) const;
+  std::vector<std::string> classNames() const;
+  // The class's row of the manifest and its raw bytes; null when absent.
+  const AssetClassEntry* findClass(const std::string& name) const;
+  std::span<const std::uint8_t> dataOf(const AssetClassEntry& entry) const;
+
+  // A new instance of the class whatever its kind; empty (and a log line) when the library does
+  // not define it or its data cannot be decoded.
+  AssetInstance makeInstance(const std::string& name) const;
+  std::shared_ptr<Bitmap> makeBitmap(const std::string& name) const;
+  std::shared_ptr<MovieClip> makeClip(const std::string& name) const;
+  std::shared_ptr<const Sound> makeSound(const std::string& name) const;
+
+  // Stops the library's sounds and drops its classes; it makes nothing afterwards.
+  void unload();
+
+ private:
+  AssetLibrary() = default;
+  const AssetClassEntry* findClassOfKind(const std::string& name, AssetKind kind) const;
+
+  std::shared_ptr<const std::vector<std::uint8_t>> file_;
+  std::size_t dataOffset_ = 0;
+  std::map<std::string, AssetClassEntry> classes_;
+  // Sounds are immutable and decoded once, so each class has one shared instance.
+  mutable std::map<std::string, std::shared_ptr<const Sound>> sounds_;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/TextureDataManager.h"
+#include "data/asset/TextureValueObject.h"
+#include "data/constants/GameConstants.h"
+#include "data/event/TextureReleaseEvent.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/storage/StorageRoots.h"
+#include "platform/assets/TestLibraries.h"
+#include "support/TestSupport.h"
+
+namespace velku {
+namespace {
+
+const char* ATLAS_OF_BOX =
+    R"(<TextureAtlas imagePath="box.png"><SubTexture name="left" x="0" y="0" width="8" height="8"/></TextureAtlas>)";
+
+class TextureValueObjectTest : public test::CleanStateTest {
+ protected:
+  void SetUp() override {
+    CleanStateTest::SetUp();
+    GameConstants::ASSET_WIDTH = 1280;
+    GameConstants::ASSET_HEIGHT = 720;
+    platform::StorageRoots::configure(app.path(), storage.path());
+    test::writeBytes(app.path() / "lib.vlib", test::sampleLibrary());
+    GameAssetManager::getInstance().loadSwf("gameobj", "app:/lib.vlib");
+    platform::MainThreadQueue::instance().drain();
+  }
+  void TearDown() override {
+    GameConstants::resetForTests();
+    CleanStateTest::TearDown();
+  }
+  void writeText(const std::filesystem::path& file, const std::string& text) {
+    test::writeBytes(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+  }
+  std::shared_ptr<TextureValueObject> record(const std::string& filename, nlohmann::json extra = nlohmann::json::object()) {
+    extra["domain"] = "gameobj";
+    extra["filename"] = filename;
+    return std::make_shared<TextureValueObject>(extra);
+  }
+
+  test::TempFolder app, storage;
+};
+
+TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
+  auto box = record("box.png");
+  std::vector<std::shared_ptr<TextureValueObject>> released;
+  box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event& event) {
+    released.push_back(static_cast<TextureReleaseEvent&>(event).textureData());
+  });
+  EXPECT_FALSE(box->texture());
+  box->beginUsing();
+  const auto texture = box->texture();
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 16);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), texture) << "a second user shares the texture";
+  box->endUsing();
+  EXPECT_EQ(box->texture(), texture);
+  EXPECT_TRUE(released.empty());
+  box->endUsing();
+  EXPECT_FALSE(box->texture());
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0], box);
+  box->endUsing();
+  EXPECT_EQ(box->referenceCount(), 0);
+  EXPECT_EQ(released.size(), 1u) << "an end without a user changes nothing";
+
+  box->beginUsing();
+  EXPECT_TRUE(box->texture()) << "the next user builds it again";
+}
+
+TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
+  auto box = record("box.png", {{"neverRelease", 1}});
+  bool released = false;
+  box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event&) { released = true; });
+  box->beginUsing();
+  const auto texture = box->texture();
+  box->endUsing();
+  EXPECT_EQ(box->texture(), texture);
+  EXPECT_FALSE(released);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), texture) << "reused, not rebuilt";
+}
+
+TEST_F(TextureValueObjectTest, MissingPictureGivesNoTexture) {
+  auto missing = record("missing.png");
+  EXPECT_FALSE(missing->doesAssetExist());
+  missing->beginUsing();
+  EXPECT_FALSE(missing->texture());
+  EXPECT_TRUE(record("box.png")->doesAssetExist());
+}
+
+TEST_F(TextureValueObjectTest, AtlasIsTakenFromTheDownloadsBeforeTheEmbeddedFolder) {
+  EXPECT_EQ(TextureValueObject::atlasNameOf("ui/target_arrow.png"), "ui/target_arrow.xml");
+  EXPECT_EQ(TextureValueObject::atlasNameOf("noextension"), "noextension.xml");
+
+  writeText(app.path() / "assets/KO/xml/1280x720/ui/target_arrow.xml", "embedded");
+  EXPECT_EQ(record("ui/target_arrow.png")->xmlFile(), "embedded");
+  writeText(storage.path() / "downloaded/xml/ui/target_arrow.xml", "downloaded");
+  EXPECT_EQ(record("ui/target_arrow.png")->xmlFile(), "downloaded");
+  EXPECT_FALSE(record("plain.png")->xmlFile());
+}
+
+TEST_F(TextureValueObjectTest, PictureWithAtlasIsCutIntoFrames) {
+  writeText(app.path() / "assets/KO/xml/1280x720/box.xml", ATLAS_OF_BOX);
+  auto box = record("box.png");
+  EXPECT_FALSE(record("walk.png")->texAtlas());
+  box->beginUsing();
+  ASSERT_TRUE(box->texAtlas());
+  EXPECT_EQ(box->texAtlas()->getNames(), (std::vector<std::string>{"left"}));
+  box->endUsing();
+  EXPECT_FALSE(box->texAtlas());
+}
+
+TEST_F(TextureValueObjectTest, TableRowsGiveOriginsAndFlags) {
+  auto& textures = TextureDataManager::getInstance();
+  textures.loadFromJson(nlohmann::json::parse(R"({"Data": [
+      {"domain": "gameobj", "filename": "TRASH0001.png", "originX": "33", "originY": "-12"},
+      {"domain": "character", "filename": "Velku_QXCOTM0000.png", "originX": 65, "originY": 160, "neverRelease": 1},
+      {"domain": "gameobj", "filename": "TRASH0001.png", "originX": "1", "originY": "2"},
+      "not a row"]})"));
+  EXPECT_EQ(textures.textureData().size(), 3u);
+  const auto trash = textures.findTextureByFilename("gameobj", "TRASH0001.png", false);
+  ASSERT_TRUE(trash);
+  EXPECT_EQ(trash->offset().x, 1) << "a later row replaces the lookup";
+  EXPECT_EQ(trash->offset().y, 2);
+  EXPECT_EQ(textures.textureData()[0]->offset().y, -12);
+  const auto velku = textures.findTextureByFilename("character", "Velku_QXCOTM0000.png");
+  EXPECT_EQ(velku->offset().x, 65);
+  EXPECT_TRUE(velku->neverRelease());
+  EXPECT_FALSE(trash->neverRelease());
+}
+
+TEST_F(TextureValueObjectTest, UnlistedPictureIsCreatedOnlyWhenAsked) {
+  auto& textures = TextureDataManager::getInstance();
+  EXPECT_FALSE(textures.findTextureByFilename("ui", "new.png", false));
+  const auto created = textures.findTextureByFilename("ui", "new.png");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->offset().x, 0);
+  EXPECT_EQ(created->offset().y, 0);
+  EXPECT_FALSE(created->neverRelease());
+  EXPECT_EQ(textures.findTextureByFilename("ui", "new.png", false), created);
+  EXPECT_EQ(textures.textureData().size(), 1u);
+}
+
+TEST_F(TextureValueObjectTest, CharacterSheetFallsBackToTheCharactersOrigin) {
+  auto& textures = TextureDataManager::getInstance();
+  textures.loadFromJson(nlohmann::json::parse(R"({"Data": [
+      {"domain": "character", "filename": "Velku_QXCOTM0000.png", "originX": "65", "originY": "160"},
+      {"domain": "character", "filename": "Velku_QXCOTM0000_eat.png", "originX": "70", "originY": "150"}]})"));
+  EXPECT_EQ(textures.characterOrigin("Velku_QXCOTM0000", "eat").x, 70);
+  const auto walk = textures.characterOrigin("Velku_QXCOTM0000", "walk");
+  EXPECT_EQ(walk.x, 65);
+  EXPECT_EQ(walk.y, 160);
+}
+
+}  // namespace
+}  // namespace velku
