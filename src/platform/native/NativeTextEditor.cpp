@@ -174,7 +174,9 @@ void NativeTextEditor::refresh() {
 
   // The same centring as the text field's for one line.
   const float left = std::round((box_.width - measure(font, shown)) * 0.5f);
-  const auto xAfter = [&](std::size_t count) { return left + measure(font, join(line, first, std::max(first, count))); };
+  const auto xAfter = [&](std::size_t count) {
+    return left + measure(font, join(line, first, std::max(first, count)));
+  };
   caretX_ = xAfter(committed + compositionCursor_);
   underlineLeft_ = xAfter(committed);
   underlineRight_ = xAfter(line.size());

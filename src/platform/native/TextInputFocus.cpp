@@ -13,6 +13,21 @@ namespace platform {
 namespace {
 // Without a video system (headless runs, tests) there is no text input to switch.
 bool textInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+
+// The stage spans the drawable pixels of the window; the input method's window is placed in the
+// window's points, fewer on a high-density screen.
+Rectangle toWindowPoints(const Rectangle& area) {
+  SDL_Window* window = SDL_GetKeyboardFocus();
+  SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
+  int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
+  if (renderer == nullptr || SDL_GetRendererOutputSize(renderer, &pixelsWide, &pixelsHigh) != 0 || pixelsWide <= 0 ||
+      pixelsHigh <= 0)
+    return area;
+  SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+  const float sx = static_cast<float>(pointsWide) / static_cast<float>(pixelsWide);
+  const float sy = static_cast<float>(pointsHigh) / static_cast<float>(pixelsHigh);
+  return {area.x * sx, area.y * sy, area.width * sx, area.height * sy};
+}
 }  // namespace
 
 TextInputFocus::TextInputFocus() {
@@ -84,8 +99,7 @@ bool TextInputFocus::handleKey(SDL_Keycode key) {
 
 void TextInputFocus::placeInputWindow(const NativeTextEditor& editor) const {
   if (!textInputAvailable()) return;
-  Rectangle area = editor.getBounds(nullptr);  // on the stage, so in stage coordinates
-  if (stageToWindow_) area = stageToWindow_(area);
+  const Rectangle area = toWindowPoints(editor.getBounds(nullptr));  // on the stage: stage coordinates
   SDL_Rect rect{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                 static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
   SDL_SetTextInputRect(&rect);

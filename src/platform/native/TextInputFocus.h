@@ -1,13 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include <SDL_keycode.h>
 
 #include "platform/core/Singleton.h"
-#include "platform/display/Geometry.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -17,7 +15,8 @@ class Stage;
 
 // The one text editor that has the input focus, and the way the system's text input reaches it.
 // While an editor has the focus, SDL's text input runs (the input method and its window are
-// placed over the editor); otherwise it is off. A touch that begins anywhere but on the focused
+// placed over the editor, from the stage's drawable pixels to the window's points); otherwise it
+// is off. A touch that begins anywhere but on the focused
 // editor takes the focus away.
 //
 // The event loop forwards to it:
@@ -26,12 +25,7 @@ class Stage;
 //   SDL_KEYDOWN      handleKey(event.key.keysym.sym); true means the key was used here
 class TextInputFocus : public Singleton<TextInputFocus> {
  public:
-  // From stage coordinates to window coordinates, for the input method's window.
-  using StageToWindow = std::function<Rectangle(const Rectangle&)>;
-
   ~TextInputFocus();
-
-  void setStageToWindow(StageToWindow transform) { stageToWindow_ = std::move(transform); }
 
   // The focused editor, or null.
   NativeTextEditor* focused() const { return editor_.lock().get(); }
@@ -60,7 +54,6 @@ class TextInputFocus : public Singleton<TextInputFocus> {
   std::weak_ptr<NativeTextEditor> editor_;
   std::weak_ptr<EventDispatcher> watchedStage_;
   ListenerId touchListener_ = 0;
-  StageToWindow stageToWindow_;
 };
 
 }  // namespace platform

@@ -24,8 +24,8 @@ class NativeTextEditorTest : public velku::test::CleanStateTest {
     editor->setX(80);
     editor->setY(y);
     editor->setName(name);
-    for (const char* type : {NativeTextEditor::CHANGE, NativeTextEditor::FOCUS_IN, NativeTextEditor::FOCUS_OUT,
-                             NativeTextEditor::ENTER})
+    for (const char* type :
+         {NativeTextEditor::CHANGE, NativeTextEditor::FOCUS_IN, NativeTextEditor::FOCUS_OUT, NativeTextEditor::ENTER})
       editor->addEventListener(type, [this, name, type](Event&) { events.push_back(name + " " + type); });
     return editor;
   }
@@ -111,8 +111,7 @@ TEST_F(NativeTextEditorTest, FocusGoesWithTouchesAndLeavesWithTheStage) {
   EXPECT_EQ(input().focused(), second.get());
   tap(10, 190);  // the empty stage
   EXPECT_EQ(input().focused(), nullptr);
-  EXPECT_EQ(events, (std::vector<std::string>{"first focusIn", "first focusOut", "second focusIn",
-                                              "second focusOut"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"first focusIn", "first focusOut", "second focusIn", "second focusOut"}));
 
   input().handleTextInput("x");
   EXPECT_FALSE(input().handleKey(SDLK_BACKSPACE));
