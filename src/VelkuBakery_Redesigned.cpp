@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "ad/IgawManager.h"
+#include "data/GameStateManager.h"
 #include "batch/startup/EntryBatch.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Image.h"
+#include "util/SoundKeyConst.h"
+#include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
 #include "view/RootStageView.h"
 
@@ -45,6 +48,7 @@ void VelkuBakery_Redesigned::installActivationHandlers() {
 void VelkuBakery_Redesigned::onDeactivate() {
   platform::NativeApplication::getInstance().pauseRuntime();
   IgawManager::endSession();
+  SoundPlayer::stopAllSound();
 }
 
 void VelkuBakery_Redesigned::onActivate() {
@@ -55,6 +59,7 @@ void VelkuBakery_Redesigned::onActivate() {
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);
   stage.focus();
   RootStageView::getInstance().readyToExit();
+  SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM);
 }
 
 namespace {
@@ -66,6 +71,30 @@ using platform::ScriptStep;
 using platform::StepOutcome;
 
 void print(const std::string& line) { std::cout << line << std::endl; }
+
+// Waits until the game state is NAME; fails after S seconds.
+ScriptStep waitState(const ScriptLine& line, ScriptHost&) {
+  const std::string wanted = line.arguments.at(0);
+  const double limit = line.numberAt(1);
+  return [wanted, limit, elapsed = 0.0](double seconds) mutable {
+    elapsed += seconds;
+    const std::string& state = GameStateManager::getInstance().state();
+    if (state == wanted) return StepOutcome::done();
+    if (elapsed >= limit) {
+      std::ostringstream why;
+      why << "still \"" << state << "\" after " << limit << " s";
+      return StepOutcome::failed(why.str());
+    }
+    return StepOutcome::running();
+  };
+}
+
+ScriptStep printState(const ScriptLine&, ScriptHost&) {
+  return [](double) {
+    print("state " + GameStateManager::getInstance().state());
+    return StepOutcome::done();
+  };
+}
 
 ScriptStep printRoot(const ScriptLine&, ScriptHost&) {
   return [](double) {
@@ -94,6 +123,8 @@ ScriptStep debugQuad(const ScriptLine& line, ScriptHost&) {
 
 void VelkuBakery_Redesigned::addScriptCommands() {
   platform::ScriptCommands& commands = platform::ScriptCommands::getInstance();
+  commands.add("wait-state", {ScriptArgument::Word, ScriptArgument::Seconds}, waitState);
+  commands.add("print state", {}, printState);
   commands.add("print root", {}, printRoot);
   commands.add("debug quad",
                {ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number,

@@ -7,6 +7,7 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
 #include "tnk/TnkADManager.h"
+#include "util/SoundPlayer.h"
 
 namespace velku {
 namespace {
@@ -67,6 +68,7 @@ void RootStageView::notReadyToExit() {
 void RootStageView::onKeyDown(platform::Event& event) {
   auto* key = dynamic_cast<platform::KeyboardEvent*>(&event);
   if (!key || (key->keyCode() != platform::KeyCode::Back && key->keyCode() != platform::KeyCode::Escape)) return;
+  SoundPlayer::playSound("effect_sound_92.mp3");
   // The game never closes on Back: the exit advert decides.
   key->preventDefault();
   key->stopImmediatePropagation();

@@ -60,6 +60,14 @@ TEST(AppShell, BadScriptOrCommandLineExitsWithTwoAndOneLine) {
   EXPECT_NE(badSize.err.find("--size"), std::string::npos);
 }
 
+TEST(AppShell, WaitForAStateNeverReachedExitsWithOne) {
+  GameRunner game;
+  const auto run = game.run("print state\nwait-state entry 1\nwait-state in_game 0.5\nprint root\n", {"--headless"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "state entry\n");
+  EXPECT_NE(run.err.find("line 3: wait-state: still \"entry\" after 0.5 s"), std::string::npos) << run.err;
+}
+
 TEST(AppShell, FailedScreenshotExitsWithOne) {
   GameRunner game;
   const auto run = game.run("shot no/such/folder/a.png\n", {"--headless"});

@@ -7,6 +7,7 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/sound/SoundBackend.h"
 
 namespace platform {
 namespace {
@@ -41,6 +42,8 @@ int Application::run(const std::function<void(NativeStage&)>& start) {
       return kFailure;
     }
     backend_ = std::move(window);
+    // Headless runs keep the simulated sound device, timed by the animation clock.
+    SoundMixer::getInstance().openAudioDevice();
   }
   stage_ = std::make_unique<NativeStage>(*backend_, backend_->drawableWidth(), backend_->drawableHeight());
   start(*stage_);
