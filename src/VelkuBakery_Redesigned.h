@@ -10,9 +10,6 @@ namespace velku {
 // shows through) and holds no data.
 class VelkuBakery_Redesigned {
  public:
-  static constexpr int WIDTH = 1280;
-  static constexpr int HEIGHT = 720;
-
   // The platform's application-complete notice: keyboard focus, keep-awake, then start-up.
   void onApplicationComplete(platform::NativeStage& stage);
 

@@ -16,6 +16,4 @@ void DisplayList::start() {
   window_.present(*stage_);
 }
 
-void DisplayList::stop() { started_ = false; }
-
 }  // namespace platform

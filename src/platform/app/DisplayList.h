@@ -20,7 +20,6 @@ class DisplayList {
   // The first start makes the root and adds it to the stage (it hears addedToStage then). Every
   // start draws one frame at once; from then on the frame loop draws every frame.
   void start();
-  void stop();
   bool isStarted() const { return started_; }
 
   Stage& stage() { return *stage_; }

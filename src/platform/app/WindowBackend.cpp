@@ -6,6 +6,7 @@
 #include "platform/app/NativeStage.h"
 #include "platform/core/Logger.h"
 #include "platform/display/Stage.h"
+#include "platform/native/TextInputFocus.h"
 
 namespace platform {
 namespace {
@@ -69,7 +70,14 @@ void WindowBackend::pollEvents(NativeStage& stage) {
       case SDL_WINDOWEVENT:
         handleWindowEvent(event.window, stage);
         break;
+      case SDL_TEXTINPUT:
+        TextInputFocus::getInstance().handleTextInput(event.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        TextInputFocus::getInstance().handleTextEditing(event.edit.text, event.edit.start, event.edit.length);
+        break;
       case SDL_KEYDOWN:
+        if (TextInputFocus::getInstance().handleKey(event.key.keysym.sym)) break;  // used by the focused text editor
         if (event.key.repeat) break;
         if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) application.dispatchKeyDown(KeyCode::Escape);
         if (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) application.dispatchKeyDown(KeyCode::Back);
