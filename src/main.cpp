@@ -1,6 +1,49 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("Velku Bakery: the application shell is not built yet.");
-  return 0;
+#include <SDL.h>
+
+#include "VelkuBakery_Redesigned.h"
+#include "platform/app/Application.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/LaunchFolders.h"
+#include "platform/app/Script.h"
+
+int main(int argc, char** argv) {
+  using platform::Application;
+  const auto commandLine = platform::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!commandLine.options) {
+    platform::reportFailure(commandLine.error);
+    return Application::kBadInput;
+  }
+  platform::LaunchOptions options = *commandLine.options;
+
+  velku::VelkuBakery_Redesigned::addScriptCommands();
+  std::optional<std::vector<platform::ScriptLine>> script;
+  if (!options.script.empty()) {
+    const auto text = platform::readScriptSource(options.script);
+    if (!text) {
+      platform::reportFailure("cannot read the script " + options.script);
+      return Application::kBadInput;
+    }
+    auto parse = platform::parseScript(*text);
+    if (!parse.error.empty()) {
+      platform::reportFailure(options.script + ": " + parse.error);
+      return Application::kBadInput;
+    }
+    script = std::move(parse.lines);
+  }
+  if (const std::string error = platform::useLaunchFolders(options); !error.empty()) {
+    platform::reportFailure(error);
+    return Application::kBadInput;
+  }
+
+  int status = Application::kFailure;
+  {
+    velku::VelkuBakery_Redesigned game;
+    Application application(options, std::move(script));
+    status = application.run([&game](platform::NativeStage& stage) { game.onApplicationComplete(stage); });
+  }
+  SDL_Quit();
+  return status;
 }

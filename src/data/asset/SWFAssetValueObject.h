@@ -2,24 +2,26 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "data/vo/AbstractValueObject.h"
+#include "data/vo/ValueConversion.h"
 
 namespace velku {
 
 // One row of "SWFResourceData.json": an asset library that start-up loads, and its domain.
-class SWFAssetValueObject {
+class SWFAssetValueObject : public AbstractValueObject {
  public:
-  explicit SWFAssetValueObject(nlohmann::json raw) : raw_(std::move(raw)) {}
-  const nlohmann::json& rawData() const { return raw_; }
+  using AbstractValueObject::AbstractValueObject;
 
-  int revision() const { return rawData().value("revision", 0); }
-  std::string domain() const { return rawData().value("domain", ""); }
-  std::string filename() const { return rawData().value("filename", ""); }
+  int revision() const { return vo::readInt(rawData(), "revision"); }
+  std::string domain() const { return vo::readText(rawData(), "domain"); }
+  std::string filename() const { return vo::readText(rawData(), "filename"); }
   // True: the embedded "embedSWF/1280x720/" folder; false: the package's "swf/" folder.
-  bool local() const { return rawData().value("local", false); }
+  bool local() const { return vo::field(rawData(), "local") == true; }
 
- private:
-  nlohmann::json raw_;
+ protected:
+  std::shared_ptr<AbstractValueObject> cloneObject() const override {
+    return std::make_shared<SWFAssetValueObject>(rawData());
+  }
 };
 
 }  // namespace velku

@@ -1,5 +1,6 @@
 #include "data/asset/TextureDataManager.h"
 
+#include "data/asset/SWFDomains.h"
 #include "data/asset/TextureValueObject.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
@@ -31,6 +32,12 @@ std::shared_ptr<TextureValueObject> TextureDataManager::findTextureByFilename(co
       nlohmann::json{{"domain", domain}, {"filename", filename}, {"originX", 0}, {"originY", 0}});
   add(record);
   return record;
+}
+
+platform::Point TextureDataManager::characterOrigin(const std::string& textureName, const std::string& animationName) {
+  const auto& sheet = findTextureByFilename(SWFDomains::CHARACTER, textureName + "_" + animationName + ".png")->offset();
+  if (sheet.x != 0 || sheet.y != 0) return sheet;
+  return findTextureByFilename(SWFDomains::CHARACTER, textureName + ".png")->offset();
 }
 
 void TextureDataManager::add(std::shared_ptr<TextureValueObject> record) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Singleton.h"
+#include "platform/display/Geometry.h"
 
 namespace velku {
 
@@ -23,6 +24,10 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   std::shared_ptr<TextureValueObject> findTextureByFilename(const std::string& domain, const std::string& filename,
                                                             bool create = true);
   const std::vector<std::shared_ptr<TextureValueObject>>& textureData() const { return textureData_; }
+
+  // Drawing origin of a character's animation sheet (texture name + "_" + animation + ".png"): its
+  // own row in the "character" domain, or the character's (texture name + ".png") when that is (0, 0).
+  platform::Point characterOrigin(const std::string& textureName, const std::string& animationName);
 
  private:
   friend class platform::Singleton<TextureDataManager>;

@@ -1,12 +1,11 @@
 #include "data/asset/TextureValueObject.h"
 
-#include <charconv>
-
 #include "data/asset/GameAssetManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "data/event/TextureReleaseEvent.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/assets/Bitmap.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -16,18 +15,6 @@
 namespace velku {
 
 namespace {
-
-// A number, or a text that reads as one; 0 otherwise.
-float readNumber(const nlohmann::json& raw, const char* key) {
-  const auto it = raw.find(key);
-  if (it == raw.end()) return 0;
-  if (it->is_number()) return it->get<float>();
-  if (!it->is_string()) return 0;
-  const auto& text = it->get_ref<const std::string&>();
-  float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
-}
 
 // The downloaded atlas first, then the embedded one of the asset size.
 std::optional<std::string> readAtlas(const std::string& filename) {
@@ -43,11 +30,11 @@ std::optional<std::string> readAtlas(const std::string& filename) {
 }  // namespace
 
 TextureValueObject::TextureValueObject(nlohmann::json raw)
-    : raw_(std::move(raw)),
-      filename_(rawData().value("filename", "")),
-      domain_(rawData().value("domain", "")),
-      offset_{readNumber(rawData(), "originX"), readNumber(rawData(), "originY")},
-      neverRelease_(readNumber(rawData(), "neverRelease") == 1),
+    : AbstractValueObject(std::move(raw)),
+      filename_(vo::readText(rawData(), "filename")),
+      domain_(vo::readText(rawData(), "domain")),
+      offset_{static_cast<float>(vo::readReal(rawData(), "originX")), static_cast<float>(vo::readReal(rawData(), "originY"))},
+      neverRelease_(vo::readFlag(rawData(), "neverRelease")),
       xmlFile_(readAtlas(filename_)) {}
 
 std::string TextureValueObject::atlasNameOf(const std::string& filename) {

@@ -4,9 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/events/EventDispatcher.h"
+#include "data/vo/AbstractValueObject.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -19,7 +17,7 @@ namespace velku {
 // One picture of a domain: its drawing origin and atlas XML, and its GPU texture while it has
 // users. The texture is built by the first beginUsing() and freed by the endUsing() that brings
 // the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent.
-class TextureValueObject : public platform::EventDispatcher {
+class TextureValueObject : public AbstractValueObject {
  public:
   // A "TextureData.json" row: domain, filename, originX, originY (numbers or numeric texts),
   // neverRelease (1 to keep the texture). Looks for the atlas XML once, now.
@@ -42,13 +40,15 @@ class TextureValueObject : public platform::EventDispatcher {
   // "ui/target_arrow.png" -> "ui/target_arrow.xml".
   static std::string atlasNameOf(const std::string& filename);
 
+ protected:
+  std::shared_ptr<AbstractValueObject> cloneObject() const override {
+    return std::make_shared<TextureValueObject>(rawData());
+  }
+
  private:
   void buildTexture();
   void log(const std::string& text) const;
 
-  const nlohmann::json& rawData() const { return raw_; }
-
-  nlohmann::json raw_;
   std::string filename_;
   std::string domain_;
   platform::Point offset_;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "platform/app/BuiltinScriptCommands.h"
@@ -16,8 +18,16 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
+std::optional<std::uint32_t> parseColor(std::string_view text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (text.size() != 6 || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 std::string checkArgument(ScriptArgument kind, const std::string& text) {
   if (kind == ScriptArgument::Word) return {};
+  if (kind == ScriptArgument::Color) return parseColor(text) ? "" : "\"" + text + "\" is not a colour RRGGBB";
   const auto value = parseNumber(text);
   if (!value) return "\"" + text + "\" is not a number";
   if (kind == ScriptArgument::Seconds && *value < 0.0) return "\"" + text + "\" is not a time in seconds";
@@ -34,6 +44,20 @@ std::vector<std::string> words(std::string_view line) {
 }  // namespace
 
 double ScriptLine::numberAt(std::size_t index) const { return parseNumber(arguments.at(index)).value_or(0.0); }
+
+std::uint32_t ScriptLine::colorAt(std::size_t index) const { return parseColor(arguments.at(index)).value_or(0); }
+
+std::optional<std::string> readScriptSource(const std::string& source) {
+  std::ostringstream text;
+  if (source == "-") {
+    text << std::cin.rdbuf();
+    return text.str();
+  }
+  std::ifstream file(source, std::ios::binary);
+  if (!file) return std::nullopt;
+  text << file.rdbuf();
+  return text.str();
+}
 
 ScriptCommands::ScriptCommands() { addBuiltinScriptCommands(*this); }
 

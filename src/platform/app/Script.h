@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +20,7 @@ struct ScriptLine {
   std::vector<std::string> arguments;
 
   double numberAt(std::size_t index) const;
+  std::uint32_t colorAt(std::size_t index) const;
 };
 
 // What a running command reports.
@@ -51,6 +54,7 @@ enum class ScriptArgument {
   Number,
   Seconds,  // a number of at least 0
   Word,
+  Color,  // RRGGBB in hex
 };
 
 // The commands a script may use. The platform's own ones are always there; the game adds its
@@ -80,6 +84,9 @@ struct ScriptParse {
 
 // One command a line; blank lines and lines starting with '#' are skipped.
 ScriptParse parseScript(std::string_view text, const ScriptCommands& commands = ScriptCommands::getInstance());
+
+// The text of a script file, or of standard input for "-"; nothing when it cannot be read.
+std::optional<std::string> readScriptSource(const std::string& source);
 
 // Runs a parsed script frame by frame.
 class ScriptRunner {

@@ -150,5 +150,16 @@ TEST_F(TextureValueObjectTest, UnlistedPictureIsCreatedOnlyWhenAsked) {
   EXPECT_EQ(textures.textureData().size(), 1u);
 }
 
+TEST_F(TextureValueObjectTest, CharacterSheetFallsBackToTheCharactersOrigin) {
+  auto& textures = TextureDataManager::getInstance();
+  textures.loadFromJson(nlohmann::json::parse(R"({"Data": [
+      {"domain": "character", "filename": "Velku_QXCOTM0000.png", "originX": "65", "originY": "160"},
+      {"domain": "character", "filename": "Velku_QXCOTM0000_eat.png", "originX": "70", "originY": "150"}]})"));
+  EXPECT_EQ(textures.characterOrigin("Velku_QXCOTM0000", "eat").x, 70);
+  const auto walk = textures.characterOrigin("Velku_QXCOTM0000", "walk");
+  EXPECT_EQ(walk.x, 65);
+  EXPECT_EQ(walk.y, 160);
+}
+
 }  // namespace
 }  // namespace velku

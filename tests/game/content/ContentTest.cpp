@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFAssetValueObject.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureValueObject.h"
@@ -152,15 +153,17 @@ TEST_F(ContentTest, ResourceTableListsTheSeventeenLibrariesAndTheLocalOnesExist)
   ASSERT_TRUE(table.is_object());
   const auto& rows = table["data"];
   ASSERT_EQ(rows.size(), 17u);
-  EXPECT_EQ(rows[0]["domain"], "Plumi");
-  EXPECT_EQ(rows[16]["domain"], SWFDomains::ALBUM_DP);
+  EXPECT_EQ(SWFAssetValueObject(rows[0]).domain(), "Plumi");
+  EXPECT_EQ(SWFAssetValueObject(rows[16]).domain(), SWFDomains::ALBUM_DP);
   int local = 0;
   for (const auto& row : rows) {
-    EXPECT_EQ(row["revision"], 1);
-    if (!row["local"].get<bool>()) continue;
+    const SWFAssetValueObject library(row);
+    EXPECT_EQ(library.revision(), 1);
+    EXPECT_TRUE(library.filename().ends_with(platform::asset_library_format::FILE_EXTENSION)) << row;
+    if (!library.local()) continue;
     ++local;
-    EXPECT_EQ(row["domain"], SWFDomains::USER_INTERFACE);
-    EXPECT_TRUE(fs::exists(EMBEDDED / "embedSWF/1280x720" / row["filename"].get<std::string>())) << row;
+    EXPECT_EQ(library.domain(), SWFDomains::USER_INTERFACE);
+    EXPECT_TRUE(fs::exists(EMBEDDED / "embedSWF/1280x720" / library.filename())) << row;
   }
   EXPECT_EQ(local, 1);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/storage/AbstractDataStorageModule.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace velku {
+
+// The save file: one JSON object of slots in "configs/" of the private storage folder, named by the
+// user code. Every save rewrites the whole file at once, replacing it in one step and keeping the
+// previous save as "<name>.bak". A file that cannot be used is never written over: it is moved
+// aside as "<name>.unreadable-<time>" and the backup is tried. A failed write is logged and
+// leaves the value in the store; the next save writes it again.
+class LocalDataStorageModule : public AbstractDataStorageModule {
+ public:
+  using UserCodeSource = std::function<std::string()>;
+
+  explicit LocalDataStorageModule(platform::FileSystem& fileSystem = platform::FileSystem::real());
+
+  // Opens the save file of the current user code; sets GameConstants::LOCALFILE_EXIST.
+  void init() override;
+  // Sets the slot and rewrites the file, then sends DATA_ACTION_SUCCESS with the data; the
+  // callback is not called.
+  void save(const std::string& target, const nlohmann::json& data, StorageCallback callback = {}) override;
+  // Calls back at once with the slot's value (null when absent), then sends DATA_ACTION_SUCCESS.
+  void load(const std::string& target, const nlohmann::json& args = nullptr, StorageCallback callback = {}) override;
+  // Empties the store, deletes the current file and starts the file of the current user code with "{}".
+  void reset() override;
+
+  std::string JsonStringify() const;
+  // Writes the whole store to the file of the current user code, which becomes the save file.
+  void sync(const std::string& ignored, const std::function<void()>& callback);
+
+  // Makes the slot a view of its owner's live value: from now on every write of the file, for
+  // whatever slot, carries that value's contents at the time. For the maps that their managers
+  // keep live (inventory, option flags, milestones).
+  void bindLiveSlot(const std::string& target, std::shared_ptr<const nlohmann::json> value);
+
+  // Where the player's code comes from; "default_uid" until set.
+  void setUserCodeSource(UserCodeSource source) { userCode_ = std::move(source); }
+
+ private:
+  void openSaveFile();
+  std::optional<nlohmann::json> readSave(const std::filesystem::path& file);
+  void moveAsideUnusable(const std::filesystem::path& file);
+  bool moveAsidePending();
+  void writeStore();
+  nlohmann::json slotValue(const std::string& target) const;
+  std::filesystem::path fileFor(const std::string& userCode) const;
+  void sendSuccess(const nlohmann::json& data);
+
+  platform::FileSystem& fs_;
+  UserCodeSource userCode_;
+  std::optional<platform::AtomicFile> file_;
+  nlohmann::json store_ = nlohmann::json::object();
+  std::map<std::string, std::shared_ptr<const nlohmann::json>> liveSlots_;
+  // Unusable files that could not yet be moved aside; nothing is written while one is left.
+  std::vector<std::filesystem::path> unusable_;
+};
+
+}  // namespace velku

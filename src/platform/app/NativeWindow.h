@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+class Stage;
+
+// What the stage and the display list need of the backend that shows them.
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual void setFullScreen(bool fullScreen) = 0;
+  // Draws the stage and shows it now (the headless backend draws only for screenshots).
+  virtual void present(Stage& stage) = 0;
+  // Draws the stage (or black, without one) and writes the picture as PNG.
+  virtual bool screenshot(Stage* stage, const std::filesystem::path& file) = 0;
+};
+
+}  // namespace platform

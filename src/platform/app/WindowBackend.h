@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/app/Backend.h"
+#include "platform/display/Renderer.h"
+
+namespace platform {
+
+// A resizable desktop window. The mouse is one finger; Ctrl + drag adds a second finger mirrored
+// around the middle of the stage and the wheel pinches, for two-finger gestures. Escape and the
+// Back key are the Back key; losing the focus or minimising deactivates the application.
+class WindowBackend : public Backend {
+ public:
+  // Check valid() afterwards; error() then tells why it is not.
+  WindowBackend(int width, int height);
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  bool valid() const { return renderer_ != nullptr; }
+  const std::string& error() const { return error_; }
+
+  int drawableWidth() const override;
+  int drawableHeight() const override;
+  void pollEvents(NativeStage& stage) override;
+  double nextFrame() override;
+
+  void setFullScreen(bool fullScreen) override;
+  void present(Stage& stage) override;
+  bool screenshot(Stage* stage, const std::filesystem::path& file) override;
+
+ private:
+  void handleWindowEvent(const SDL_WindowEvent& event, NativeStage& stage);
+  void handleMouse(const SDL_Event& event, NativeStage& stage);
+  // Mouse positions are in window points; the stage is in drawable pixels.
+  Point toStage(int x, int y) const;
+  void draw(Stage* stage);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::string error_;
+  Uint64 lastFrame_ = 0;
+  bool mouseDown_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "tnk/TnkADManager.h"
+
+#include "platform/core/Logger.h"
+
+namespace velku {
+
+void TnkADManager::showEndingAd() {
+  // No offer-wall extension runs on this platform yet, so there is no advert to show.
+  platform::logInfo("tnk", "showEndingAd: EndingAd");
+}
+
+}  // namespace velku

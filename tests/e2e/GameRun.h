@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "support/TestSupport.h"
+
+namespace velku::test {
+
+// One run of the real game binary with a fresh storage folder, its script written to a file.
+struct GameRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class GameRunner {
+ public:
+  // `prefix` goes before the binary (environment settings, a wrapper such as xvfb-run).
+  GameRun run(const std::string& script, const std::vector<std::string>& options, const std::string& prefix = "");
+  std::filesystem::path file(const std::string& name) const { return folder_.path() / name; }
+
+ private:
+  TempFolder folder_;
+};
+
+// A loaded PNG in ARGB8888, freed with the object.
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool loaded() const { return surface_ != nullptr; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // 0xRRGGBB
+  std::uint32_t rgb(int x, int y) const;
+  int distinctColours() const;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace velku::test

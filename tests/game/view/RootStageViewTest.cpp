@@ -1,0 +1,78 @@
+#include "view/RootStageView.h"
+
+#include <gtest/gtest.h>
+
+#include "game/view/ShellFixture.h"
+#include "VelkuBakery_Redesigned.h"
+#include "platform/core/WallClock.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+
+namespace {
+
+using platform::KeyCode;
+using platform::NativeApplication;
+using velku::RootStageView;
+
+class RootStageViewTest : public velku::test::ShellTest {};
+
+TEST_F(RootStageViewTest, FirstRootMadeIsTheInstanceAndReportsReadyOnStage) {
+  int ready = 0;
+  RootStageView::setReadyCallback([&] { ++ready; });
+  auto first = std::make_shared<RootStageView>();
+  auto second = std::make_shared<RootStageView>();
+  EXPECT_EQ(&RootStageView::getInstance(), first.get());
+  EXPECT_EQ(ready, 0);
+  platform::Stage stageOfList(1280, 720);
+  stageOfList.addChild(first);
+  EXPECT_EQ(ready, 1);
+}
+
+TEST_F(RootStageViewTest, BackAndEscapeShowTheExitAdvertEachTimeAndNeverQuit) {
+  RootStageView& root = RootStageView::getInstance();
+  root.readyToExit();
+  root.readyToExit();  // arming again leaves one handler
+  for (KeyCode key : {KeyCode::Back, KeyCode::Back, KeyCode::Escape}) {
+    EXPECT_TRUE(NativeApplication::getInstance().dispatchKeyDown(key));
+  }
+  EXPECT_EQ(countLog("tnk: showEndingAd: EndingAd"), 3);
+  EXPECT_FALSE(NativeApplication::getInstance().isExitRequested());
+
+  root.notReadyToExit();
+  EXPECT_FALSE(NativeApplication::getInstance().dispatchKeyDown(KeyCode::Back));
+  EXPECT_TRUE(NativeApplication::getInstance().isExitRequested());
+}
+
+TEST_F(RootStageViewTest, TouchesRecordTheLastInputOnceArmed) {
+  const std::int64_t created = platform::wallClock().nowMs();
+  RootStageView& root = RootStageView::getInstance();
+  platform::wallClock().advanceMs(5000);
+  root.dispatchEventWith(platform::TouchEvent::TOUCH, true);
+  EXPECT_EQ(root.lastInput(), created);
+  root.readyToExit();
+  root.dispatchEventWith(platform::TouchEvent::TOUCH, true);
+  EXPECT_EQ(root.lastInput(), created + 5000);
+}
+
+TEST_F(RootStageViewTest, DeactivationPausesAndActivationResumesAndRearms) {
+  startUp(1280, 720);
+  NativeApplication& application = NativeApplication::getInstance();
+  velku::VelkuBakery_Redesigned::installActivationHandlers();  // a second install changes nothing
+  RootStageView::getInstance().notReadyToExit();
+  stage->blur();
+  window.fullScreen = false;
+
+  application.dispatchActivation(false);
+  EXPECT_TRUE(application.isRuntimePaused());
+  const int framesBefore = window.frames;
+
+  application.dispatchActivation(true);
+  EXPECT_FALSE(application.isRuntimePaused());
+  EXPECT_EQ(window.frames, framesBefore + 1);  // one frame at once
+  EXPECT_TRUE(window.fullScreen);
+  EXPECT_TRUE(stage->hasFocus());
+  EXPECT_TRUE(application.dispatchKeyDown(KeyCode::Back));
+  EXPECT_EQ(countLog("tnk: showEndingAd: EndingAd"), 1);
+}
+
+}  // namespace
