@@ -120,8 +120,9 @@ class SaveCrash : public SaveFileTest {
   static int lastNumber(const std::string& lines, int fallback) {
     const auto end = lines.find_last_of('\n');
     if (end == std::string::npos) return fallback;
-    const auto start = lines.find_last_of('\n', end - 1);
-    return std::stoi(lines.substr(start == std::string::npos ? 0 : start + 1, end));
+    const auto previous = end == 0 ? std::string::npos : lines.find_last_of('\n', end - 1);
+    const auto begin = previous == std::string::npos ? 0 : previous + 1;
+    return std::stoi(lines.substr(begin, end - begin));
   }
 
   // The state number of a save (0 before the first state), after checking that it is whole.
