@@ -19,6 +19,8 @@ void IndicationMarker::show(platform::DisplayObjectContainer& host, platform::Po
   clip_ = std::make_shared<platform::MovieClip>(atlas ? atlas->getTextures() : std::vector<std::shared_ptr<platform::Texture>>{});
   clip_->setX(centre.x - clip_->width() / 2 + offset.x);
   clip_->setY(centre.y - clip_->height() / 2 + offset.y);
+  // A tap on the pointer is a tap on what it points at.
+  clip_->setTouchable(false);
   host.addChild(clip_);
   platform::Juggler::main().add(clip_);
 }

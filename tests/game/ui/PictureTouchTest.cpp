@@ -10,6 +10,8 @@
 #include "view/ui/IndicationExemptPopup.h"
 #include "view/ui/UIButton.h"
 #include "view/ui/UIImage.h"
+#include "view/ui/UIToggle.h"
+#include "data/event/ToggleUIEvent.h"
 
 namespace velku {
 namespace {
@@ -160,6 +162,25 @@ TEST_F(PictureTouchTest, WithoutIndicationTheTutorialPassesOnlyExemptPopupsAndTh
   EXPECT_EQ(heardPlain.taps.size(), 2u);
   plain->checkIndication();
   EXPECT_EQ(plain->image()->color(), GameConstants::TUTORIAL_NOT_INDICATED);
+}
+
+TEST_F(PictureTouchTest, ToggleSwitchesOnlyOnItsVisibleInactiveLook) {
+  auto head = show({{"children", json::array({picture("ONbtn_act1", 0, 0), picture("ONbtn_inact1", 0, 0),
+                                              picture("OFFbtn_act1", 200, 0), picture("OFFbtn_inact1", 200, 0)})}});
+  auto look = [&](const std::string& id) { return head->getChildByName(id); };
+  UIToggle toggle(look("ONbtn_act1"), look("ONbtn_inact1"), look("OFFbtn_act1"), look("OFFbtn_inact1"));
+  int changes = 0;
+  toggle.addEventListener(ToggleUIEvent::TOGGLE_CHANGED, [&](platform::Event&) { ++changes; });
+  EXPECT_TRUE(toggle.isFirstState());
+  tap(210, 10);
+  EXPECT_FALSE(toggle.isFirstState());
+  EXPECT_TRUE(look("OFFbtn_act1")->visible());
+  EXPECT_FALSE(look("OFFbtn_inact1")->visible());
+  EXPECT_EQ(changes, 1);
+  tap(210, 10);
+  EXPECT_EQ(changes, 1) << "the active look takes the tap without switching";
+  toggle.setFirstState(true);
+  EXPECT_EQ(changes, 1) << "code sets the state silently";
 }
 
 }  // namespace
