@@ -1,5 +1,6 @@
 #include "data/ConfigurationDataManager.h"
 
+#include "data/LocalSlots.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 #include "util/SoundPlayer.h"
@@ -18,12 +19,12 @@ bool truthOf(const nlohmann::json& value) {
 }  // namespace
 
 bool ConfigurationDataManager::getConfigFlag(const std::string& key) const {
-  auto it = flags_.find(key);
-  return it == flags_.end() || truthOf(*it);
+  auto it = flags_->find(key);
+  return it == flags_->end() || truthOf(*it);
 }
 
 void ConfigurationDataManager::setConfigFlag(const std::string& key, bool on) {
-  flags_[key] = on ? 1 : 0;
+  (*flags_)[key] = on ? 1 : 0;
   applyConfig();
 }
 
@@ -34,7 +35,8 @@ void ConfigurationDataManager::applyConfig() const {
 
 void ConfigurationDataManager::setSaveData(const nlohmann::json& value) {
   if (value.is_object()) {
-    flags_ = value;
+    *flags_ = value;
+    LocalSlots::bindLive(SLOT, flags_);
   } else if (!value.is_null()) {
     platform::logWarning(LogTag::DATA_LOAD, "the \"config\" slot is not an object; the default options apply");
   }
@@ -42,8 +44,8 @@ void ConfigurationDataManager::setSaveData(const nlohmann::json& value) {
 }
 
 bool ConfigurationDataManager::isContracted() const {
-  auto it = flags_.find(IS_CONTRACTED);
-  return it != flags_.end() && truthOf(*it);
+  auto it = flags_->find(IS_CONTRACTED);
+  return it != flags_->end() && truthOf(*it);
 }
 
 }  // namespace velku

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,13 +25,13 @@ class ConfigurationDataManager : public platform::Singleton<ConfigurationDataMan
   void applyConfig() const;
 
   // The flags map itself, saved whole as the slot value.
-  const nlohmann::json& saveData() const { return flags_; }
-  // A restored object becomes the flags map (anything else keeps the defaults); then the
-  // options are applied.
+  const nlohmann::json& saveData() const { return *flags_; }
+  // A restored object becomes the flags map, which the "config" slot then follows (anything else
+  // keeps the defaults); then the options are applied.
   void setSaveData(const nlohmann::json& value);
 
   bool isContracted() const;
-  void setIsContracted(bool accepted) { flags_[IS_CONTRACTED] = accepted; }
+  void setIsContracted(bool accepted) { (*flags_)[IS_CONTRACTED] = accepted; }
 
   int fyberOffer() const { return fyberOffer_; }
   void setFyberOffer(int count) { fyberOffer_ = count; }
@@ -39,7 +40,7 @@ class ConfigurationDataManager : public platform::Singleton<ConfigurationDataMan
   friend class platform::Singleton<ConfigurationDataManager>;
   ConfigurationDataManager() = default;
 
-  nlohmann::json flags_ = nlohmann::json::object();
+  std::shared_ptr<nlohmann::json> flags_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
   int fyberOffer_ = 0;
 };
 

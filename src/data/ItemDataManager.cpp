@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/BakeryMapHooks.h"
+#include "data/LocalSlots.h"
 #include "data/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/DebugFlags.h"
@@ -249,7 +250,7 @@ void ItemDataManager::getItem(const std::string& code, int amount, bool /*flag*/
   int before = item->cnt();
   item->setCnt(before + amount);
   platform::logInfo(LogTag::ITEM_STOCK, code + " " + std::to_string(before) + " -> " + std::to_string(item->cnt()));
-  saveMap_[code] = item->cnt();
+  (*saveMap_)[code] = item->cnt();
 }
 
 bool ItemDataManager::loseItem(const std::string& code, int amount) {
@@ -263,7 +264,7 @@ bool ItemDataManager::loseItem(const std::string& code, int amount) {
   if (before < amount) return false;
   item->setCnt(before - amount);
   platform::logInfo(LogTag::ITEM_STOCK, code + " " + std::to_string(before) + " -> " + std::to_string(item->cnt()));
-  saveMap_[code] = item->cnt();
+  (*saveMap_)[code] = item->cnt();
   return true;
 }
 
@@ -317,12 +318,13 @@ void ItemDataManager::setSaveData(const nlohmann::json& record) {
     platform::logWarning(LogTag::DATA_LOAD, "the \"item\" slot is not a map of codes to counts; the stock stays as it is");
     return;
   }
+  LocalSlots::bindLive(SLOT, saveMap_);
   for (const auto& [code, count] : saved.items()) {
     if (findItemByCode(code)) {
       getItem(code, vo::toInt(count));
     } else {
       platform::logWarning(LogTag::DATA_LOAD, "saved item " + code + " is not in the catalogue; kept in the save only");
-      saveMap_[code] = count;
+      (*saveMap_)[code] = count;
     }
   }
 }

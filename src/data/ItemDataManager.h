@@ -30,6 +30,7 @@ namespace velku {
 class ItemDataManager : public platform::Singleton<ItemDataManager> {
  public:
   static constexpr const char* DEFAULT_COSTUME = "QXCOTM0000";
+  static constexpr const char* SLOT = "item";
 
   // Loaders, each given the parsed table.
   void loadFromJson(const nlohmann::json& table);
@@ -80,8 +81,9 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
 
   // The value of the "item" slot: code to count of every item changed in this run. Saved codes
   // the catalogue no longer knows are carried along unchanged and ignored in play.
-  const nlohmann::json& saveData() const { return saveMap_; }
-  // Restores {"items": {code: count}} by adding each saved count to the stock.
+  const nlohmann::json& saveData() const { return *saveMap_; }
+  // Restores {"items": {code: count}} by adding each saved count to the stock; from then on the
+  // "item" slot follows the live map.
   void setSaveData(const nlohmann::json& record);
   // The value of the "bread" slot: every recipe's save record under its code.
   nlohmann::json breadSaveData() const;
@@ -108,7 +110,7 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   std::vector<std::shared_ptr<IABItemVO>> iabItem_;
   std::vector<PackagePtr> packageItem_;
   std::unordered_map<std::string, PackagePtr> packageHash_;
-  nlohmann::json saveMap_ = nlohmann::json::object();
+  std::shared_ptr<nlohmann::json> saveMap_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
   CostumePtr wearingCloth_;
   CostumePtr previousCloth_;
   double breadCashUpgradeDiscountRate_ = 0;

@@ -1,23 +1,28 @@
 #include "data/LocalSlots.h"
 
-#include <map>
+#include "data/storage/DataLinkageManager.h"
+#include "data/storage/DataStorageType.h"
 
-#include "platform/core/Singleton.h"
-
-// Stand-in until the local storage module lands.
 namespace velku {
+
 namespace {
-struct Store : platform::Singleton<Store> {
-  std::map<std::string, nlohmann::json> slots;
-};
+
+std::shared_ptr<AbstractDataStorageModule> localModule() {
+  return DataLinkageManager::getInstance().findModule(DataStorageType::LOCAL);
+}
+
 }  // namespace
 
-void LocalSlots::save(const std::string& slot, const nlohmann::json& value) { Store::getInstance().slots[slot] = value; }
+void LocalSlots::save(const std::string& slot, const nlohmann::json& value) { localModule()->save(slot, value); }
 
 nlohmann::json LocalSlots::load(const std::string& slot) {
-  auto& slots = Store::getInstance().slots;
-  auto it = slots.find(slot);
-  return it == slots.end() ? nlohmann::json() : it->second;
+  nlohmann::json value;
+  localModule()->load(slot, nullptr, [&value](const nlohmann::json& loaded) { value = loaded; });
+  return value;
+}
+
+void LocalSlots::bindLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value) {
+  DataLinkageManager::getInstance().localModule().bindLiveSlot(slot, std::move(value));
 }
 
 }  // namespace velku

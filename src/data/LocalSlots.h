@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@ struct LocalSlots {
   static void save(const std::string& slot, const nlohmann::json& value);
   // The slot's value, null when the slot is absent.
   static nlohmann::json load(const std::string& slot);
+  // Makes the slot follow a manager's live map: every later write of the file carries its contents.
+  static void bindLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value);
 };
 
 }  // namespace velku

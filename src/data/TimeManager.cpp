@@ -52,13 +52,14 @@ void TimeManager::setCurrentTime(double ms) {
 std::int32_t TimeManager::currentSec() const { return static_cast<std::int32_t>(std::floor(currentTime() / 1000)); }
 
 void TimeManager::setMilestone(const std::string& name, double time) {
-  milestones_[name] = time == -1 ? currentTime() : time;
-  LocalSlots::save(SLOT, milestones_);
+  (*milestones_)[name] = time == -1 ? currentTime() : time;
+  LocalSlots::bindLive(SLOT, milestones_);
+  LocalSlots::save(SLOT, *milestones_);
 }
 
 double TimeManager::getMilestone(const std::string& name) const {
-  auto it = milestones_.find(name);
-  return it != milestones_.end() && it->is_number() ? it->get<double>() : 0;
+  auto it = milestones_->find(name);
+  return it != milestones_->end() && it->is_number() ? it->get<double>() : 0;
 }
 
 std::int32_t TimeManager::calcTimeFromMilestoneToSec(const std::string& name) const {
@@ -88,7 +89,8 @@ void TimeManager::setSaveData(const nlohmann::json& milestones) {
     platform::logWarning(LogTag::DATA_LOAD, "the \"milestone\" slot is not an object; no milestones restored");
     return;
   }
-  milestones_ = milestones;
+  *milestones_ = milestones;
+  LocalSlots::bindLive(SLOT, milestones_);
 }
 
 }  // namespace velku

@@ -39,7 +39,7 @@ class TimeManager : public platform::Singleton<TimeManager> {
   bool isToday(int year, int month, int day) const;
 
   // The milestone map, the value of the "milestone" slot.
-  const nlohmann::json& saveData() const { return milestones_; }
+  const nlohmann::json& saveData() const { return *milestones_; }
   void setSaveData(const nlohmann::json& milestones);
 
  private:
@@ -54,7 +54,8 @@ class TimeManager : public platform::Singleton<TimeManager> {
   // Shared with the tick and the application notices, which hold it weakly.
   std::shared_ptr<Clock> clock_;
   bool ticking_ = false;
-  nlohmann::json milestones_ = nlohmann::json::object();
+  // The "milestone" slot follows it once it has been saved or restored.
+  std::shared_ptr<nlohmann::json> milestones_ = std::make_shared<nlohmann::json>(nlohmann::json::object());
 };
 
 }  // namespace velku
