@@ -9,4 +9,8 @@ void TnkADManager::showEndingAd() {
   platform::logInfo("tnk", "showEndingAd: EndingAd");
 }
 
+void TnkADManager::setUserName(const std::string& name) {
+  if (!name.empty()) userName_ = name;
+}
+
 }  // namespace velku

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Singleton.h"
 
 namespace velku {
@@ -9,10 +11,15 @@ class TnkADManager : public platform::Singleton<TnkADManager> {
  public:
   // Shows the interstitial "EndingAd"; its closing decides whether the application quits.
   void showEndingAd();
+  // The player's name for the offer wall; an empty name is ignored.
+  void setUserName(const std::string& name);
+  const std::string& userName() const { return userName_; }
 
  private:
   friend class platform::Singleton<TnkADManager>;
   TnkADManager() = default;
+
+  std::string userName_;
 };
 
 }  // namespace velku

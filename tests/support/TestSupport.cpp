@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <ctime>
 #include <random>
 
 #include <unistd.h>
@@ -11,6 +12,16 @@
 #include "platform/core/WallClock.h"
 
 namespace velku::test {
+
+std::int64_t localTimeMs(int year, int month, int day, int hour) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
 
 TempFolder::TempFolder() {
   static std::atomic<int> counter{0};

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace velku::test {
+
+// Milliseconds since the epoch of a local date and time (month from 1).
+std::int64_t localTimeMs(int year, int month, int day, int hour = 12);
 
 // A fresh folder under the system temp folder, removed with the object.
 class TempFolder {

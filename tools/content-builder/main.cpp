@@ -1,6 +1,7 @@
 // The content builder: draws the placeholder art, generates the sounds and packs the asset
 // libraries and atlases of the application folder from the text sources under content/.
 //   velku-content-builder --out APP_FOLDER --font FONT.ttf LIBRARY.json...
+//   velku-content-builder --package SOURCE_FOLDER OUTER.zip INNER_NAME.zip
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -12,8 +13,25 @@
 
 #include "Drawing.h"
 #include "LibraryBuilder.h"
+#include "PackageWriter.h"
+
+namespace {
+
+// The resource package: the files of SOURCE_FOLDER in the inner archive, inside the outer one.
+int writePackage(const std::string& source, const std::string& output, const std::string& innerName) {
+  try {
+    content::PackageWriter::writeResourcePackage(source, innerName, output);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "velku-content-builder: %s: %s\n", output.c_str(), error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--package") return writePackage(argv[2], argv[3], argv[4]);
   std::string out, font;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {
@@ -23,7 +41,8 @@ int main(int argc, char** argv) {
     else sources.push_back(arg);
   }
   if (out.empty() || font.empty() || sources.empty()) {
-    std::fprintf(stderr, "usage: velku-content-builder --out APP_FOLDER --font FONT.ttf LIBRARY.json...\n");
+    std::fprintf(stderr, "usage: velku-content-builder --out APP_FOLDER --font FONT.ttf LIBRARY.json...\n"
+                 "       velku-content-builder --package SOURCE_FOLDER OUTER.zip INNER_NAME.zip\n");
     return 2;
   }
 

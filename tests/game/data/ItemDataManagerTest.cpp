@@ -124,13 +124,7 @@ TEST_F(ItemStock, EventDueDate) {
 
 TEST_F(ItemStock, EventDueNamesItsOwnMonth) {
   // Loaded on 31 January: the 10th of April stays in April.
-  std::tm jan31{};
-  jan31.tm_year = 2024 - 1900;
-  jan31.tm_mon = 0;
-  jan31.tm_mday = 31;
-  jan31.tm_hour = 12;
-  jan31.tm_isdst = -1;
-  std::int64_t loadedAt = static_cast<std::int64_t>(std::mktime(&jan31)) * 1000;
+  const std::int64_t loadedAt = test::localTimeMs(2024, 1, 31);
   platform::wallClock().setNowMs(loadedAt);
   TimeManager::getInstance().setCurrentTime(static_cast<double>(loadedAt));
   test::loadItemTable({{"EventDue", "2024.04.10"}});

@@ -82,13 +82,7 @@ TEST_F(GameClock, Milestones) {
 }
 
 TEST_F(GameClock, IsTodayCountsMonthsFromOne) {
-  std::tm day{};
-  day.tm_year = 2024 - 1900;
-  day.tm_mon = 6;
-  day.tm_mday = 14;
-  day.tm_hour = 12;
-  day.tm_isdst = -1;
-  clock().setCurrentTime(static_cast<double>(std::mktime(&day)) * 1000);
+  clock().setCurrentTime(static_cast<double>(test::localTimeMs(2024, 7, 14)));
   EXPECT_TRUE(clock().isToday(2024, 7, 14));
   EXPECT_FALSE(clock().isToday(2024, 6, 14));
 }

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@ struct ScreenCase {
   float scaleX, scaleY;
 };
 
+// Cases read "2340x1080" in test names and listings instead of their bytes.
+std::string screenName(const ::testing::TestParamInfo<ScreenCase>& info) {
+  return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+}
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+
 class ScreenValuesTest : public velku::test::ShellTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScreenValuesTest, RootIsScaledToTheStageInXAndYApart) {
@@ -42,7 +50,8 @@ TEST_P(ScreenValuesTest, RootIsScaledToTheStageInXAndYApart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenValuesTest,
                          ::testing::Values(ScreenCase{2340, 1080, 2340.0f / 1280, 1.5f}, ScreenCase{720, 1280, 1, 1},
-                                           ScreenCase{1280, 720, 1, 1}, ScreenCase{1024, 768, 0.8f, 768.0f / 720}));
+                                           ScreenCase{1280, 720, 1, 1}, ScreenCase{1024, 768, 0.8f, 768.0f / 720}),
+                         screenName);
 
 TEST_F(StartupDisplayTest, StartUpPutsTheRootOnStageInFullScreenWithBackArmed) {
   startUp(2340, 1080);

@@ -1,0 +1,32 @@
+#include "util/IndicationHelper.h"
+
+#include "data/constants/LogTag.h"
+#include "data/vo/HelpIndicatorVO.h"
+#include "platform/core/Logger.h"
+
+namespace velku {
+
+void IndicationHelper::pushIndications(const std::vector<Indication>& indications) {
+  queue_.insert(queue_.end(), indications.begin(), indications.end());
+}
+
+IndicationHelper::Indication IndicationHelper::currentIndication() const {
+  return queue_.empty() ? nullptr : queue_.front();
+}
+
+void IndicationHelper::goNextIndication() {
+  if (queue_.empty()) return;
+  queue_.pop_front();
+  if (checkQueuer_)
+    checkQueuer_();
+  else
+    platform::logWarning(LogTag::INDICATION, "no action queue takes the indication check");
+}
+
+void IndicationHelper::clearIndications() { queue_.clear(); }
+
+void IndicationHelper::addExceptionalIndication(Indication indication) {
+  exceptionalIndications_.push_back(std::move(indication));
+}
+
+}  // namespace velku

@@ -1,0 +1,43 @@
+#include "view/ui/IndicationMarker.h"
+
+#include "data/asset/SWFDomains.h"
+#include "data/asset/TextureDataManager.h"
+#include "data/asset/TextureValueObject.h"
+#include "platform/anim/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextureAtlas.h"
+
+namespace velku {
+
+IndicationMarker::~IndicationMarker() { release(); }
+
+void IndicationMarker::show(platform::DisplayObjectContainer& host, platform::Point centre, platform::Point offset) {
+  if (clip_) return;
+  record_ = TextureDataManager::getInstance().findTextureByFilename(SWFDomains::EFFECTS, "indication.png");
+  record_->beginUsing();
+  const auto& atlas = record_->texAtlas();
+  clip_ = std::make_shared<platform::MovieClip>(atlas ? atlas->getTextures() : std::vector<std::shared_ptr<platform::Texture>>{});
+  clip_->setX(centre.x - clip_->width() / 2 + offset.x);
+  clip_->setY(centre.y - clip_->height() / 2 + offset.y);
+  // A tap on the pointer is a tap on what it points at.
+  clip_->setTouchable(false);
+  host.addChild(clip_);
+  platform::Juggler::main().add(clip_);
+}
+
+void IndicationMarker::remove() {
+  if (!clip_) return;
+  auto clip = clip_;
+  release();
+  clip->removeFromParent(true);
+}
+
+void IndicationMarker::release() {
+  if (!clip_) return;
+  platform::Juggler::main().remove(clip_.get());
+  record_->endUsing();
+  record_.reset();
+  clip_.reset();
+}
+
+}  // namespace velku

@@ -1,0 +1,55 @@
+#include "view/ui/UILayoutParser.h"
+
+#include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
+#include "data/constants/PathManager.h"
+#include "platform/core/Logger.h"
+#include "platform/storage/FileStorage.h"
+#include "view/ui/UIContainers.h"
+
+namespace velku {
+
+namespace {
+
+UINode readLayout(const std::string& path) {
+  if (!platform::fileExists(path)) return nullptr;
+  const auto text = platform::readFile(path);
+  if (!text) return nullptr;
+  auto parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (parsed.is_discarded()) {
+    platform::logError(LogTag::USER_INTERFACE, "layout " + path + " is not JSON");
+    return nullptr;
+  }
+  return ui_node::make(std::move(parsed));
+}
+
+}  // namespace
+
+UINode UILayoutParser::getLayoutJson(const std::string& path, bool useCache) {
+  if (!useCache) return readLayout(path);
+  auto& cache = getInstance().cache_;
+  if (auto found = cache.find(path); found != cache.end()) return found->second;
+  auto layout = readLayout(path);
+  if (layout) cache.emplace(path, layout);
+  return layout;
+}
+
+std::shared_ptr<UIHead> UILayoutParser::parse(const std::string& path) {
+  auto layout = getLayoutJson(path);
+  return layout ? std::make_shared<UIHead>(layout) : nullptr;
+}
+
+std::string UILayoutParser::unpackedFolder() { return PathManager::DOWNLOAD_ASSET_PATH + "ui/"; }
+
+std::string UILayoutParser::embeddedFolder() {
+  return PathManager::EMBEDED_ASSET_PATH() + "ui/" + std::to_string(GameConstants::ASSET_WIDTH) + "x" +
+         std::to_string(GameConstants::ASSET_HEIGHT) + "/";
+}
+
+UINode UILayoutParser::getPopupLayoutJson(const std::string& file, bool embeddedOnly) {
+  if (!embeddedOnly)
+    if (auto unpacked = getLayoutJson(unpackedFolder() + file, false)) return unpacked;
+  return getLayoutJson(embeddedFolder() + file, false);
+}
+
+}  // namespace velku
