@@ -1,6 +1,9 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "batch/splash/FadeTask.h"
+#include "batch/splash/ShowTitleSplashTask.h"
+#include "batch/splash/SplashSteps.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "platform/app/NativeStage.h"
@@ -9,11 +12,18 @@
 
 namespace velku {
 
-// So far start-up sets up the display only; the screens, data and map steps join it here.
+// So far start-up sets up the display and shows the logo and the title; the data and map steps
+// join it here.
 EntryBatch::EntryBatch(platform::NativeStage& stage) {
   NativeStageHolder::getInstance().stage = &stage;
   addBatchProcess(std::make_shared<InitDisplayListTask>(stage));
   addBatchProcess(std::make_shared<InitSystemValuesTask>(stage));
+  addBatchProcess(std::make_shared<LoadTipTextTask>());
+  addBatchProcess(std::make_shared<ShowPemvixSplashTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::FADE_IN, 1));
+  addBatchProcess(std::make_shared<HidePemvixSplashTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::REMOVE_FADE, 0));
+  addBatchProcess(std::make_shared<ShowTitleSplashTask>());
 }
 
 void EntryBatch::batchAllComplete() {
