@@ -32,6 +32,7 @@ class LoadingSplash : public AbstractUIComp {
   int taskProgressCnt() const { return taskProgressCnt_; }
   void setTaskProgressCnt(int count);
   void setGaugeRatio(double ratio);
+  double gaugeRatio() const { return gaugeRatio_; }
   // Replaces the running character by the still loading-end picture.
   void loadingEnd();
 
