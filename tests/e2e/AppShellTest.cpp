@@ -10,10 +10,10 @@ using velku::test::GameRunner;
 using velku::test::Picture;
 
 constexpr std::uint32_t kRed = 0xFF0000;
-constexpr std::uint32_t kBlack = 0x000000;
 
 // A red quad at design (100, 100) of 200 x 100 lands at pixels x 182.8..548.4, y 150..300 when
-// the root is scaled by 2340 / 1280 and 1080 / 720.
+// the root is scaled by 2340 / 1280 and 1080 / 720. The start-up logo shows under its fade
+// meanwhile, so outside the quad is merely not red.
 TEST(AppShell, HeadlessShotHasTheStageSizeAndTheRootScaledInXAndYApart) {
   GameRunner game;
   const auto run = game.run("wait 0.1\ndebug quad 100 100 200 100 FF0000\nprint root\nshot a.png\n",
@@ -28,10 +28,10 @@ TEST(AppShell, HeadlessShotHasTheStageSizeAndTheRootScaledInXAndYApart) {
   EXPECT_EQ(shot.rgb(366, 225), kRed);
   EXPECT_EQ(shot.rgb(185, 152), kRed);
   EXPECT_EQ(shot.rgb(546, 298), kRed);
-  EXPECT_EQ(shot.rgb(179, 225), kBlack);
-  EXPECT_EQ(shot.rgb(552, 225), kBlack);
-  EXPECT_EQ(shot.rgb(366, 147), kBlack);
-  EXPECT_EQ(shot.rgb(366, 303), kBlack);
+  EXPECT_NE(shot.rgb(179, 225), kRed);
+  EXPECT_NE(shot.rgb(552, 225), kRed);
+  EXPECT_NE(shot.rgb(366, 147), kRed);
+  EXPECT_NE(shot.rgb(366, 303), kRed);
 }
 
 TEST(AppShell, BackKeyReachesTheKeyHandlerWhichKeepsTheGameRunning) {
@@ -87,7 +87,7 @@ TEST(AppShell, WindowStartsUnderXvfbAndShowsTheScene) {
   ASSERT_TRUE(shot.loaded());
   // The quad covers the top-left quarter of the design area, whatever size the window took.
   EXPECT_EQ(shot.rgb(shot.width() / 8, shot.height() / 8), kRed);
-  EXPECT_EQ(shot.rgb(shot.width() * 7 / 8, shot.height() * 7 / 8), kBlack);
+  EXPECT_NE(shot.rgb(shot.width() * 7 / 8, shot.height() * 7 / 8), kRed);
 }
 
 }  // namespace

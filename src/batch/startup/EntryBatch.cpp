@@ -1,22 +1,82 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "batch/gamedata/LoadGameDataBatch.h"
+#include "batch/splash/FadeTask.h"
+#include "batch/splash/ShowTitleSplashTask.h"
+#include "batch/splash/SplashSteps.h"
+#include "batch/startup/DownloadResourcesBatch.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
+#include "batch/startup/InitializeGooglePlayTask.h"
+#include "batch/startup/NoticeSteps.h"
+#include "batch/startup/StartupSteps.h"
+#include "data/BakeryMapHooks.h"
+#include "data/GameStateConstants.h"
+#include "data/GameStateManager.h"
+#include "data/ItemDataManager.h"
 #include "platform/app/NativeStage.h"
+#include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
 #include "view/RootStageView.h"
 
 namespace velku {
 
-// So far start-up sets up the display only; the screens, data and map steps join it here.
+namespace {
+
+constexpr const char* PLAYER_CHARACTER = "QXCHAR0001_";
+constexpr const char* MAIN_MUSIC = "bgm_1.mp3";
+constexpr const char* MUSIC_KEY = "bgm";
+
+}  // namespace
+
 EntryBatch::EntryBatch(platform::NativeStage& stage) {
   NativeStageHolder::getInstance().stage = &stage;
+  addBatchProcess(std::make_shared<InitDebugModuleTask>());
+  addBatchProcess(std::make_shared<InitANEMacro>());
+  addBatchProcess(std::make_shared<LoadLocaleTask>());
   addBatchProcess(std::make_shared<InitDisplayListTask>(stage));
   addBatchProcess(std::make_shared<InitSystemValuesTask>(stage));
+  addBatchProcess(std::make_shared<InitUITask>());
+  addBatchProcess(std::make_shared<LoadEmbedTextDataTask>());
+  addBatchProcess(std::make_shared<LoadEmbedSWFTask>());
+  addBatchProcess(std::make_shared<LoadTipTextTask>());
+  addBatchProcess(std::make_shared<ShowPemvixSplashTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::FADE_IN, 1));
+  addBatchProcess(std::make_shared<HidePemvixSplashTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::REMOVE_FADE, 0));
+  addBatchProcess(std::make_shared<InitDataLinkageTask>());
+  addBatchProcess(std::make_shared<LoadConfigurationTask>());
+  addBatchProcess(std::make_shared<ShowTitleSplashTask>());
+  addBatchProcess(std::make_shared<LoadNoticeProcess>());
+  addBatchProcess(std::make_shared<InitializeGooglePlayTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::FADE_OUT, 1));
+  addBatchProcess(std::make_shared<HideTitleSplashTask>());
+  addBatchProcess(std::make_shared<ShowLoadingSplashTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::FADE_IN, 1));
+  addBatchProcess(std::make_shared<DownloadResourcesBatch>());
+  addBatchProcess(std::make_shared<CheckDownloadResultTask>());
+  addBatchProcess(std::make_shared<LoadTimeStampProcess>());
+  addBatchProcess(std::make_shared<LoadGameDataBatch>());
+  addBatchProcess(std::make_shared<HideLoadingSplashTask>());
+  addBatchProcess(std::make_shared<InitMapTask>());
+  addBatchProcess(std::make_shared<FadeTask>(FadeEffectConstants::FADE_IN, 1));
+  addBatchProcess(std::make_shared<ShowTextNoticeTask>());
+  addBatchProcess(std::make_shared<PlayIntroEventTask>());
+  addBatchProcess(std::make_shared<SaveItemDataTask>());
+  addBatchProcess(std::make_shared<MatchTableChairConnTask>());
 }
 
+// Hands over to play. The friend count, customer spawning, the banner and notice popup of a
+// finished tutorial, the quests and the help indications join here with their features.
 void EntryBatch::batchAllComplete() {
+  if (const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter)
+    setPlayerCharacter(PLAYER_CHARACTER + ItemDataManager::getInstance().wearingCloth()->code());
+
+  SoundPlayer::stopAllSound();
+  SoundPlayer::playSound(MAIN_MUSIC, true, MUSIC_KEY);
+
+  GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;
   VelkuBakery_Redesigned::installActivationHandlers();
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);

@@ -8,6 +8,8 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/NativeWindow.h"
+#include "platform/anim/Juggler.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Logger.h"
 #include "support/TestSupport.h"
 #include "view/RootStageView.h"
@@ -34,13 +36,17 @@ class ShellTest : public CleanStateTest {
     });
   }
   void TearDown() override {
+    platform::Juggler::main().purge();
     stage.reset();
     CleanStateTest::TearDown();
   }
-  // Runs the start-up batch on a stage of w x h pixels.
+  // Runs the start-up batch on a stage of w x h pixels to its end: through the logo's fade and
+  // the terms notice, which the stand-in confirms on the next frame.
   void startUp(int w, int h) {
     stage = std::make_unique<platform::NativeStage>(window, w, h);
     std::make_shared<EntryBatch>(*stage)->startBatch();
+    platform::Juggler::main().advanceTime(1);
+    platform::MainThreadQueue::instance().drain();
   }
   int countLog(const std::string& line) const {
     int count = 0;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "batch/AbstractBatchTask.h"
+
+namespace velku {
+
+// Game-data steps that finish at once: their tables, saves and server exchanges belong to the
+// features that own them (quests, customers, friends, rewards, machines, the HUD), and each of
+// those takes its step over when it is built.
+class FinishAtOnceTask : public AbstractBatchTask {
+ public:
+  void execute() override { finishBatch(); }
+};
+
+class InitItemPriceValueTask : public FinishAtOnceTask {};
+class LoadMainQuestDataTask : public FinishAtOnceTask {};
+class LoadSubQuestDataTask : public FinishAtOnceTask {};
+class LoadQuestCondDataTask : public FinishAtOnceTask {};
+class LoadQuestIndicationDataTask : public FinishAtOnceTask {};
+class LoadDrinkDataTask : public FinishAtOnceTask {};
+class LoadCharacterDataTask : public FinishAtOnceTask {};
+class LoadLotteryDataTask : public FinishAtOnceTask {};
+class LoadKakaoInviteTask : public FinishAtOnceTask {};
+class LoadPlayerCharacterReactionTask : public FinishAtOnceTask {};
+class LoadFriendTask : public FinishAtOnceTask {};
+class LoadNPCFriendsDataTask : public FinishAtOnceTask {};
+class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};
+class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
+class LoadFriendHelpTask : public FinishAtOnceTask {};
+class SaveAllFreezerDataTask : public FinishAtOnceTask {};
+class SaveAllOvenDataTask : public FinishAtOnceTask {};
+class SaveAllStandDataTask : public FinishAtOnceTask {};
+// No extra value and no event banner comes from a server.
+class LoadExtraDataTask : public FinishAtOnceTask {};
+class LoadEventDataTask : public FinishAtOnceTask {};
+class LoadLetterTask : public FinishAtOnceTask {};
+class UpdateLeftBottomUITask : public FinishAtOnceTask {};
+
+}  // namespace velku

@@ -1,0 +1,38 @@
+#include "batch/gamedata/StartupFailure.h"
+
+#include <memory>
+
+#include "batch/AbstractBatchTask.h"
+#include "batch/startup/StartupPrompts.h"
+#include "data/TextDataManager.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
+#include "data/constants/GameErrorVO.h"
+#include "data/constants/LogTag.h"
+#include "platform/core/Logger.h"
+
+namespace velku {
+
+namespace {
+
+// The error reporter's form for a failure without a message of its own: the general error text
+// directly followed by the code.
+constexpr const char* GENERAL_ERROR_TEXT = "#ERR_MSG_000011";
+
+}  // namespace
+
+void StartupFailure::stop(AbstractBatchTask& step, const std::string& reason) {
+  BatchParamPtr param = step.batchParam();
+  param->set(BatchParameterType::RESULT, false);
+  param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::RESOURCE_ERROR, reason));
+  show(step);
+}
+
+void StartupFailure::show(const AbstractBatchTask& step) {
+  const auto error = step.batchParam()->get<GameErrorVO>(BatchParameterType::ERROR);
+  const std::string code = error ? error->code() : GameErrorCode::UNKNOWN_ERROR;
+  platform::logError(LogTag::INIT_PROCESS, "start-up stopped: " + code + (error ? " " + error->desc() : ""));
+  StartupPrompts::getInstance().showToast(TextDataManager::getInstance().getText(GENERAL_ERROR_TEXT) + code, {});
+}
+
+}  // namespace velku

@@ -1,0 +1,124 @@
+#include "batch/gamedata/TableSteps.h"
+
+#include "batch/gamedata/LoadingScreen.h"
+#include "batch/gamedata/StartupFailure.h"
+#include "data/ItemDataManager.h"
+#include "data/LevelTableManager.h"
+#include "data/TextDataManager.h"
+#include "data/UserTitleDataManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFAssetValueObject.h"
+#include "data/asset/SWFDomains.h"
+#include "data/asset/TextureDataManager.h"
+#include "data/constants/GameConstants.h"
+#include "data/constants/PathManager.h"
+#include "data/event/DataLoaderEvent.h"
+#include "data/storage/DataLoader.h"
+#include "platform/assets/AssetLibraryFormat.h"
+#include "util/SoundPlayer.h"
+
+namespace velku {
+
+namespace {
+
+template <class Step>
+std::shared_ptr<Step> selfOf(Step* step) {
+  return std::static_pointer_cast<Step>(step->shared_from_this());
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> LoadTableTask::read(const std::string& path) {
+  // The loader answers an unreadable file with an empty object; only a success announces itself.
+  auto loader = std::make_shared<DataLoader>();
+  std::optional<nlohmann::json> table;
+  loader->addEventListener(DataLoaderEvent::LOAD_COMPLETE,
+                           [&table](platform::Event& event) { table = static_cast<DataLoaderEvent&>(event).data(); });
+  loader->loadJsonFromFile(path);
+  return table;
+}
+
+std::string LoadTableTask::embedded(const std::string& file) { return PathManager::EMBEDED_ASSET_PATH() + file; }
+
+std::string LoadTableTask::package(const std::string& file) { return PathManager::DOWNLOAD_ASSET_PATH + file; }
+
+void LoadTableTask::execute() {
+  const auto table = read(path_);
+  if (!table) return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
+  take_(*table);
+  finishBatch();
+}
+
+LoadTextureDataTask::LoadTextureDataTask()
+    : LoadTableTask(package("json/TextureData.json"),
+                    [](const nlohmann::json& table) { TextureDataManager::getInstance().loadFromJson(table); }) {}
+
+LoadTextDataTask::LoadTextDataTask()
+    : LoadTableTask(embedded("json/TextData.json"),
+                    [](const nlohmann::json& table) { TextDataManager::getInstance().loadTable(table); }) {}
+
+LoadItemDataTask::LoadItemDataTask()
+    : LoadTableTask(embedded("json/ItemData.json"),
+                    [](const nlohmann::json& table) { ItemDataManager::getInstance().loadFromJson(table); }) {}
+
+LoadDecoItemDataTask::LoadDecoItemDataTask()
+    : LoadTableTask(embedded("json/DecoItemData.json"),
+                    [](const nlohmann::json& table) { ItemDataManager::getInstance().loadDecoItemFromJson(table); }) {}
+
+LoadBreadDataTask::LoadBreadDataTask()
+    : LoadTableTask(package("BreadData.json"),
+                    [](const nlohmann::json& table) { ItemDataManager::getInstance().loadBreadFromJson(table); }) {}
+
+LoadIABItemDataTask::LoadIABItemDataTask()
+    : LoadTableTask(package("IABItemData.json"),
+                    [](const nlohmann::json& table) { ItemDataManager::getInstance().loadIABFromJson(table); }) {}
+
+LoadLevelTableTask::LoadLevelTableTask()
+    : LoadTableTask(package("LevelTable.json"),
+                    [](const nlohmann::json& table) { LevelTableManager::getInstance().loadFromJson(table); }) {}
+
+LoadUserTitleDataTask::LoadUserTitleDataTask()
+    : LoadTableTask(embedded("json/TitleData.json"),
+                    [](const nlohmann::json& table) { UserTitleDataManager::getInstance().loadFromJson(table); }) {}
+
+std::string LoadSWFAssetsTask::libraryPath(const SWFAssetValueObject& library) {
+  if (library.local()) {
+    return LoadTableTask::embedded("embedSWF/" + std::to_string(GameConstants::ASSET_WIDTH) + "x" +
+                                   std::to_string(GameConstants::ASSET_HEIGHT) + "/" + library.filename());
+  }
+  return LoadTableTask::package("swf/" + library.filename());
+}
+
+void LoadSWFAssetsTask::execute() {
+  const std::string path = LoadTableTask::embedded(TABLE);
+  const auto table = LoadTableTask::read(path);
+  if (!table) return StartupFailure::stop(*this, "the table " + path + " is missing or not JSON");
+  const nlohmann::json& rows = vo::field(*table, "data");
+  if (rows.is_array()) {
+    for (const auto& row : rows) left_.push_back(std::make_shared<SWFAssetValueObject>(row));
+  }
+  total_ = left_.size();
+  loadNext();
+}
+
+void LoadSWFAssetsTask::loadNext() {
+  if (total_ > 0) LoadingScreen::setGaugeRatio(1.0 - static_cast<double>(left_.size()) / static_cast<double>(total_));
+  if (left_.empty()) {
+    SoundPlayer::stopAllSound();
+    return finishBatch();
+  }
+  const auto library = std::move(left_.front());
+  left_.pop_front();
+  GameAssetManager::getInstance().loadSwf(library->domain(), libraryPath(*library),
+                                          [self = selfOf(this)] { self->loadNext(); });
+}
+
+std::string LoadEventSWFTask::libraryPath() {
+  return LoadTableTask::package(SWFDomains::EVENT + std::string(platform::asset_library_format::FILE_EXTENSION));
+}
+
+void LoadEventSWFTask::execute() {
+  GameAssetManager::getInstance().loadSwf(SWFDomains::EVENT, libraryPath(), [self = selfOf(this)] { self->finishBatch(); });
+}
+
+}  // namespace velku

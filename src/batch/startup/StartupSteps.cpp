@@ -1,0 +1,74 @@
+#include "batch/startup/StartupSteps.h"
+
+#include <memory>
+
+#include "batch/gamedata/StartupFailure.h"
+#include "batch/gamedata/TableSteps.h"
+#include "data/ConfigurationDataManager.h"
+#include "data/ItemDataManager.h"
+#include "data/LocalSlots.h"
+#include "data/TextDataManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFDomains.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/DebugFlags.h"
+#include "data/constants/GameConstants.h"
+#include "data/constants/LanguageConstants.h"
+#include "data/constants/LogTag.h"
+#include "data/storage/DataLinkageManager.h"
+#include "data/storage/SaveDataClassification.h"
+#include "util/Logger.h"
+
+namespace velku {
+
+void InitDebugModuleTask::execute() {
+  for (const std::string& tag : {LogTag::GENERAL, LogTag::INIT_PROCESS, LogTag::STATE_CHANGE, LogTag::DATA_LOAD,
+                                 LogTag::LOAD_XML, LogTag::FEVER})
+    Logger::controlTag(tag, true);
+  finishBatch();
+}
+
+void LoadLocaleTask::execute() {
+  GameConstants::LANG_CODE = LanguageConstants::KR;
+  finishBatch();
+}
+
+void LoadEmbedTextDataTask::execute() {
+  const std::string path = LoadTableTask::embedded(TABLE);
+  const auto table = LoadTableTask::read(path);
+  if (!table) return StartupFailure::stop(*this, "the table " + path + " is missing or not JSON");
+  TextDataManager::getInstance().loadTable(*table);
+  finishBatch();
+}
+
+void LoadEmbedSWFTask::execute() {
+  GameAssetManager& assets = GameAssetManager::getInstance();
+  const std::string assetSize = std::to_string(GameConstants::ASSET_WIDTH) + "x" + std::to_string(GameConstants::ASSET_HEIGHT);
+  auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
+  assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + assetSize + "/IntroSplash.vlib"),
+                 [self] { self->finishBatch(); });
+  assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
+}
+
+void InitDataLinkageTask::execute() {
+  DataLinkageManager::getInstance().init();
+  finishBatch();
+}
+
+void LoadConfigurationTask::execute() {
+  if (!GameConstants::NEW_USER && !DebugFlags::NOT_CONNECT_STORAGE)
+    ConfigurationDataManager::getInstance().setSaveData(LocalSlots::load(SaveDataClassification::CONFIG));
+  finishBatch();
+}
+
+void CheckDownloadResultTask::execute() {
+  if (batchParam()->get<bool>(BatchParameterType::RESULT) == false) return StartupFailure::show(*this);
+  finishBatch();
+}
+
+void SaveItemDataTask::execute() {
+  LocalSlots::save(SaveDataClassification::ITEM, ItemDataManager::getInstance().saveData());
+  finishBatch();
+}
+
+}  // namespace velku

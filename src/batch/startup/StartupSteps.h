@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "batch/AbstractBatchTask.h"
+#include "batch/BatchProcessManager.h"
+
+namespace velku {
+
+// The small steps of the start-up batch.
+
+// Switches on the log tags of start-up, data loading and the game state.
+class InitDebugModuleTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// The platform services start in their own batch; none needs starting here yet.
+class InitANEMacro : public BatchProcessManager {};
+
+// The language code "KO": the embedded files lie below "assets/KO/".
+class LoadLocaleTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// Puts the UI root on the root view; until the UI root exists the splash screens stand in for it.
+class InitUITask : public AbstractBatchTask {
+ public:
+  void execute() override { finishBatch(); }
+};
+
+// The system texts of "json/EmbedTextData.json" into the text table; stops start-up when the
+// file is missing or not JSON.
+class LoadEmbedTextDataTask : public AbstractBatchTask {
+ public:
+  static inline const std::string TABLE = "json/EmbedTextData.json";
+  void execute() override;
+};
+
+// Loads the embedded "IntroSplash" library into "intro_splash", finishing when it is in, and
+// starts the "Sound" library into "sound" without waiting for it.
+class LoadEmbedSWFTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// Opens the storage modules: the save file is read now, under "default_uid".
+class InitDataLinkageTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// The option flags from the "config" slot.
+class LoadConfigurationTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// Start-up goes no further when the resource package could not be installed: the tables would
+// be missing. Shows the failure and stays; otherwise finishes at once.
+class CheckDownloadResultTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// Puts the world map under everything and starts the customer spawner; neither exists yet.
+class InitMapTask : public AbstractBatchTask {
+ public:
+  void execute() override { finishBatch(); }
+};
+
+// A new player's intro; until it exists, no player gets one.
+class PlayIntroEventTask : public AbstractBatchTask {
+ public:
+  void execute() override { finishBatch(); }
+};
+
+// Saves the inventory under the "item" slot.
+class SaveItemDataTask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
+
+// Links each table to the chair that faces it; the map has none yet.
+class MatchTableChairConnTask : public AbstractBatchTask {
+ public:
+  void execute() override { finishBatch(); }
+};
+
+}  // namespace velku

@@ -1,0 +1,46 @@
+#include "platform/native/NativeDialog.h"
+
+#include <SDL.h>
+
+#include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* TAG = "native_dialog";
+
+int showMessageBox(const DialogRequest& request) {
+  std::vector<SDL_MessageBoxButtonData> buttons;
+  for (std::size_t i = 0; i < request.buttons.size(); ++i) {
+    const Uint32 flags = i == 0 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
+    buttons.push_back({flags, static_cast<int>(i), request.buttons[i].c_str()});
+  }
+  const SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, request.title.c_str(), request.message.c_str(),
+                                static_cast<int>(buttons.size()), buttons.data(), nullptr};
+  int pressed = -1;
+  if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+    logWarning(TAG, std::string("no message box: ") + SDL_GetError());
+    return -1;
+  }
+  return pressed;
+}
+
+}  // namespace
+
+void NativeDialog::show(DialogRequest request, Answer answer) {
+  MainThreadQueue::instance().post([request = std::move(request), answer = std::move(answer)] {
+    const int pressed = NativeDialog::getInstance().ask(request);
+    if (answer) answer(pressed);
+  });
+}
+
+int NativeDialog::ask(const DialogRequest& request) const {
+  if (backend_) return backend_(request);
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return showMessageBox(request);
+  logInfo(TAG, "\"" + request.title + "\" answered with its first button");
+  return request.buttons.empty() ? -1 : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+json saveOf(const GameRunner& game) {
+  std::ifstream in(game.file("storage") / "configs" / "default_uid");
+  return json::parse(in, nullptr, false);
+}
+
+void writeSave(const GameRunner& game, const json& save) {
+  std::ofstream(game.file("storage") / "configs" / "default_uid") << save.dump();
+}
+
+// A fresh start goes from the logo through the title and loading to play and saves the starter
+// inventory; later starts restore the save instead of taking the new player's path.
+TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
+  GameRunner game;
+  const std::string script = "wait 4\nshot loading.png\nwait-state in_game 60\nprint state\n";
+  const auto first = game.run(script, {"--headless"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "state in_game\n");
+  Picture loading(game.file("loading.png"));
+  ASSERT_TRUE(loading.loaded());
+  EXPECT_GT(loading.distinctColours(), 3) << "the loading screen is drawn";
+
+  json save = saveOf(game);
+  ASSERT_TRUE(save.is_object());
+  EXPECT_EQ(save["item"]["QXCOTM0000"], 1);
+  EXPECT_EQ(save["item"]["QXDECO0006"], 2);
+
+  // The saved counts come back as they are.
+  save["item"]["QXDECO0006"] = 5;
+  writeSave(game, save);
+  const auto second = game.run(script, {"--headless"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(saveOf(game)["item"], save["item"]);
+
+  // A returning player whose save lost its inventory gets no starter items.
+  save.erase("item");
+  writeSave(game, save);
+  const auto third = game.run(script, {"--headless"});
+  ASSERT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(saveOf(game)["item"], json::object());
+}
+
+}  // namespace

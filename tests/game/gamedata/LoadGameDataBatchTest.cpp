@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "batch/splash/SplashSteps.h"
+#include "data/ExtraDataManager.h"
+#include "data/ItemDataManager.h"
+#include "data/LevelTableManager.h"
+#include "data/TextDataManager.h"
+#include "data/TimeManager.h"
+#include "data/UserDataManager.h"
+#include "data/UserTitleDataManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
+#include "data/constants/GameErrorVO.h"
+#include "data/DataSynchronizer.h"
+#include "game/gamedata/GameDataFixture.h"
+#include "view/splash/LoadingSplash.h"
+
+namespace velku::test {
+namespace {
+
+TEST(GameDataOrder, StepsRunInTheirFixedOrder) {
+  const std::vector<std::string> expected{
+      "EntryProgressCountTask", "LoadSWFAssetsTask", "LoadEventSWFTask", "LoadTextureDataTask", "LoadTextDataTask",
+      "LoadItemDataTask", "LoadDecoItemDataTask", "LoadBreadDataTask", "LoadIABItemDataTask",
+      "InitItemPriceValueTask", "LoadMainQuestDataTask", "LoadSubQuestDataTask", "LoadQuestCondDataTask",
+      "LoadQuestIndicationDataTask", "LoadDrinkDataTask", "LoadCharacterDataTask", "LoadLotteryDataTask",
+      "LoadLevelTableTask", "LoadKakaoInviteTask", "LoadUserTitleDataTask", "LoadPlayerCharacterReactionTask",
+      "LoadTextNoticeTask", "LoadLocalDataTask", "LoadUserIDTask", "CheckUserOpenTask", "LoadMilestoneTask",
+      "LoadFriendTask", "LoadNPCFriendsDataTask", "LoadInstalledKakaoFriendDataTask", "LoadUserQuestDataTask",
+      "LoadUserItemDataTask", "LoadUserBreadDataTask", "LoadUserKitcheDataTask", "LoadHelpedFriendDataTask",
+      "LoadFriendHelpTask", "SaveAllFreezerDataTask", "SaveAllOvenDataTask", "SaveAllStandDataTask",
+      "ShowLoadingEndAnimationTask", "FadeTask", "StopEntryProgressCountTask", "LoadExtraDataTask",
+      "LoadEventDataTask", "LoadLetterTask", "UpdateLeftBottomUITask"};
+  std::vector<std::string> names;
+  for (const auto& step : LoadGameDataBatch::steps()) names.push_back(step.name);
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(std::make_shared<LoadGameDataBatch>()->numBatchLen(), static_cast<int>(expected.size()));
+}
+
+class LoadGameDataTest : public GameDataTest {};
+
+TEST_F(LoadGameDataTest, NewPlayerGetsEveryTableTheStarterItemsAndTheLoadingScreenCounts) {
+  run({std::make_shared<ShowLoadingSplashTask>()});
+  ASSERT_TRUE(loadGameData());
+
+  EXPECT_TRUE(GameConstants::NEW_USER);
+  EXPECT_TRUE(GameAssetManager::getInstance().getLibrary("ui")) << "the embedded library";
+  EXPECT_FALSE(TextDataManager::getInstance().getText("#IAB_MSG_000001").empty());
+  EXPECT_GT(LevelTableManager::getInstance().levelCount(), 0);
+  EXPECT_FALSE(UserTitleDataManager::getInstance().userTitles().empty());
+  EXPECT_FALSE(ItemDataManager::getInstance().breads().empty());
+  EXPECT_FALSE(ItemDataManager::getInstance().IABItem().empty());
+  ItemDataManager& items = ItemDataManager::getInstance();
+  for (const auto& [code, count] : DataSynchronizer::starterItems()) EXPECT_GE(items.findItemByCode(code)->cnt(), count) << code;
+  EXPECT_EQ(items.findItemByCode("QXDECO0006")->cnt(), 2);
+  EXPECT_EQ(ExtraDataManager::getInstance().getKey(ExtraDataHashKey::PUSHED_FRIEND), "");
+
+  auto screen = std::dynamic_pointer_cast<LoadingSplash>(root->getChildByName("loading"));
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->totalTaskCnt(), 42);
+  EXPECT_EQ(screen->taskProgressCnt(), 44) << "one per step that another follows, past the total";
+  EXPECT_DOUBLE_EQ(screen->gaugeRatio(), 1);
+  EXPECT_FALSE(param->has(BatchParameterType::RESULT));
+}
+
+// A start is a new player's exactly when the save was missing, empty or not a JSON object.
+TEST_F(LoadGameDataTest, NewPlayerFlagFollowsWhatTheSaveFileHeldWhenItWasOpened) {
+  struct Case {
+    const char* what;
+    const char* content;  // nullptr: no file
+    bool newPlayer;
+  };
+  for (const Case& each : {Case{"missing", nullptr, true}, Case{"empty", "", true}, Case{"an array", "[1]", true},
+                           Case{"broken", "{\"item\":", true}, Case{"an object", "{}", false},
+                           Case{"a save", R"({"item": {"MN00001": 5}})", false}}) {
+    freshProcess();
+    std::filesystem::remove_all(saveFile().parent_path());
+    if (each.content) writeSave(each.content);
+    ASSERT_TRUE(loadGameData()) << each.what;
+    EXPECT_EQ(GameConstants::NEW_USER, each.newPlayer) << each.what;
+    EXPECT_EQ(ItemDataManager::getInstance().findItemByCode("QXCOTM0000")->cnt(), each.newPlayer ? 1 : 0) << each.what;
+  }
+}
+
+TEST_F(LoadGameDataTest, ReturningPlayerGetsEverySlotBackInItsManager) {
+  writeSave(R"({
+    "item": {"MN00001": 1234, "QXDECO0006": 3, "NOT_A_CODE": 9},
+    "userData": {"cloth": "QXCOTM0000", "maxDeco": 77},
+    "nick": "벨쿠 빵집",
+    "milestone": {"daily": 1700000000000},
+    "bread": {"QXBREAD0022": {"exp": 12, "level": 3, "isOpen": 1}},
+    "quest": {"lastNormalIndex": 5, "lastStoryIndex": 2, "data": []},
+    "recentLogin": 1690000000000
+  })");
+  ASSERT_TRUE(loadGameData());
+
+  EXPECT_FALSE(GameConstants::NEW_USER);
+  ItemDataManager& items = ItemDataManager::getInstance();
+  EXPECT_EQ(items.findItemByCode("MN00001")->cnt(), 1234);
+  EXPECT_EQ(items.findItemByCode("QXDECO0006")->cnt(), 3);
+  EXPECT_EQ(items.findItemByCode("QXDECO0012")->cnt(), 0) << "no starter items for a returning player";
+  const auto& user = *UserDataManager::getInstance().user();
+  EXPECT_EQ(user.nickname(), "벨쿠 빵집");
+  EXPECT_EQ(user.maxDecoPts(), 77);
+  EXPECT_TRUE(user.isCompletedTutorial());
+  EXPECT_EQ(TimeManager::getInstance().getMilestone("daily"), 1700000000000.0);
+  const auto bread = std::find_if(items.breads().begin(), items.breads().end(),
+                                  [](const auto& recipe) { return recipe->code() == "QXBREAD0022"; });
+  ASSERT_NE(bread, items.breads().end());
+  EXPECT_EQ((*bread)->exp(), 12);
+  EXPECT_EQ((*bread)->level(), 3);
+  EXPECT_EQ(ExtraDataManager::getInstance().getKey(ExtraDataHashKey::RECENT_LOGIN), 1690000000000.0);
+}
+
+TEST_F(LoadGameDataTest, MissingOrBrokenTableStopsStartUpWithAnErrorRecord) {
+  for (const char* broken : {"missing", "not JSON"}) {
+    freshProcess();
+    const auto table = downloaded() / "LevelTable.json";
+    std::filesystem::remove(table);
+    if (std::string(broken) == "not JSON") std::ofstream(table) << "{\"Data\": [";
+    EXPECT_FALSE(loadGameData()) << broken << ": the batch stays at the step";
+    EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), false) << broken;
+    const auto error = param->get<GameErrorVO>(BatchParameterType::ERROR);
+    ASSERT_TRUE(error) << broken;
+    EXPECT_EQ(error->code(), GameErrorCode::RESOURCE_ERROR);
+    EXPECT_NE(error->desc().find("LevelTable.json"), std::string::npos) << error->desc();
+    EXPECT_TRUE(UserTitleDataManager::getInstance().userTitles().empty()) << "no later step ran";
+  }
+}
+
+}  // namespace
+}  // namespace velku::test
