@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "batch/startup/StartupPrompts.h"
-#include "batch/ui/InitUITask.h"
+#include "view/ui/popup/PopupPresenters.h"
 #include "data/GameStateManager.h"
 #include "data/storage/DataLinkageManager.h"
 #include "platform/app/NativeApplication.h"
@@ -188,7 +188,7 @@ class StartupPopupsTest : public test::PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    InitUITask::installPresenters();
+    PopupPresenters::install();
   }
   std::shared_ptr<AbstractPopup> top() const {
     return std::dynamic_pointer_cast<AbstractPopup>(popups()->getChildAt(popups()->numChildren() - 1));

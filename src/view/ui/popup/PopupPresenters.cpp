@@ -1,8 +1,7 @@
-#include "batch/ui/InitUITask.h"
+#include "view/ui/popup/PopupPresenters.h"
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "batch/startup/StartupPrompts.h"
 #include "data/TextDataManager.h"
@@ -10,7 +9,6 @@
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/ServerDataStorageModule.h"
 #include "platform/app/NativeApplication.h"
-#include "view/RootStageView.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/popup/GenericDialogs.h"
 
@@ -34,13 +32,7 @@ void showChoice(const std::string& text, std::function<void()> onYes) {
 
 }  // namespace
 
-void InitUITask::execute() {
-  RootStageView::getInstance().addChild(RootUI::getInstance().sharedFromThis());
-  installPresenters();
-  finishBatch();
-}
-
-void InitUITask::installPresenters() {
+void PopupPresenters::install() {
   auto& prompts = StartupPrompts::getInstance();
   prompts.setChoicePresenter(showChoice);
   prompts.setToastPresenter(showToast);
