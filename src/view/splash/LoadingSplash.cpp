@@ -13,8 +13,10 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
 #include "util/SoundPlayer.h"
-#include "view/splash/SplashWidgets.h"
 #include "view/splash/TipDataManager.h"
+#include "view/ui/UIGauge.h"
+#include "view/ui/UILabel.h"
+#include "view/ui/UILayoutParser.h"
 
 namespace velku {
 
@@ -22,16 +24,8 @@ namespace {
 
 const std::array<std::string, 4> VOICE_LINES{"effect_sound_84.mp3", "effect_sound_85.mp3", "effect_sound_86.mp3",
                                              "effect_sound_87.mp3"};
-constexpr platform::Rectangle GAUGE{320, 560, 640, 36};
-constexpr platform::Color BROWN = 0x6B3A1E;
 
 }  // namespace
-
-LoadingSplash::LoadingSplash() : character_(SWFDomains::INTRO_SPLASH, "loadingCharacter.png") {
-  build();
-  showClip("loading", true);
-  addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) { onTouch(event); });
-}
 
 std::shared_ptr<LoadingSplash> LoadingSplash::create() {
   auto screen = std::make_shared<LoadingSplash>();
@@ -39,49 +33,29 @@ std::shared_ptr<LoadingSplash> LoadingSplash::create() {
   return screen;
 }
 
-// A picture of the intro library, held while the screen exists.
-std::shared_ptr<platform::Image> LoadingSplash::picture(const std::string& filename, float x, float y) {
-  pictures_.push_back(std::make_unique<TextureHold>(SWFDomains::INTRO_SPLASH, filename));
-  auto image = std::make_shared<platform::Image>(pictures_.back()->texture());
-  image->setX(x);
-  image->setY(y);
-  return image;
-}
-
-void LoadingSplash::build() {
+LoadingSplash::LoadingSplash()
+    : AbstractUIComp(UILayoutParser::getLayoutJson(UILayoutParser::embeddedFolder() + "loading_splash_config.json")),
+      character_(SWFDomains::INTRO_SPLASH, "loadingCharacter.png"),
+      clipHolder_(findChildByID("clipHolder")),
+      tipTf_(std::dynamic_pointer_cast<UILabel>(findChildByID("tipTf"))),
+      progressTf_(std::dynamic_pointer_cast<UILabel>(findChildByID("progressTf"))),
+      gauge_(std::dynamic_pointer_cast<UIGauge>(findChildByID("progressGauge"))) {
   // Takes every touch on the screen, also as the invisible blocking overlay.
-  auto hitArea = addChild(std::make_shared<platform::Quad>(static_cast<float>(GameConstants::SCREEN_WIDTH),
-                                                           static_cast<float>(GameConstants::SCREEN_HEIGHT)));
+  auto hitArea = std::make_shared<platform::Quad>(static_cast<float>(GameConstants::SCREEN_WIDTH),
+                                                  static_cast<float>(GameConstants::SCREEN_HEIGHT));
   hitArea->setAlpha(0);
-  addChild(picture("loading_bg.jpg", 0, 0));
-
-  clipHolder_ = addChild(std::make_shared<platform::Sprite>());
-  clipHolder_->setName("clipHolder");
-  clipHolder_->setX(640);
-  clipHolder_->setY(300);
-
-  tipTf_ = addChild(splash::label("tipTf", {140, 460, 1000, 60}, 26, BROWN));
-
-  auto gauge = addChild(std::make_shared<platform::Sprite>());
-  gauge->setName("progressGauge");
-  gauge->setX(GAUGE.x);
-  gauge->setY(GAUGE.y);
-  gauge->addChild(picture("loading_bar_bg.png", 0, 0));
-  gaugeBar_ = gauge->addChild(std::make_shared<platform::Sprite>());
-  gaugeBar_->setName("gauge");
-  gaugeBar_->addChild(picture("loading_bar.png", 6, 6));
-  gaugeBar_->setClipRect(platform::Rectangle{0, 0, 0, GAUGE.height});
-
-  progressTf_ = addChild(splash::label("progressTf", {440, 610, 400, 40}, 24, BROWN, "0%"));
+  addChildAt(hitArea, 0);
+  showClip("loading", true);
+  addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) { onTouch(event); });
 }
 
 void LoadingSplash::showClip(const std::string& framePrefix, bool playing) {
+  if (!clipHolder_) return;
   clipHolder_->removeChildren(0, -1, true);
   if (clip_) platform::Juggler::main().remove(clip_.get());
   clip_.reset();
   const auto atlas = character_.atlas();
-  if (!atlas) return;
-  const auto frames = atlas->getTextures(framePrefix);
+  const auto frames = atlas ? atlas->getTextures(framePrefix) : std::vector<std::shared_ptr<platform::Texture>>{};
   if (frames.empty()) return;
   clip_ = std::make_shared<platform::MovieClip>(frames, CLIP_FPS);
   if (!playing) clip_->stop();
@@ -95,7 +69,7 @@ void LoadingSplash::loadingEnd() { showClip("load_end", false); }
 
 void LoadingSplash::showTip() {
   TipDataManager& tips = TipDataManager::getInstance();
-  tipTf_->setText(tips.currentTip());
+  if (tipTf_) tipTf_->setText(tips.currentTip());
   tips.nextTip();
   auto self = std::static_pointer_cast<LoadingSplash>(sharedFromThis());
   platform::Juggler::main().tween(self, TIP_INTERVAL, platform::TweenOptions().onComplete([this] { showTip(); }));
@@ -108,8 +82,7 @@ void LoadingSplash::setTaskProgressCnt(int count) {
 
 void LoadingSplash::setGaugeRatio(double ratio) {
   gaugeRatio_ = ratio;
-  const double shown = std::clamp(ratio, 0.0, 1.0);
-  gaugeBar_->setClipRect(platform::Rectangle{0, 0, static_cast<float>(GAUGE.width * shown), GAUGE.height});
+  if (gauge_) gauge_->setRatio(ratio);
   updateProgressText();
 }
 
@@ -119,7 +92,7 @@ std::string LoadingSplash::progressText(double ratio, int progress, int total) {
 }
 
 void LoadingSplash::updateProgressText() {
-  progressTf_->setText(progressText(gaugeRatio_, taskProgressCnt_, totalTaskCnt_));
+  if (progressTf_) progressTf_->setText(progressText(gaugeRatio_, taskProgressCnt_, totalTaskCnt_));
 }
 
 void LoadingSplash::onTouch(platform::Event& event) {
@@ -133,12 +106,11 @@ void LoadingSplash::onTouch(platform::Event& event) {
   voiceIndex_ = (voiceIndex_ + 1) % VOICE_LINES.size();
 }
 
-void LoadingSplash::dispose() {
+void LoadingSplash::onDispose() {
   if (clip_) platform::Juggler::main().remove(clip_.get());
-  platform::Juggler::main().removeTweens(std::static_pointer_cast<LoadingSplash>(sharedFromThis()));
+  clip_.reset();
   character_.release();
-  for (auto& hold : pictures_) hold->release();
-  platform::Sprite::dispose();
+  AbstractUIComp::onDispose();
 }
 
 }  // namespace velku

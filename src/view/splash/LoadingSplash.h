@@ -2,23 +2,23 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "view/splash/TextureHold.h"
+#include "view/ui/AbstractUIComp.h"
 
 namespace platform {
-class Image;
 class MovieClip;
-class TextField;
-}  // namespace platform
+}
 
 namespace velku {
 
-// The loading screen: an animated character, a tip that changes every 3 seconds, a progress
-// gauge and a progress text. While the game state is "entry", a tap on it plays the next of four
-// voice lines; taps during a line are ignored.
-class LoadingSplash : public platform::Sprite {
+class UIGauge;
+class UILabel;
+
+// The loading screen, from "loading_splash_config.json": an animated character, a tip that
+// changes every 3 seconds, a progress gauge and a progress text. While the game state is "entry",
+// a tap on it plays the next of four voice lines; taps during a line are ignored.
+class LoadingSplash : public AbstractUIComp {
  public:
   static constexpr double TIP_INTERVAL = 3.0;
   static constexpr double CLIP_FPS = 12;
@@ -26,7 +26,6 @@ class LoadingSplash : public platform::Sprite {
   // A new screen showing the current tip, its tip rotation started.
   static std::shared_ptr<LoadingSplash> create();
   LoadingSplash();
-  void dispose() override;
 
   int totalTaskCnt() const { return totalTaskCnt_; }
   void setTotalTaskCnt(int count) { totalTaskCnt_ = count; }
@@ -40,21 +39,21 @@ class LoadingSplash : public platform::Sprite {
   // "45%( 12/42 )": the floor of the ratio in percent, at most 100, and the step counts.
   static std::string progressText(double ratio, int progress, int total);
 
+ protected:
+  void onDispose() override;
+
  private:
-  void build();
-  std::shared_ptr<platform::Image> picture(const std::string& filename, float x, float y);
   void showTip();
   void updateProgressText();
   void onTouch(platform::Event& event);
   void showClip(const std::string& framePrefix, bool playing);
 
   TextureHold character_;
-  std::vector<std::unique_ptr<TextureHold>> pictures_;
-  std::shared_ptr<platform::DisplayObjectContainer> clipHolder_;
+  std::shared_ptr<AbstractUIComp> clipHolder_;
   std::shared_ptr<platform::MovieClip> clip_;
-  std::shared_ptr<platform::TextField> tipTf_;
-  std::shared_ptr<platform::TextField> progressTf_;
-  std::shared_ptr<platform::DisplayObjectContainer> gaugeBar_;
+  std::shared_ptr<UILabel> tipTf_;
+  std::shared_ptr<UILabel> progressTf_;
+  std::shared_ptr<UIGauge> gauge_;
   int totalTaskCnt_ = 0;
   int taskProgressCnt_ = 0;
   double gaugeRatio_ = 0;

@@ -1,18 +1,12 @@
 #include "view/splash/PemvixSplash.h"
 
-#include "data/asset/SWFDomains.h"
-#include "platform/display/Image.h"
+#include "view/ui/UILayoutParser.h"
 
 namespace velku {
 
-PemvixSplash::PemvixSplash() : picture_(SWFDomains::INTRO_SPLASH, "PemvixSplash.jpg") {
+PemvixSplash::PemvixSplash()
+    : AbstractUIComp(UILayoutParser::getLayoutJson(UILayoutParser::embeddedFolder() + "pemvix_splash_config.json")) {
   setName("pemvix");
-  addChild(std::make_shared<platform::Image>(picture_.texture()));
-}
-
-void PemvixSplash::dispose() {
-  picture_.release();
-  platform::Sprite::dispose();
 }
 
 }  // namespace velku

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "platform/display/DisplayObjectContainer.h"
-#include "view/splash/TextureHold.h"
+#include "view/ui/AbstractUIComp.h"
 
 namespace velku {
 
-// The maker's logo over the whole screen.
-class PemvixSplash : public platform::Sprite {
+// The maker's logo over the whole screen, from "pemvix_splash_config.json".
+class PemvixSplash : public AbstractUIComp {
  public:
   PemvixSplash();
-  void dispose() override;
-
- private:
-  TextureHold picture_;
 };
 
 }  // namespace velku

@@ -9,10 +9,9 @@
 #include "data/asset/GameAssetManager.h"
 #include "game/splash/SplashFixture.h"
 #include "platform/display/Image.h"
-#include "platform/display/TextField.h"
+#include "view/ui/UILabel.h"
 #include "platform/display/Touch.h"
 #include "platform/sound/SimulatedSoundBackend.h"
-#include "platform/storage/StorageRoots.h"
 #include "platform/assets/TestLibraries.h"
 #include "view/splash/LoadingSplash.h"
 #include "view/splash/SplashLayers.h"
@@ -26,7 +25,7 @@ using Texts = std::vector<std::string>;
 class LoadingScreensTest : public test::SplashTest {
  protected:
   static std::string textOf(const platform::DisplayObjectContainer& screen, const std::string& id) {
-    return std::static_pointer_cast<platform::TextField>(screen.getChildByName(id))->text();
+    return std::static_pointer_cast<UILabel>(screen.getChildByName(id))->text();
   }
   static TipDataManager& tips() { return TipDataManager::getInstance(); }
   static Texts sorted(Texts texts) {
@@ -36,8 +35,6 @@ class LoadingScreensTest : public test::SplashTest {
 };
 
 TEST_F(LoadingScreensTest, ShippedTipsLoadPastTheByteOrderMarkAndAreShuffledKeepingEveryTip) {
-  test::TempFolder storage;
-  platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
   run({std::make_shared<LoadTipTextTask>()});
   EXPECT_TRUE(done);
   EXPECT_EQ(tips().tips().size(), 20u);
@@ -58,8 +55,9 @@ TEST_F(LoadingScreensTest, TipsRotateEveryThreeSecondsAndTheNextScreenGoesOnWher
   advance(0.1);
   EXPECT_EQ(textOf(*first, "tipTf"), order[1]);
   first->dispose();
+  const int index = tips().currentTipIdx();
   advance(3);
-  EXPECT_EQ(textOf(*first, "tipTf"), order[1]) << "a disposed screen rotates no more";
+  EXPECT_EQ(tips().currentTipIdx(), index) << "a disposed screen rotates no more";
 
   auto second = LoadingSplash::create();
   EXPECT_EQ(textOf(*second, "tipTf"), order[2]);
@@ -125,11 +123,10 @@ class LoadingVoiceTest : public LoadingScreensTest {
  protected:
   void SetUp() override {
     LoadingScreensTest::SetUp();
-    platform::StorageRoots::configure(app.path(), app.path());
-    test::writeBytes(app.path() / "Sound.vlib",
+    test::writeBytes(storage.path() / "Sound.vlib",
                      test::sampleLibrary({{"effect_sound_84.mp3", 1}, {"effect_sound_85.mp3", 1},
                                           {"effect_sound_86.mp3", 1}, {"effect_sound_87.mp3", 1}}));
-    GameAssetManager::getInstance().loadSwf("sound", "app:/Sound.vlib");
+    GameAssetManager::getInstance().loadSwf("sound", "app-storage:/Sound.vlib");
     platform::MainThreadQueue::instance().drain();
     device = std::make_shared<platform::SimulatedSoundBackend>();
     platform::SoundMixer::getInstance().setBackend(device);
@@ -140,7 +137,6 @@ class LoadingVoiceTest : public LoadingScreensTest {
     stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, 640, 360);
   }
 
-  test::TempFolder app;
   std::shared_ptr<platform::SimulatedSoundBackend> device;
 };
 

@@ -8,12 +8,14 @@
 #include "platform/anim/Juggler.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Stage.h"
+#include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "view/RootStageView.h"
 
 namespace velku::test {
 
-// The root view on a stage of the design size, the main clock driven by hand.
+// The root view on a stage of the design size, the built layouts as "app:/", a fresh storage
+// folder, and the main clock driven by hand.
 class SplashTest : public CleanStateTest {
  protected:
   void SetUp() override {
@@ -21,6 +23,9 @@ class SplashTest : public CleanStateTest {
     platform::Juggler::main().purge();
     GameConstants::SCREEN_WIDTH = 1280;
     GameConstants::SCREEN_HEIGHT = 720;
+    GameConstants::ASSET_WIDTH = 1280;
+    GameConstants::ASSET_HEIGHT = 720;
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
     root = std::make_shared<RootStageView>();
     stage->addChild(root);
   }
@@ -45,6 +50,7 @@ class SplashTest : public CleanStateTest {
     return names;
   }
 
+  TempFolder storage;
   std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
   std::shared_ptr<RootStageView> root;
   bool done = false;

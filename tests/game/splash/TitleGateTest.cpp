@@ -11,14 +11,15 @@
 #include "batch/splash/SplashSteps.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/asset/GameAssetManager.h"
 #include "data/storage/DataLinkageManager.h"
 #include "game/splash/SplashFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/display/Image.h"
-#include "platform/display/TextField.h"
+#include "view/ui/UILabel.h"
 #include "platform/native/NativeDialog.h"
+#include "platform/display/Touch.h"
 #include "platform/native/UrlOpener.h"
-#include "platform/storage/StorageRoots.h"
 #include "view/splash/SplashLayers.h"
 #include "view/splash/TitleSplash.h"
 
@@ -31,7 +32,6 @@ class TitleGateTest : public test::SplashTest {
  protected:
   void SetUp() override {
     SplashTest::SetUp();
-    platform::StorageRoots::configure(storage.path(), storage.path());
     platform::Settings::getInstance().set("account_host", "https://accounts.example");
     DataLinkageManager::getInstance().init();
     platform::NativeDialog::getInstance().setBackend([this](const platform::DialogRequest& request) {
@@ -63,7 +63,6 @@ class TitleGateTest : public test::SplashTest {
          std::make_shared<ShowTitleSplashTask>()});
   }
 
-  test::TempFolder storage;
   std::deque<int> answers;
   std::vector<platform::DialogRequest> dialogs;
   Texts opened;
@@ -79,7 +78,7 @@ TEST_F(TitleGateTest, FirstStartFadesInTheLogoShowsTheTitleAndGoesOnOnlyOnceTheT
   EXPECT_EQ(baseNames(), Texts{"title"}) << "the title replaces the logo in the moment the fade ends";
   EXPECT_EQ(FadeTask::fadeQuad()->parent(), nullptr);
   auto& title = static_cast<platform::DisplayObjectContainer&>(*SplashLayers::getInstance().baseLayer().getChildAt(0));
-  EXPECT_EQ(std::static_pointer_cast<platform::TextField>(title.getChildByName("versionTf"))->text(), "Ver 1.2.10 r1");
+  EXPECT_EQ(std::static_pointer_cast<UILabel>(title.getChildByName("versionTf"))->text(), "Ver 1.2.10 r1");
   for (const char* hidden : {"rule1", "rule2", "loginBtn"}) EXPECT_FALSE(title.getChildByName(hidden)->visible());
   EXPECT_TRUE(dialogs.empty()) << "the dialog comes up on the next frame";
 
@@ -111,18 +110,41 @@ TEST_F(TitleGateTest, StatusLabelTakesTheLoadingTextThreeSecondsAfterTheTitleIsP
   ConfigurationDataManager::getInstance().setIsContracted(true);
   run({std::make_shared<ShowTitleSplashTask>()});
   auto& title = static_cast<platform::DisplayObjectContainer&>(*SplashLayers::getInstance().baseLayer().getChildAt(0));
-  auto status = std::static_pointer_cast<platform::TextField>(title.getChildByName("logInTf"));
+  auto status = std::static_pointer_cast<UILabel>(title.getChildByName("logInTf"));
   advance(3);
   EXPECT_EQ(status->text(), "") << "no text under that key";
 
   TextDataManager::getInstance().setText("로딩 중...", "불러오는 중");
   auto again = std::make_shared<TitleSplash>(nullptr);
   SplashLayers::getInstance().baseLayer().addChild(again);
-  auto againStatus = std::static_pointer_cast<platform::TextField>(again->getChildByName("logInTf"));
+  auto againStatus = std::static_pointer_cast<UILabel>(again->getChildByName("logInTf"));
   advance(2.9);
   EXPECT_EQ(againStatus->text(), "");
   advance(0.1);
   EXPECT_EQ(againStatus->text(), "불러오는 중");
+}
+
+TEST_F(TitleGateTest, RuleBoxTogglesItsCheckOnATapAndOpensItsPageFromTheViewButton) {
+  GameAssetManager& assets = GameAssetManager::getInstance();
+  assets.loadSwf("intro_splash", "app:/assets/KO/embedSWF/1280x720/IntroSplash.vlib");
+  assets.loadSwf("splash", "app:/assets/KO/embedSWF/1280x720/Splash.vlib");
+  frame();
+  auto title = std::make_shared<TitleSplash>(nullptr);
+  SplashLayers::getInstance().baseLayer().addChild(title);
+  const InGameRuleBox& box = *title->privacyBox();
+  box.ruleBox()->setVisible(true);
+  const auto tap = [this](float x, float y) {
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+  };
+  EXPECT_FALSE(box.isChecked());
+  tap(500, 448);
+  EXPECT_TRUE(box.isChecked());
+  tap(830, 448);  // the view button
+  EXPECT_TRUE(box.isChecked());
+  EXPECT_EQ(opened, Texts{"https://accounts.example/kakao_release/infoAgreements.php"});
+  tap(500, 448);
+  EXPECT_FALSE(box.isChecked());
 }
 
 TEST(UrlOpener, OnlyWebLinksAreOpened) {
