@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "batch/queue/ActionQueueHooks.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Singleton.h"
+#include "view/splash/SplashLayers.h"
 #include "view/ui/AbstractUIComp.h"
 
 namespace velku {
@@ -46,6 +48,25 @@ const HudPlan& planFor(const std::string& state) {
   return found != plans.end() ? found->second : none;
 }
 
+// The game state, the splash screens and the system action queue reach the root through hooks.
+void connectHooks() {
+  GameStateManager::getInstance().setUIRebuilder([](const std::string&) { RootUI::getInstance().updateUIForState(); });
+
+  auto& splash = SplashLayers::getInstance();
+  splash.baseLayerHook = [] { return RootUI::getInstance().layer(UILayerConstants::BASE_UI_LAYER).get(); };
+  splash.uiRootHook = []() -> platform::DisplayObjectContainer* { return &RootUI::getInstance(); };
+
+  auto& queue = ActionQueueHooks::getInstance();
+  queue.addPopup = [](const ActionQueueHooks::DisplayObjectPtr& popup) {
+    RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, popup);
+  };
+  queue.addPopupWithKey = [](const ActionQueueHooks::DisplayObjectPtr& popup, const std::string& key) {
+    return RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, popup, key);
+  };
+  queue.clearPopupKey = [](const std::string& key) { RootUI::getInstance().clearID(key); };
+  queue.checkUIIndication = [] { RootUI::getInstance().checkIndication(); };
+}
+
 }  // namespace
 
 void UILayer::update(const std::any& param) {
@@ -64,7 +85,7 @@ RootUI& RootUI::getInstance() {
   auto& holder = RootUIHolder::getInstance();
   if (!holder.root) {
     holder.root = std::make_shared<RootUI>();
-    GameStateManager::getInstance().setUIRebuilder([](const std::string&) { RootUI::getInstance().updateUIForState(); });
+    connectHooks();
   }
   return *holder.root;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "batch/queue/ActionQueueHooks.h"
 #include "batch/startup/StartupPrompts.h"
 #include "view/ui/popup/PopupPresenters.h"
 #include "data/GameStateManager.h"
@@ -11,6 +12,7 @@
 #include "view/ui/UIImage.h"
 #include "game/popup/PopupFixture.h"
 #include "util/SoundKeyConst.h"
+#include "view/splash/SplashLayers.h"
 #include "util/SoundPlayer.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/popup/PopupIdentifier.h"
@@ -214,6 +216,24 @@ TEST_F(StartupPopupsTest, PromptsAndTheOfflineNoticeArePopupsOnTheRoot) {
   advance(AbstractPopup::POP_IN_TIME + 0.01);
   tapAt(BACKDROP);
   EXPECT_TRUE(platform::NativeApplication::getInstance().isExitRequested()) << "closing the offline toast exits";
+}
+
+}  // namespace
+}  // namespace velku
+
+namespace velku {
+namespace {
+
+TEST_F(PopupTest, TheSplashScreensAndTheActionQueueReachTheRoot) {
+  EXPECT_EQ(&SplashLayers::getInstance().baseLayer(), root().layer(UILayerConstants::BASE_UI_LAYER).get());
+  EXPECT_EQ(&SplashLayers::getInstance().uiRoot(), &root());
+  auto& queue = ActionQueueHooks::getInstance();
+  auto quest = std::make_shared<platform::Sprite>();
+  EXPECT_TRUE(queue.addPopupWithKey(quest, "quest"));
+  EXPECT_EQ(quest->parent(), popups().get());
+  EXPECT_FALSE(queue.addPopupWithKey(std::make_shared<platform::Sprite>(), "quest"));
+  queue.clearPopupKey("quest");
+  EXPECT_FALSE(root().isRegistered("quest"));
 }
 
 }  // namespace
