@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
@@ -58,7 +59,7 @@ void DownloadCompressedResourceTask::fail(const std::string& reason) {
   platform::logError(LogTag::DATA_LOAD, "Extract failed: " + reason);
   if (BatchParamPtr param = batchParam()) {
     param->set(BatchParameterType::RESULT, false);
-    param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(PACKAGE_ERROR, reason));
+    param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::RESOURCE_ERROR, reason));
   }
   finishBatch();
 }

@@ -18,8 +18,6 @@ class DownloadCompressedResourceTask : public AbstractBatchTask {
  public:
   static inline const std::string OUTER_PACKAGE = "1280720.zip";
   static inline const std::string INNER_PACKAGE = "1280720ASSET_tmp.zip";
-  // The error code of a package that could not be installed.
-  static inline const std::string PACKAGE_ERROR = "RES_ER_0001";
 
   static std::string outerPackagePath();
   static std::string markPath();

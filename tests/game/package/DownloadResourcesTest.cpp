@@ -2,6 +2,7 @@
 
 #include "batch/startup/DownloadResourcesBatch.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "game/package/ZipFixture.h"
 #include "game/storage/SaveFileFixture.h"
@@ -121,7 +122,7 @@ TEST_F(DownloadResourcesTest, AMissingDamagedOrUnwritablePackageFailsVisibly) {
     EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), false) << each.what;
     const auto error = param->get<GameErrorVO>(BatchParameterType::ERROR);
     ASSERT_TRUE(error) << each.what;
-    EXPECT_EQ(error->code(), DownloadCompressedResourceTask::PACKAGE_ERROR) << each.what;
+    EXPECT_EQ(error->code(), GameErrorCode::RESOURCE_ERROR) << each.what;
     EXPECT_FALSE(fs::exists(mark())) << each.what;
     if (!each.writesSomething) {
       EXPECT_TRUE(downloadedFiles().empty()) << each.what;
