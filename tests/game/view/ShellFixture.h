@@ -40,8 +40,8 @@ class ShellTest : public CleanStateTest {
     stage.reset();
     CleanStateTest::TearDown();
   }
-  // Runs the start-up batch on a stage of w x h pixels to its end: through the logo's fade and
-  // the terms notice, which the stand-in confirms on the next frame.
+  // Runs the start-up batch on a stage of w x h pixels through the logo's fade and the terms
+  // notice, which the stand-in confirms on the next frame.
   void startUp(int w, int h) {
     stage = std::make_unique<platform::NativeStage>(window, w, h);
     std::make_shared<EntryBatch>(*stage)->startBatch();
