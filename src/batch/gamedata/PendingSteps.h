@@ -5,8 +5,8 @@
 namespace velku {
 
 // Game-data steps that finish at once: their tables, saves and server exchanges belong to the
-// features that own them (quests, customers, friends, rewards, machines, the HUD), and each of
-// those takes its step over when it is built.
+// features that own them (quests, customers, friends, rewards, machines), and each of those takes
+// its step over when it is built.
 class FinishAtOnceTask : public AbstractBatchTask {
  public:
   void execute() override { finishBatch(); }
@@ -34,6 +34,11 @@ class SaveAllStandDataTask : public FinishAtOnceTask {};
 class LoadExtraDataTask : public FinishAtOnceTask {};
 class LoadEventDataTask : public FinishAtOnceTask {};
 class LoadLetterTask : public FinishAtOnceTask {};
-class UpdateLeftBottomUITask : public FinishAtOnceTask {};
+
+// Refreshes the left-bottom HUD when it is shown.
+class UpdateLeftBottomUITask : public AbstractBatchTask {
+ public:
+  void execute() override;
+};
 
 }  // namespace velku

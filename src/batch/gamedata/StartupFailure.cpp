@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/AbstractBatchTask.h"
+#include "batch/gamedata/LoadingScreen.h"
 #include "batch/startup/StartupPrompts.h"
 #include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
@@ -10,6 +11,7 @@
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "view/splash/LoadingSplash.h"
 
 namespace velku {
 
@@ -32,6 +34,8 @@ void StartupFailure::show(const AbstractBatchTask& step) {
   const auto error = step.batchParam()->get<GameErrorVO>(BatchParameterType::ERROR);
   const std::string code = error ? error->code() : GameErrorCode::UNKNOWN_ERROR;
   platform::logError(LogTag::INIT_PROCESS, "start-up stopped: " + code + (error ? " " + error->desc() : ""));
+  // The loading screen lies above the popups and would hide the message.
+  if (const auto loading = LoadingScreen::find()) loading->removeFromParent();
   StartupPrompts::getInstance().showToast(TextDataManager::getInstance().getText(GENERAL_ERROR_TEXT) + code, {});
 }
 

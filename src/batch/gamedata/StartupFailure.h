@@ -7,8 +7,8 @@ namespace velku {
 class AbstractBatchTask;
 
 // Start-up cannot go on without a resource it needs: the step logs why, stores result false and
-// a "RES_ER_0001" error record with the reason, shows the failure and never finishes, so start-up
-// stays on the screen of that moment instead of running on without the data.
+// a "RES_ER_0001" error record with the reason, shows the failure in place of the loading screen
+// and never finishes, so start-up stays there instead of running on without the data.
 class StartupFailure {
  public:
   static void stop(AbstractBatchTask& step, const std::string& reason);

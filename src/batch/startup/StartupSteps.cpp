@@ -18,6 +18,10 @@
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/SaveDataClassification.h"
 #include "util/Logger.h"
+#include "view/RootStageView.h"
+#include "view/splash/SplashLayers.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
 
@@ -30,6 +34,16 @@ void InitDebugModuleTask::execute() {
 
 void LoadLocaleTask::execute() {
   GameConstants::LANG_CODE = LanguageConstants::KR;
+  finishBatch();
+}
+
+void InitUITask::execute() {
+  RootUI& ui = RootUI::getInstance();
+  RootStageView::getInstance().addChild(ui.sharedFromThis());
+  SplashLayers& splash = SplashLayers::getInstance();
+  splash.baseLayerHook = [] { return RootUI::getInstance().layer(UILayerConstants::BASE_UI_LAYER).get(); };
+  splash.uiRootHook = [] { return &RootUI::getInstance(); };
+  PopupPresenters::install();
   finishBatch();
 }
 

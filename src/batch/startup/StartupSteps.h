@@ -24,10 +24,10 @@ class LoadLocaleTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Puts the UI root on the root view; until the UI root exists the splash screens stand in for it.
+// Puts the UI root on the root view, where the splash screens and the start-up prompts then show.
 class InitUITask : public AbstractBatchTask {
  public:
-  void execute() override { finishBatch(); }
+  void execute() override;
 };
 
 // The system texts of "json/EmbedTextData.json" into the text table; stops start-up when the

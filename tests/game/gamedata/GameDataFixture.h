@@ -1,15 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "data/constants/GameConstants.h"
 #include "data/storage/DataLinkageManager.h"
 #include "game/splash/SplashFixture.h"
+#include "game/startup/StepRunner.h"
 #include "platform/storage/StorageRoots.h"
 
 namespace velku::test {
+
+// Runs the step with the parameter object of a batch that is never started, so that a step which
+// stays for good is dropped with the test. Returns whether the step finished.
+inline bool runInStartUp(const BatchTaskPtr& step, const BatchParamPtr& param) {
+  auto batch = std::make_shared<BatchProcessManager>();
+  batch->setParam(param);
+  batch->addBatchProcess(step);
+  return StepRun(step).finished();
+}
 
 // The shipped content as "app:/", the resource package unpacked into a fresh "app-storage:/",
 // the root view on a stage and the clock driven by hand.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/gamedata/TableSteps.h"
 #include "batch/splash/SplashSteps.h"
 #include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
@@ -119,18 +120,18 @@ TEST_F(LoadGameDataTest, ReturningPlayerGetsEverySlotBackInItsManager) {
 }
 
 TEST_F(LoadGameDataTest, MissingOrBrokenTableStopsStartUpWithAnErrorRecord) {
+  const auto table = downloaded() / "LevelTable.json";
   for (const char* broken : {"missing", "not JSON"}) {
-    freshProcess();
-    const auto table = downloaded() / "LevelTable.json";
     std::filesystem::remove(table);
     if (std::string(broken) == "not JSON") std::ofstream(table) << "{\"Data\": [";
-    EXPECT_FALSE(loadGameData()) << broken << ": the batch stays at the step";
+    param = std::make_shared<BatchParam>();
+    EXPECT_FALSE(runInStartUp(std::make_shared<LoadLevelTableTask>(), param)) << broken << ": start-up stays at the step";
     EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), false) << broken;
     const auto error = param->get<GameErrorVO>(BatchParameterType::ERROR);
     ASSERT_TRUE(error) << broken;
     EXPECT_EQ(error->code(), GameErrorCode::RESOURCE_ERROR);
     EXPECT_NE(error->desc().find("LevelTable.json"), std::string::npos) << error->desc();
-    EXPECT_TRUE(UserTitleDataManager::getInstance().userTitles().empty()) << "no later step ran";
+    EXPECT_EQ(LevelTableManager::getInstance().levelCount(), 0) << broken;
   }
 }
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/BatchProcessManager.h"
 #include "batch/startup/StartupPrompts.h"
 #include "batch/startup/StartupSteps.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
+#include "game/gamedata/GameDataFixture.h"
 #include "support/TestSupport.h"
 
 namespace velku::test {
@@ -29,11 +29,7 @@ TEST_F(StartupStopTest, AFailedPackageShowsTheFailureAndStartUpGoesNoFurther) {
       param->set(BatchParameterType::RESULT, false);
       param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::RESOURCE_ERROR, "bad zip"));
     }
-    auto batch = std::make_shared<BatchProcessManager>();
-    batch->addBatchProcess(std::make_shared<CheckDownloadResultTask>());
-    bool completed = false;
-    batch->startBatch(param, [&completed](BatchParamPtr) { completed = true; });
-    EXPECT_EQ(completed, !failed);
+    EXPECT_EQ(runInStartUp(std::make_shared<CheckDownloadResultTask>(), param), !failed);
   }
   ASSERT_EQ(toasts.size(), 1u);
   EXPECT_NE(toasts[0].find(GameErrorCode::RESOURCE_ERROR), std::string::npos) << toasts[0];

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "batch/startup/EntryBatch.h"
+#include "data/GameStateManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/NativeWindow.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Logger.h"
+#include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "view/RootStageView.h"
 
@@ -40,13 +44,21 @@ class ShellTest : public CleanStateTest {
     stage.reset();
     CleanStateTest::TearDown();
   }
-  // Runs the start-up batch on a stage of w x h pixels through the logo's fade and the terms
-  // notice, which the stand-in confirms on the next frame.
+  // Runs the start-up batch on a stage of w x h pixels, on the shipped content and a fresh
+  // storage folder, to its end: the terms notice is confirmed by the stand-in, the web requests
+  // answer empty, the fades run on the clock and the package is written by the worker thread.
   void startUp(int w, int h) {
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
     stage = std::make_unique<platform::NativeStage>(window, w, h);
     std::make_shared<EntryBatch>(*stage)->startBatch();
-    platform::Juggler::main().advanceTime(1);
-    platform::MainThreadQueue::instance().drain();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (GameStateManager::getInstance().state() != GameStateConstants::IN_GAME_STATE &&
+           std::chrono::steady_clock::now() < giveUp) {
+      platform::MainThreadQueue::instance().drain();
+      platform::Juggler::main().advanceTime(0.1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(GameStateManager::getInstance().state(), GameStateConstants::IN_GAME_STATE) << "start-up ended";
   }
   int countLog(const std::string& line) const {
     int count = 0;
@@ -54,6 +66,7 @@ class ShellTest : public CleanStateTest {
     return count;
   }
 
+  TempFolder storage;
   FakeWindow window;
   std::unique_ptr<platform::NativeStage> stage;
   std::vector<std::string> log;
