@@ -127,7 +127,6 @@ TEST_F(TitleGateTest, StatusLabelTakesTheLoadingTextThreeSecondsAfterTheTitleIsP
 TEST_F(TitleGateTest, RuleBoxTogglesItsCheckOnATapAndOpensItsPageFromTheViewButton) {
   GameAssetManager& assets = GameAssetManager::getInstance();
   assets.loadSwf("intro_splash", "app:/assets/KO/embedSWF/1280x720/IntroSplash.vlib");
-  assets.loadSwf("splash", "app:/assets/KO/embedSWF/1280x720/Splash.vlib");
   frame();
   auto title = std::make_shared<TitleSplash>(nullptr);
   SplashLayers::getInstance().baseLayer().addChild(title);
