@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
@@ -7,19 +10,25 @@ namespace {
 using velku::test::GameRunner;
 using velku::test::Picture;
 
-// Start-up shows the logo under the black fade, then the title, whose terms notice the headless
-// stand-in confirms.
-TEST(SplashStartup, LogoFadesInThenTheTitleAsksForTheTerms) {
-  GameRunner game;
-  const auto run = game.run("wait 1.5\nshot title.png\nprint state\n", {"--headless"},
-                            "VELKU_LOG=1");
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("state entry"), std::string::npos);
-  EXPECT_NE(run.err.find("\"중요공지\" answered with its first button"), std::string::npos) << run.err;
+constexpr const char* TERMS_ANSWERED = "\"중요공지\" answered with its first button";
 
+// The first start shows the title after the logo and asks for the terms, which the headless
+// stand-in confirms; the acceptance is saved, so the next start does not ask again.
+TEST(SplashStartup, TermsAreAskedOnceOverTheTitleAndTheAcceptanceIsSaved) {
+  GameRunner game;
+  const auto first = game.run("wait 1.5\nshot title.png\n", {"--headless"}, "VELKU_LOG=1");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.err.find(TERMS_ANSWERED), std::string::npos) << first.err;
   Picture title(game.file("title.png"));
   ASSERT_TRUE(title.loaded());
-  EXPECT_GT(title.distinctColours(), 1) << "the version label at least";
+  EXPECT_GT(title.distinctColours(), 3) << "the title picture";
+
+  std::ifstream save(game.file("storage") / "configs" / "default_uid");
+  EXPECT_EQ(nlohmann::json::parse(save, nullptr, false)["config"]["isContracted"], true);
+
+  const auto second = game.run("wait 1.5\n", {"--headless"}, "VELKU_LOG=1");
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.err.find(TERMS_ANSWERED), std::string::npos);
 }
 
 }  // namespace

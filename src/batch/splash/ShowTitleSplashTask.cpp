@@ -3,7 +3,7 @@
 #include "data/ConfigurationDataManager.h"
 #include "data/LocalSlots.h"
 #include "platform/core/Settings.h"
-#include "platform/native/UrlOpener.h"
+#include "platform/native/SystemBrowser.h"
 #include "view/splash/ServiceContractsDialog.h"
 #include "view/splash/SplashLayers.h"
 #include "view/splash/TitleSplash.h"
@@ -39,7 +39,7 @@ void ShowTitleSplashTask::askForTerms() {
       },
       [self] {
         self->askForTerms();
-        platform::UrlOpener::getInstance().open(platform::Settings::getInstance().get("account_host") + TERMS_PAGE);
+        platform::SystemBrowser::getInstance().open(platform::Settings::getInstance().get("account_host") + TERMS_PAGE);
       });
 }
 

@@ -4,6 +4,8 @@
 
 #include "batch/gamedata/StartupFailure.h"
 #include "batch/gamedata/TableSteps.h"
+#include "batch/queue/ActionQueue.h"
+#include "batch/queue/GameSysActionConstants.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
@@ -17,6 +19,7 @@
 #include "data/constants/LogTag.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/SaveDataClassification.h"
+#include "util/IndicationHelper.h"
 #include "util/Logger.h"
 #include "view/RootStageView.h"
 #include "view/splash/SplashLayers.h"
@@ -46,6 +49,11 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  // Advancing the tutorial redraws its pointers through the action queue.
+  IndicationHelper::getInstance().setCheckQueuer([] {
+    ActionQueue::getInstance().pushAction(
+        std::make_shared<GameAction>(GameSysActionConstants::CHECK_INDICATION, GameAction::Params{}));
+  });
   finishBatch();
 }
 

@@ -2,28 +2,27 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/Singleton.h"
 
 namespace platform {
 
 // Opens web addresses in the system browser. Only http and https addresses are opened; any other
-// (a file, a script, an app scheme from a reply) is refused and logged.
+// (a file, a script, an app scheme from a reply) is refused and logged. Window runs hand them to
+// SDL_OpenURL; without SDL video (headless runs and tests) the address is only logged.
 class SystemBrowser : public Singleton<SystemBrowser> {
  public:
   using Opener = std::function<bool(const std::string& url)>;
 
-  // Whether the address was handed to the browser.
+  // Whether the address was handed on.
   bool open(const std::string& url);
-  static bool isWebAddress(std::string_view url);
 
-  // Replaces the system browser (tests record the addresses instead).
+  // Replaces the system browser (tests record the addresses instead); null puts it back.
   void setOpener(Opener opener) { opener_ = std::move(opener); }
 
  private:
   friend class Singleton<SystemBrowser>;
-  SystemBrowser();
+  SystemBrowser() = default;
 
   Opener opener_;
 };

@@ -8,14 +8,13 @@
 #include <curl/curl.h>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/WebAddress.h"
 
 namespace platform {
 
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
-
-bool isWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 struct Transfer {
   CURL* easy = nullptr;

@@ -2,7 +2,7 @@
 
 #include "data/event/UICompEvent.h"
 #include "platform/display/Touch.h"
-#include "platform/native/UrlOpener.h"
+#include "platform/native/SystemBrowser.h"
 
 namespace velku {
 
@@ -24,7 +24,7 @@ void InGameRuleBox::onSelected(platform::Event& event) {
   const platform::Touch* touch = touches ? touches->getTouch(box_.get(), platform::TouchPhase::ENDED) : nullptr;
   if (!touch) return;
   if (viewButton_ && touch->isTouching(*viewButton_)) {
-    platform::UrlOpener::getInstance().open(address_);
+    platform::SystemBrowser::getInstance().open(address_);
   } else if (checkMark_) {
     checkMark_->setVisible(!checkMark_->visible());
   }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "view/splash/TextureHold.h"
+#include "data/asset/TextureHold.h"
 #include "view/ui/AbstractUIComp.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "view/splash/TextureHold.h"
+#include "data/asset/TextureHold.h"
 
 namespace velku {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "view/splash/TextureHold.h"
+#include "data/asset/TextureHold.h"
 
 namespace platform {
 class MovieClip;

@@ -1,8 +1,6 @@
 #include "view/ui/IndicationMarker.h"
 
 #include "data/asset/SWFDomains.h"
-#include "data/asset/TextureDataManager.h"
-#include "data/asset/TextureValueObject.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
@@ -13,9 +11,8 @@ IndicationMarker::~IndicationMarker() { release(); }
 
 void IndicationMarker::show(platform::DisplayObjectContainer& host, platform::Point centre, platform::Point offset) {
   if (clip_) return;
-  record_ = TextureDataManager::getInstance().findTextureByFilename(SWFDomains::EFFECTS, "indication.png");
-  record_->beginUsing();
-  const auto& atlas = record_->texAtlas();
+  picture_.emplace(SWFDomains::EFFECTS, "indication.png");
+  const auto atlas = picture_->atlas();
   clip_ = std::make_shared<platform::MovieClip>(atlas ? atlas->getTextures() : std::vector<std::shared_ptr<platform::Texture>>{});
   clip_->setX(centre.x - clip_->width() / 2 + offset.x);
   clip_->setY(centre.y - clip_->height() / 2 + offset.y);
@@ -35,8 +32,7 @@ void IndicationMarker::remove() {
 void IndicationMarker::release() {
   if (!clip_) return;
   platform::Juggler::main().remove(clip_.get());
-  record_->endUsing();
-  record_.reset();
+  picture_.reset();
   clip_.reset();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "data/asset/TextureHold.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace platform {
@@ -9,8 +11,6 @@ class MovieClip;
 }
 
 namespace velku {
-
-class TextureValueObject;
 
 // The animated tutorial pointer ("indication.png" of the "effect" domain, every frame of its
 // atlas looping at 12 frames a second) that a component shows while an indication names it.
@@ -31,7 +31,7 @@ class IndicationMarker {
  private:
   void release();
 
-  std::shared_ptr<TextureValueObject> record_;
+  std::optional<TextureHold> picture_;
   std::shared_ptr<platform::MovieClip> clip_;
 };
 

@@ -19,7 +19,8 @@
 #include "view/ui/UILabel.h"
 #include "platform/native/NativeDialog.h"
 #include "platform/display/Touch.h"
-#include "platform/native/UrlOpener.h"
+#include "platform/core/WebAddress.h"
+#include "platform/native/SystemBrowser.h"
 #include "view/splash/SplashLayers.h"
 #include "view/splash/TitleSplash.h"
 
@@ -40,7 +41,7 @@ class TitleGateTest : public test::SplashTest {
       if (!answers.empty()) answers.pop_front();
       return button;
     });
-    platform::UrlOpener::getInstance().setBackend([this](const std::string& url) {
+    platform::SystemBrowser::getInstance().setOpener([this](const std::string& url) {
       opened.push_back(url);
       return true;
     });
@@ -127,7 +128,6 @@ TEST_F(TitleGateTest, StatusLabelTakesTheLoadingTextThreeSecondsAfterTheTitleIsP
 TEST_F(TitleGateTest, RuleBoxTogglesItsCheckOnATapAndOpensItsPageFromTheViewButton) {
   GameAssetManager& assets = GameAssetManager::getInstance();
   assets.loadSwf("intro_splash", "app:/assets/KO/embedSWF/1280x720/IntroSplash.vlib");
-  assets.loadSwf("splash", "app:/assets/KO/embedSWF/1280x720/Splash.vlib");
   frame();
   auto title = std::make_shared<TitleSplash>(nullptr);
   SplashLayers::getInstance().baseLayer().addChild(title);
@@ -147,12 +147,12 @@ TEST_F(TitleGateTest, RuleBoxTogglesItsCheckOnATapAndOpensItsPageFromTheViewButt
   EXPECT_FALSE(box.isChecked());
 }
 
-TEST(UrlOpener, OnlyWebLinksAreOpened) {
+TEST(WebAddress, OnlyHttpAndHttpsAddressesCount) {
   for (const char* url : {"http://a.example/x", "HTTPS://a.example", "https://a.example/p?q=1"})
-    EXPECT_TRUE(platform::UrlOpener::isWebLink(url)) << url;
+    EXPECT_TRUE(platform::isWebAddress(url)) << url;
   for (const char* url : {"", "/File/freeAppInfoAgreements.php", "file:///etc/passwd", "market://details?id=x",
                           "javascript:alert(1)", "http://", "httpx://a"})
-    EXPECT_FALSE(platform::UrlOpener::isWebLink(url)) << url;
+    EXPECT_FALSE(platform::isWebAddress(url)) << url;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "data/constants/GameConstants.h"
 #include "platform/core/Settings.h"
-#include "platform/native/UrlOpener.h"
+#include "platform/native/SystemBrowser.h"
 #include "view/ui/AbstractDP.h"
 #include "view/ui/UIScrollLister.h"
 #include "view/ui/hud/HudHooks.h"
@@ -26,9 +26,9 @@ void MainRightUI::onTap(const std::string& id) {
       if (alive.lock()) popupOpen_ = false;
     });
   } else if (id == "movieBtn") {
-    platform::UrlOpener::getInstance().open(settings.get(MOVIE_LINK_KEY, MOVIE_LINK_DEFAULT));
+    platform::SystemBrowser::getInstance().open(settings.get(MOVIE_LINK_KEY, MOVIE_LINK_DEFAULT));
   } else if (id == "saveBtn") {
-    platform::UrlOpener::getInstance().open("market://details?id=" + settings.get(COMPANION_ID_KEY, COMPANION_ID_DEFAULT));
+    platform::SystemBrowser::getInstance().open("market://details?id=" + settings.get(COMPANION_ID_KEY, COMPANION_ID_DEFAULT));
   }
 }
 

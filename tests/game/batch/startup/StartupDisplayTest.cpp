@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/queue/ActionQueueHooks.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "data/constants/GameConstants.h"
 #include "platform/display/Stage.h"
+#include "data/vo/HelpIndicatorVO.h"
+#include "util/IndicationHelper.h"
 #include "view/NativeStageHolder.h"
 #include "game/view/ShellFixture.h"
 
@@ -86,6 +89,20 @@ TEST_F(StartupDisplayTest, AssetSizeIsTheNearestInAspectAndSizeFirstOnATie) {
   }
   const std::vector<IntegerPair> twins{IntegerPair(1280, 720), IntegerPair(1280, 720)};
   EXPECT_EQ(InitSystemValuesTask::chooseAssetSize(1000, 500, twins), twins.front());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupDisplayTest, AdvancingTheTutorialQueuesAPointerCheck) {
+  startUp(1280, 720);
+  int checks = 0;
+  velku::ActionQueueHooks::getInstance().checkUIIndication = [&checks] { ++checks; };
+  velku::IndicationHelper& helper = velku::IndicationHelper::getInstance();
+  helper.pushIndications({std::make_shared<velku::HelpIndicatorVO>(velku::HelpIndicatorVO{"oven"})});
+  helper.goNextIndication();
+  EXPECT_EQ(checks, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "view/splash/TextureHold.h"
+#include "data/asset/TextureHold.h"
 
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureValueObject.h"
