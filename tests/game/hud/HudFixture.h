@@ -29,6 +29,8 @@ class HudTest : public GameDataTest {
   void SetUp() override {
     GameDataTest::SetUp();
     ASSERT_TRUE(loadGameData());
+    GameConstants::SCREEN_WIDTH = 1280;
+    GameConstants::SCREEN_HEIGHT = 720;
     root->addChild(RootUI::getInstance().sharedFromThis());
     MainHud::install();
     // A new player's taps wait for the tutorial's pointer.

@@ -164,5 +164,49 @@ TEST_F(HudTest, TheMenuButtonFlipsTheDockAndTheBanner) {
   EXPECT_EQ(banner, (std::vector<bool>{false, true}));
 }
 
+TEST_F(HudTest, TheHeartFeedHoldsTheCashBoxUntilItCompletes) {
+  std::vector<std::string> screens;
+  HudHooks::getInstance().openScreen = [&screens](const std::string& screen, const HudHooks::Done&) {
+    screens.push_back(screen);
+  };
+  enter(GameStateConstants::IN_GAME_STATE);
+  const auto bar = std::dynamic_pointer_cast<MainRightTopUI>(ui().rightTopUI());
+  tapOn(*bar->control("main_heartbox"));
+  ASSERT_EQ(started.size(), 1u) << "without a stored milestone the cool-down has passed";
+  EXPECT_EQ(started[0].name, "InviteFriendFeedBatch");
+  const auto feed = started[0].param->get<nlohmann::json>("feedData");
+  ASSERT_TRUE(feed.has_value());
+  EXPECT_EQ(feed->size(), 4u);
+
+  advance(0.3);
+  tapOn(*bar->control("main_cashgoldbox2"));
+  advance(0.3);
+  tapOn(*bar->control("main_cashgoldbox1"));
+  EXPECT_EQ(screens, std::vector<std::string>{"FreeShopPopup"}) << "only the gold box opens while the feed runs";
+  started[0].onComplete();
+  advance(0.3);
+  tapOn(*bar->control("main_cashgoldbox2"));
+  EXPECT_EQ(screens.size(), 2u);
+}
+
+TEST_F(HudTest, VisitingAFriendShowsTheDropDownForGoodAndOffersNoPoints) {
+  UserVO friendRecord;
+  friendRecord.setNickname("이웃집");
+  BakeryMapHooks::getInstance().owner = [&friendRecord] { return &friendRecord; };
+  BakeryMapHooks::getInstance().decoPtsSum = [] { return 8; };
+  enter(GameStateConstants::VISIT_FRIEND);
+  const auto bar = std::dynamic_pointer_cast<MainLeftTopUI>(ui().leftTopUI());
+  const auto box = bar->control("main_userpopup");
+  EXPECT_TRUE(box->visible());
+  EXPECT_FLOAT_EQ(box->y(), bar->control("main_userbox")->height());
+  EXPECT_EQ(labelText(*box, "nameTf"), "이웃집");
+  EXPECT_EQ(UserDataManager::getInstance().user()->maxDecoPts(), 0);
+
+  BakeryMapHooks::getInstance().owner = [] { return UserDataManager::getInstance().user().get(); };
+  enter(GameStateConstants::IN_GAME_STATE);
+  EXPECT_FALSE(ui().leftTopUI()->findChildByID("main_userpopup")->visible());
+  EXPECT_EQ(UserDataManager::getInstance().user()->maxDecoPts(), 8) << "the own bakery offers its points";
+}
+
 }  // namespace
 }  // namespace velku

@@ -56,10 +56,9 @@ void MainRightBottomUI::showPaper(int stickers, bool tappable) {
   paper_ = std::make_shared<AbstractUIComp>(readLayout(PAPER_LAYOUT, Folder::PACKAGE));
   paperTappable_ = tappable;
   if (const auto button = findChildByID("managementBtn")) {
-    const float centreX = button->x() + button->width() / 2;
-    const float centreY = button->y() + button->height() / 2;
-    paper_->setX(centreX - paper_->width() / 2);
-    paper_->setY(centreY - button->height() / 2 - paper_->height());
+    const auto place = button->getBounds(this);
+    paper_->setX(place.x + place.width / 2 - paper_->width() / 2);
+    paper_->setY(place.y - paper_->height());
   }
   setLabel(*paper_, "paperCntTf", std::to_string(stickers) + "/" + std::to_string(GameConstants::FEVER_COST));
   if (tappable) {

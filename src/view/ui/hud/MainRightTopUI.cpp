@@ -59,7 +59,7 @@ void MainRightTopUI::startHeartFeed() {
     return;
   }
   auto param = std::make_shared<BatchParam>();
-  param->set("feedData", std::vector<std::string>{"A", "B", "C", GameConstants::MARKET_LINK()});
+  param->set("feedData", nlohmann::json::array({"A", "B", "C", GameConstants::MARKET_LINK()}));
   feedRunning_ = true;
   std::weak_ptr<bool> alive = alive_;
   HudHooks::getInstance().startBatch("InviteFriendFeedBatch", param, [this, alive] {
