@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/AbstractBatchTask.h"
+#include "batch/ui/UpdateHudUITasks.h"
 
 namespace velku {
 
@@ -34,11 +35,5 @@ class SaveAllStandDataTask : public FinishAtOnceTask {};
 class LoadExtraDataTask : public FinishAtOnceTask {};
 class LoadEventDataTask : public FinishAtOnceTask {};
 class LoadLetterTask : public FinishAtOnceTask {};
-
-// Refreshes the left-bottom HUD when it is shown.
-class UpdateLeftBottomUITask : public AbstractBatchTask {
- public:
-  void execute() override;
-};
 
 }  // namespace velku

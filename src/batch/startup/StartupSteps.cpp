@@ -24,6 +24,7 @@
 #include "view/RootStageView.h"
 #include "view/splash/SplashLayers.h"
 #include "view/ui/RootUI.h"
+#include "view/ui/hud/MainHud.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -47,6 +48,7 @@ void InitUITask::execute() {
   splash.baseLayerHook = [] { return RootUI::getInstance().layer(UILayerConstants::BASE_UI_LAYER).get(); };
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
+  MainHud::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(

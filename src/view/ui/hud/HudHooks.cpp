@@ -1,0 +1,24 @@
+#include "view/ui/hud/HudHooks.h"
+
+#include "data/constants/LogTag.h"
+#include "platform/core/Logger.h"
+
+namespace velku {
+
+HudHooks::HudHooks() {
+  const auto log = [](const std::string& what) { platform::logInfo(LogTag::USER_INTERFACE, "HUD: " + what); };
+  openScreen = [log](const std::string& screen, const Done&) { log("no screen " + screen + " yet"); };
+  startBatch = [log](const std::string& batch, const BatchParamPtr&, const Done& onComplete) {
+    log("no batch " + batch + " yet");
+    if (onComplete) onComplete();
+  };
+  setAdBannerVisible = [](bool) {};
+  materialCapacity = [] { return 0; };
+  floorObjectAt = [](int, int) { return nullptr; };
+  isFeverLeaderPresent = [] { return false; };
+  isMailboxOpen = [] { return false; };
+  clearRouteCache = [] {};
+  questItems = [] { return std::vector<std::shared_ptr<AbstractDP>>{}; };
+}
+
+}  // namespace velku

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace velku {
+
+// Registers the head-up display's parts with the UI root, for the states that show them.
+class MainHud {
+ public:
+  static void install();
+};
+
+}  // namespace velku

@@ -1,0 +1,70 @@
+#include "view/ui/hud/MainRightTopUI.h"
+
+#include "data/ItemDataManager.h"
+#include "data/MilestoneConst.h"
+#include "data/TextDataManager.h"
+#include "data/TimeManager.h"
+#include "data/constants/GameConstants.h"
+#include "util/TimeUtil.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/hud/HudHooks.h"
+#include "view/ui/popup/GenericDialogs.h"
+
+namespace velku {
+
+namespace {
+
+int stockOf(const std::string& code) {
+  const auto item = ItemDataManager::getInstance().findItemByCode(code);
+  return item ? item->cnt() : 0;
+}
+
+void openScreen(const std::string& screen) {
+  HudHooks& hooks = HudHooks::getInstance();
+  hooks.setAdBannerVisible(false);
+  hooks.openScreen(screen, nullptr);
+}
+
+}  // namespace
+
+MainRightTopUI::MainRightTopUI() : HudPart(LAYOUT, Folder::EMBEDDED) {
+  setX(static_cast<float>(GameConstants::SCREEN_WIDTH - 1.03 * width()));
+  listenForTaps();
+}
+
+void MainRightTopUI::update(const std::any&) {
+  if (isDisposed()) return;
+  setLabel("counttext1", std::to_string(stockOf("MN00003")));
+  setLabel("counttext2", std::to_string(stockOf("MN00001")));
+  setLabel("counttext3", std::to_string(ItemDataManager::getInstance().cashCnt()));
+  const TimeManager& time = TimeManager::getInstance();
+  setLabel("counttext4", time.checkBoostActive() ? TimeUtil::create(time.remainedBoostTime(), true) : "없음");
+}
+
+void MainRightTopUI::onTap(const std::string& id) {
+  if (id == "main_heartbox") {
+    HudHooks::getInstance().setAdBannerVisible(false);
+    if (!feedRunning_) startHeartFeed();
+  } else if (id == "main_cashgoldbox1" || (id == "main_cashgoldbox2" && !feedRunning_)) {
+    openScreen("FreeShopPopup");
+  } else if (id == "expbooster") {
+    openScreen("ExpBoosterShopPopup");
+  }
+}
+
+void MainRightTopUI::startHeartFeed() {
+  if (TimeManager::getInstance().calcTimeFromMilestoneToSec(MilestoneConst::HEART_FEED) < GameConstants::HEART_FEED_COOLTIME) {
+    RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
+                                           std::make_shared<ToastPopup>(TextDataManager::getInstance().getText(FEED_COOLDOWN_TEXT)));
+    return;
+  }
+  auto param = std::make_shared<BatchParam>();
+  param->set("feedData", std::vector<std::string>{"A", "B", "C", GameConstants::MARKET_LINK()});
+  feedRunning_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  HudHooks::getInstance().startBatch("InviteFriendFeedBatch", param, [this, alive] {
+    if (alive.lock()) feedRunning_ = false;
+  });
+}
+
+}  // namespace velku
