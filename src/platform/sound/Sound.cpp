@@ -19,12 +19,12 @@ Sound::~Sound() {
 double Sound::durationSeconds() const {
   if (!duration_) {
     duration_ = 0.0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size()));
-    if (SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) != nullptr) {
-      const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    if (SDL_LoadWAV_RW(stream, 1, &audio, &samples, &length) != nullptr) {
+      const double bytesPerSecond = static_cast<double>(audio.freq) * audio.channels * (SDL_AUDIO_BITSIZE(audio.format) / 8);
       if (bytesPerSecond > 0) duration_ = length / bytesPerSecond;
       SDL_FreeWAV(samples);
     }
