@@ -2,6 +2,12 @@
 
 namespace platform {
 
+MainThreadQueue::BackgroundJob::BackgroundJob() { MainThreadQueue::instance().jobStarted(); }
+
+MainThreadQueue::BackgroundJob::~BackgroundJob() {
+  if (active_) MainThreadQueue::instance().jobEnded();
+}
+
 MainThreadQueue& MainThreadQueue::instance() {
   static MainThreadQueue queue;
   return queue;
@@ -24,6 +30,24 @@ void MainThreadQueue::drain() {
 bool MainThreadQueue::empty() const {
   std::lock_guard lock(mutex_);
   return tasks_.empty();
+}
+
+bool MainThreadQueue::waitForBackgroundJobs(std::chrono::milliseconds limit) {
+  std::unique_lock lock(mutex_);
+  return jobsDone_.wait_for(lock, limit, [this] { return runningJobs_ == 0; });
+}
+
+void MainThreadQueue::jobStarted() {
+  std::lock_guard lock(mutex_);
+  ++runningJobs_;
+}
+
+void MainThreadQueue::jobEnded() {
+  {
+    std::lock_guard lock(mutex_);
+    --runningJobs_;
+  }
+  jobsDone_.notify_all();
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ struct Transfer {
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
   HttpClient::Handler handler;
+  MainThreadQueue::BackgroundJob running;
 
   ~Transfer() {
     if (easy != nullptr) curl_easy_cleanup(easy);

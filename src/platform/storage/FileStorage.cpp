@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/core/Logger.h"
@@ -48,7 +49,7 @@ class AsyncFileWriter : public Singleton<AsyncFileWriter> {
   void add(std::string address, std::string content, std::function<void(bool)> done) {
     {
       std::lock_guard lock(mutex_);
-      jobs_.push_back({StorageRoots::resolve(address), std::move(content), std::move(done)});
+      jobs_.push_back({StorageRoots::resolve(address), std::move(content), std::move(done), {}});
       if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
@@ -62,21 +63,22 @@ class AsyncFileWriter : public Singleton<AsyncFileWriter> {
     std::filesystem::path file;
     std::string content;
     std::function<void(bool)> done;
+    MainThreadQueue::BackgroundJob running;
   };
 
   void run() {
     for (;;) {
-      Job job;
+      std::optional<Job> job;
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty()) return;
-        job = std::move(jobs_.front());
+        job.emplace(std::move(jobs_.front()));
         jobs_.pop_front();
       }
-      const bool written = writeResolved(job.file, job.content);
-      if (!job.done) continue;
-      MainThreadQueue::instance().post([alive = std::weak_ptr<int>(alive_), done = std::move(job.done), written] {
+      const bool written = writeResolved(job->file, job->content);
+      if (!job->done) continue;
+      MainThreadQueue::instance().post([alive = std::weak_ptr<int>(alive_), done = std::move(job->done), written] {
         if (!alive.expired()) done(written);
       });
     }
