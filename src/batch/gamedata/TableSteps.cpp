@@ -83,8 +83,7 @@ LoadUserTitleDataTask::LoadUserTitleDataTask()
 
 std::string LoadSWFAssetsTask::libraryPath(const SWFAssetValueObject& library) {
   if (library.local()) {
-    return LoadTableTask::embedded("embedSWF/" + std::to_string(GameConstants::ASSET_WIDTH) + "x" +
-                                   std::to_string(GameConstants::ASSET_HEIGHT) + "/" + library.filename());
+    return LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + library.filename());
   }
   return LoadTableTask::package("swf/" + library.filename());
 }

@@ -67,9 +67,8 @@ void LoadEmbedTextDataTask::execute() {
 
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
-  const std::string assetSize = std::to_string(GameConstants::ASSET_WIDTH) + "x" + std::to_string(GameConstants::ASSET_HEIGHT);
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
-  assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + assetSize + "/IntroSplash.vlib"),
+  assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
                  [self] { self->finishBatch(); });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }

@@ -19,10 +19,8 @@ namespace {
 // The downloaded atlas first, then the embedded one of the asset size.
 std::optional<std::string> readAtlas(const std::string& filename) {
   const std::string name = TextureValueObject::atlasNameOf(filename);
-  const std::string sizeFolder =
-      std::to_string(GameConstants::ASSET_WIDTH) + "x" + std::to_string(GameConstants::ASSET_HEIGHT) + "/";
   for (const auto& path : {PathManager::DOWNLOAD_ASSET_PATH + "xml/" + name,
-                           PathManager::EMBEDED_ASSET_PATH() + "xml/" + sizeFolder + name})
+                           PathManager::EMBEDED_ASSET_PATH() + "xml/" + GameConstants::assetSizeFolder() + name})
     if (platform::fileExists(path)) return platform::readFile(path);
   return std::nullopt;
 }

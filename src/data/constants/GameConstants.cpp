@@ -4,6 +4,10 @@
 
 namespace velku {
 
+std::string GameConstants::assetSizeFolder() {
+  return std::to_string(ASSET_WIDTH) + "x" + std::to_string(ASSET_HEIGHT) + "/";
+}
+
 std::string GameConstants::GAME_VERSION() {
   return std::to_string(MAJOR_VERSION) + "." + std::to_string(MINOR_VERSION) + "." + std::to_string(REVISION_VERSION) +
          " r" + std::to_string(SUB_REVISION_VERSION);

@@ -78,6 +78,8 @@ class GameConstants {
   // Start values, overwritten once by the system-values and language steps of start-up.
   static inline int ASSET_WIDTH = 0;
   static inline int ASSET_HEIGHT = 0;
+  // The folder of the chosen asset size: "1280x720/".
+  static std::string assetSizeFolder();
   static inline double SCREEN_WIDTH = 800;
   static inline double SCREEN_HEIGHT = 480;
   static inline double GRID_WIDTH = 100;

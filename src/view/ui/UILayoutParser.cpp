@@ -42,8 +42,7 @@ std::shared_ptr<UIHead> UILayoutParser::parse(const std::string& path) {
 std::string UILayoutParser::unpackedFolder() { return PathManager::DOWNLOAD_ASSET_PATH + "ui/"; }
 
 std::string UILayoutParser::embeddedFolder() {
-  return PathManager::EMBEDED_ASSET_PATH() + "ui/" + std::to_string(GameConstants::ASSET_WIDTH) + "x" +
-         std::to_string(GameConstants::ASSET_HEIGHT) + "/";
+  return PathManager::EMBEDED_ASSET_PATH() + "ui/" + GameConstants::assetSizeFolder();
 }
 
 UINode UILayoutParser::getPopupLayoutJson(const std::string& file, bool embeddedOnly) {
