@@ -1,8 +1,7 @@
 #include "data/TextDataManager.h"
 
-#include <fstream>
-
 #include "data/constants/LogTag.h"
+#include "data/storage/DataLoader.h"
 #include "platform/core/Logger.h"
 #include "util/StringFormatter.h"
 
@@ -36,18 +35,9 @@ bool TextDataManager::loadTable(const nlohmann::json& table) {
   return true;
 }
 
-bool TextDataManager::loadFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    platform::logWarning(LogTag::DATA_LOAD, "cannot open text file " + file.string());
-    return false;
-  }
-  const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
-  if (table.is_discarded()) {
-    platform::logWarning(LogTag::DATA_LOAD, "text file " + file.string() + " is not JSON");
-    return false;
-  }
-  return loadTable(table);
+bool TextDataManager::loadFile(const std::string& path) {
+  const auto table = DataLoader::readJsonFile(path);
+  return table && loadTable(*table);
 }
 
 }  // namespace velku

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 
@@ -24,7 +23,8 @@ class TextDataManager : public platform::Singleton<TextDataManager> {
   // Stores every well-formed row in order; a table that is not of the text format is logged
   // and left out. Returns whether the table had the format.
   bool loadTable(const nlohmann::json& table);
-  bool loadFile(const std::filesystem::path& file);
+  // The same for a JSON file by address; false also when it cannot be read or is not JSON.
+  bool loadFile(const std::string& path);
 
  private:
   friend class platform::Singleton<TextDataManager>;

@@ -12,7 +12,6 @@
 #include "data/asset/TextureDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/PathManager.h"
-#include "data/event/DataLoaderEvent.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
 #include "util/SoundPlayer.h"
@@ -28,15 +27,7 @@ std::shared_ptr<Step> selfOf(Step* step) {
 
 }  // namespace
 
-std::optional<nlohmann::json> LoadTableTask::read(const std::string& path) {
-  // The loader answers an unreadable file with an empty object; only a success announces itself.
-  auto loader = std::make_shared<DataLoader>();
-  std::optional<nlohmann::json> table;
-  loader->addEventListener(DataLoaderEvent::LOAD_COMPLETE,
-                           [&table](platform::Event& event) { table = static_cast<DataLoaderEvent&>(event).data(); });
-  loader->loadJsonFromFile(path);
-  return table;
-}
+std::optional<nlohmann::json> LoadTableTask::read(const std::string& path) { return DataLoader::readJsonFile(path); }
 
 std::string LoadTableTask::embedded(const std::string& file) { return PathManager::EMBEDED_ASSET_PATH() + file; }
 

@@ -32,18 +32,26 @@ void answer(const Callback& callback, const Value& value, const std::string& sou
 
 }  // namespace
 
-void DataLoader::loadJsonFromFile(const std::string& path, JsonCallback callback) {
+std::optional<nlohmann::json> DataLoader::readJsonFile(const std::string& path) {
   const auto text = platform::readFile(path);
   nlohmann::json parsed = text ? nlohmann::json::parse(withoutByteOrderMark(*text), nullptr, false)
                                : nlohmann::json(nlohmann::json::value_t::discarded);
   if (parsed.is_discarded()) {
     platform::logError(LogTag::DATA_LOAD, "json file not loaded : " + path + (text ? " (not JSON)" : " (cannot read)"));
+    return std::nullopt;
+  }
+  platform::logInfo(LogTag::DATA_LOAD, "json file loaded : " + path);
+  return parsed;
+}
+
+void DataLoader::loadJsonFromFile(const std::string& path, JsonCallback callback) {
+  const auto parsed = readJsonFile(path);
+  if (!parsed) {
     answer(callback, nlohmann::json::object(), path);
     return;
   }
-  platform::logInfo(LogTag::DATA_LOAD, "json file loaded : " + path);
-  answer(callback, parsed, path);
-  sendLoadComplete(parsed);
+  answer(callback, *parsed, path);
+  sendLoadComplete(*parsed);
 }
 
 void DataLoader::loadTextFromFile(const std::string& path, TextCallback callback) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,8 @@ class DataLoader : public platform::EventDispatcher {
   using JsonCallback = std::function<void(const nlohmann::json&)>;
   using TextCallback = std::function<void(const std::string&)>;
 
+  // Reads and parses a JSON file by address; nullopt (logged) when it cannot be read or is not JSON.
+  static std::optional<nlohmann::json> readJsonFile(const std::string& path);
   // Reads a file by address ("app:/...", "app-storage:/..."); answers within the call.
   void loadJsonFromFile(const std::string& path, JsonCallback callback = {});
   void loadTextFromFile(const std::string& path, TextCallback callback = {});
