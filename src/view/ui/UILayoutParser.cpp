@@ -1,9 +1,8 @@
 #include "view/ui/UILayoutParser.h"
 
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
-#include "platform/core/Logger.h"
+#include "data/storage/DataLoader.h"
 #include "platform/storage/FileStorage.h"
 #include "view/ui/UIContainers.h"
 
@@ -11,16 +10,11 @@ namespace velku {
 
 namespace {
 
+// A layout missing from a folder is normal (the lookup tries the next one); a broken one is logged.
 UINode readLayout(const std::string& path) {
   if (!platform::fileExists(path)) return nullptr;
-  const auto text = platform::readFile(path);
-  if (!text) return nullptr;
-  auto parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded()) {
-    platform::logError(LogTag::USER_INTERFACE, "layout " + path + " is not JSON");
-    return nullptr;
-  }
-  return ui_node::make(std::move(parsed));
+  auto parsed = DataLoader::readJsonFile(path);
+  return parsed ? ui_node::make(std::move(*parsed)) : nullptr;
 }
 
 }  // namespace
