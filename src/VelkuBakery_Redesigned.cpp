@@ -6,10 +6,12 @@
 
 #include "ad/IgawManager.h"
 #include "data/GameStateManager.h"
+#include "data/QuestDataManager.h"
 #include "batch/startup/EntryBatch.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
+#include "platform/app/ScriptProbes.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Image.h"
 #include "util/SoundKeyConst.h"
@@ -130,6 +132,7 @@ void VelkuBakery_Redesigned::addScriptCommands() {
                {ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number,
                 ScriptArgument::Color},
                debugQuad);
+  platform::ScriptProbes::getInstance().addPrinter("quests", [] { return QuestDataManager::getInstance().describe(); });
 }
 
 }  // namespace velku

@@ -21,6 +21,12 @@ class BakeryMapHooks : public platform::Singleton<BakeryMapHooks> {
   std::function<const UserVO*()> owner;
   // Replaces the player character by the character record of that code.
   std::function<void(const std::string& characterCode)> setPlayerCharacter;
+  // Tiles along one edge of the player's map.
+  std::function<int()> mapWidth;
+  // Grows the map to the owned extensions, without the completion popup; calls done when drawn.
+  std::function<void(std::function<void()> done)> extendMap;
+  // Writes the "map" slot.
+  std::function<void()> saveMap;
 
  private:
   friend class platform::Singleton<BakeryMapHooks>;

@@ -2,6 +2,7 @@
 
 #include "VelkuBakery_Redesigned.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
+#include "batch/item/ItemLedgerSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/ShowTitleSplashTask.h"
 #include "batch/splash/SplashSteps.h"
@@ -15,10 +16,12 @@
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
 #include "platform/app/NativeStage.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
 #include "view/RootStageView.h"
+#include "view/ui/RootUI.h"
 
 namespace velku {
 
@@ -67,14 +70,17 @@ EntryBatch::EntryBatch(platform::NativeStage& stage) {
   addBatchProcess(std::make_shared<MatchTableChairConnTask>());
 }
 
-// Hands over to play. The friend count, customer spawning, the banner and notice popup of a
-// finished tutorial, the quests and the help indications join here with their features.
+// Hands over to play: the first quests are offered and the tutorial pointers drawn. The friend
+// count, customer spawning and the banner and notice popup of a finished tutorial join here with
+// their features.
 void EntryBatch::batchAllComplete() {
   if (const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter)
     setPlayerCharacter(PLAYER_CHARACTER + ItemDataManager::getInstance().wearingCloth()->code());
 
   SoundPlayer::stopAllSound();
   SoundPlayer::playSound(MAIN_MUSIC, true, MUSIC_KEY);
+  QuestDataManager::getInstance().invokeQuests();
+  RootUI::getInstance().checkIndication();
 
   GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;

@@ -17,6 +17,7 @@
 #include "data/constants/GameConstants.h"
 #include "data/constants/LanguageConstants.h"
 #include "data/constants/LogTag.h"
+#include "data/quests/QuestHooks.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/SaveDataClassification.h"
 #include "util/IndicationHelper.h"
@@ -49,6 +50,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(
@@ -86,11 +88,6 @@ void LoadConfigurationTask::execute() {
 
 void CheckDownloadResultTask::execute() {
   if (batchParam()->get<bool>(BatchParameterType::RESULT) == false) return StartupFailure::show(*this);
-  finishBatch();
-}
-
-void SaveItemDataTask::execute() {
-  LocalSlots::save(SaveDataClassification::ITEM, ItemDataManager::getInstance().saveData());
   finishBatch();
 }
 

@@ -76,12 +76,6 @@ class PlayIntroEventTask : public AbstractBatchTask {
   void execute() override { finishBatch(); }
 };
 
-// Saves the inventory under the "item" slot.
-class SaveItemDataTask : public AbstractBatchTask {
- public:
-  void execute() override;
-};
-
 // Links each table to the chair that faces it; the map has none yet.
 class MatchTableChairConnTask : public AbstractBatchTask {
  public:
