@@ -233,6 +233,12 @@ void QuestDataManager::addQuestUpdater(const std::string& condType, QuestUpdater
   updaters_[condType] = std::move(updater);
 }
 
+std::vector<std::string> QuestDataManager::questUpdaterTypes() const {
+  std::vector<std::string> types;
+  for (const auto& [type, updater] : updaters_) types.push_back(type);
+  return types;
+}
+
 void QuestDataManager::updateProcessStatus() {
   bool changed = false;
   for (const QuestPtr& quest : ongoingQuests_) {

@@ -58,6 +58,8 @@ class QuestDataManager : public platform::Singleton<QuestDataManager>, public pl
 
   void clearQuestUpdater() { updaters_.clear(); }
   void addQuestUpdater(const std::string& condType, QuestUpdaterPtr updater);
+  // The condition types that have an updater, in text order.
+  std::vector<std::string> questUpdaterTypes() const;
   // Counts the received quests' conditions with the registered updaters; saves on a change.
   void updateProcessStatus();
   std::vector<RecipeCheck> checkRecipe() const;
