@@ -9,6 +9,7 @@
 #include "platform/display/Touch.h"
 #include "platform/native/NativeDialog.h"
 #include "platform/native/NativeTextEditor.h"
+#include "support/RecordingScriptHost.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -18,30 +19,7 @@ using platform::ScriptCommands;
 using platform::ScriptHost;
 using platform::ScriptRunner;
 using platform::StepOutcome;
-
-// Records what the script does, one text per action; a finger also touches the stage, which is
-// twice the design size.
-class RecordingHost : public ScriptHost {
- public:
-  void pointer(Pointer phase, float x, float y) override {
-    const char* names[] = {"down", "move", "up"};
-    log.push_back(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(static_cast<int>(x)) + "," +
-                  std::to_string(static_cast<int>(y)));
-    static constexpr platform::TouchPhase phases[] = {platform::TouchPhase::BEGAN, platform::TouchPhase::MOVED,
-                                                      platform::TouchPhase::ENDED};
-    displayStage->touchProcessor().onTouch(0, phases[static_cast<int>(phase)], x * 2, y * 2);
-  }
-  void backKey() override { log.push_back("back"); }
-  bool screenshot(const std::filesystem::path& file) override {
-    log.push_back("shot " + file.string());
-    return file.extension() == ".png";
-  }
-  platform::Stage* stage() override { return displayStage.get(); }
-  void print(const std::string& text) override { log.push_back("print " + text); }
-
-  std::shared_ptr<platform::Stage> displayStage = std::make_shared<platform::Stage>(2560, 1440);
-  std::vector<std::string> log;
-};
+using velku::test::RecordingHost;
 
 class ScriptTest : public velku::test::CleanStateTest {
  protected:
@@ -49,15 +27,7 @@ class ScriptTest : public velku::test::CleanStateTest {
     for (int i = 0; i < frames && runner.status() == ScriptRunner::Status::Running; ++i) runner.frame(1.0 / 60.0);
     return runner.status();
   }
-  // Runs a script that must parse, to its end or for at most a second.
-  ScriptRunner run(const std::string& script) {
-    const auto parse = platform::parseScript(script);
-    EXPECT_TRUE(parse.error.empty()) << parse.error;
-    ScriptRunner runner(parse.lines, host);
-    runner.frame(0.0);
-    runFrames(runner, 60);
-    return runner;
-  }
+  ScriptRunner run(const std::string& script) { return velku::test::runScript(script, host); }
   // A quad on the stage, in stage pixels.
   std::shared_ptr<platform::Quad> quadAt(platform::DisplayObjectContainer& parent, float x, float y,
                                          const std::string& name) {
