@@ -8,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchFolders.h"
 #include "platform/app/Script.h"
+#include "platform/storage/StorageLock.h"
 
 int main(int argc, char** argv) {
   using platform::Application;
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
   if (const std::string error = platform::useLaunchFolders(options); !error.empty()) {
     platform::reportFailure(error);
     return Application::kBadInput;
+  }
+  const auto storageLock = platform::StorageLock::acquire(options.storage);
+  if (!storageLock) {
+    platform::reportFailure("the storage folder " + options.storage.string() + " is in use by another copy of the game");
+    return Application::kFailure;
   }
 
   int status = Application::kFailure;
