@@ -73,4 +73,16 @@ TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
   EXPECT_EQ(later.out, "state in_game\n");
 }
 
+// An X server without its fonts (and no zenity on the path) cannot show the system's message box:
+// the terms are asked in a dialog drawn on the stage, and a tap on "확인" lets the start-up go on.
+TEST(Startup, WithoutSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  GameRunner game;
+  const auto run = game.run("wait 8\ntap 518 496\nwait-state in_game 60\nprint state\nquit\n", {},
+                            "SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a env PATH=/nonexistent");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "state in_game\n");
+  EXPECT_EQ(saveOf(game)["config"]["isContracted"], true);
+}
+
 }  // namespace
