@@ -34,6 +34,10 @@ std::optional<int> showMessageBox(const DialogRequest& request) {
 void NativeDialog::show(DialogRequest request, Answer answer) {
   MainThreadQueue::instance().post([request = std::move(request), answer = std::move(answer)] {
     NativeDialog& dialogs = NativeDialog::getInstance();
+    if (const std::optional<int> scripted = dialogs.scriptedAnswer(request)) {
+      if (answer) answer(*scripted);
+      return;
+    }
     if (!dialogs.systemUnavailable_) {
       if (const std::optional<int> pressed = dialogs.ask(request)) {
         if (answer) answer(*pressed);
@@ -43,6 +47,18 @@ void NativeDialog::show(DialogRequest request, Answer answer) {
     }
     dialogs.draw(request, answer);
   });
+}
+
+std::optional<int> NativeDialog::scriptedAnswer(const DialogRequest& request) {
+  if (scriptedAnswers_.empty()) return std::nullopt;
+  const int button = scriptedAnswers_.front();
+  scriptedAnswers_.pop_front();
+  if (button >= static_cast<int>(request.buttons.size())) {
+    logWarning(TAG, "\"" + request.title + "\" has no button " + std::to_string(button) + "; closed");
+    return -1;
+  }
+  logInfo(TAG, "\"" + request.title + "\" answered by the script with button " + std::to_string(button));
+  return button;
 }
 
 std::optional<int> NativeDialog::ask(const DialogRequest& request) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,9 +25,10 @@ struct DialogRequest {
 // the index of the pressed button, -1 when it was closed another way.
 //
 // Window runs show SDL_ShowMessageBox; without SDL video (headless runs and tests) a stand-in
-// answers that presses the first button. Tests may install their own answers. Once the system
-// cannot show a dialog, this one and every later one are drawn on top of the stage instead
-// (DrawnDialog) and answered when the player taps a button.
+// answers that presses the first button. Tests may install their own answers, and input
+// scripts answer dialogs in turn without showing them. Once the system cannot show a dialog,
+// this one and every later one are drawn on top of the stage instead (DrawnDialog) and
+// answered when the player taps a button.
 class NativeDialog : public Singleton<NativeDialog> {
  public:
   using Answer = std::function<void(int button)>;
@@ -40,15 +42,21 @@ class NativeDialog : public Singleton<NativeDialog> {
   // The stage that drawn dialogs go on.
   void setStage(std::weak_ptr<Stage> stage) { stage_ = std::move(stage); }
 
+  // The next dialog not yet answered this way gets this button (-1: closed) without being shown;
+  // a button the dialog does not have closes it.
+  void answerNext(int button) { scriptedAnswers_.push_back(button); }
+
  private:
   friend class Singleton<NativeDialog>;
   NativeDialog() = default;
+  std::optional<int> scriptedAnswer(const DialogRequest& request);
   std::optional<int> ask(const DialogRequest& request) const;
   void draw(const DialogRequest& request, Answer answer);
 
   Backend backend_;
   std::weak_ptr<Stage> stage_;
   bool systemUnavailable_ = false;
+  std::deque<int> scriptedAnswers_;
 };
 
 }  // namespace platform
