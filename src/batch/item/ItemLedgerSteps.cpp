@@ -30,7 +30,7 @@ bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParamet
 
 int playerLevel() { return UserDataManager::getInstance().user()->level(); }
 
-void saveItems() { LocalSlots::save(SaveDataClassification::ITEM, ItemDataManager::getInstance().saveData()); }
+void saveItems() { ItemDataManager::getInstance().saveItemData(); }
 
 // The first extension whose name holds the map's width, as the extension shop chooses it.
 ExtensionPtr extensionForMapWidth() {

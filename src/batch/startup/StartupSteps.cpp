@@ -6,8 +6,10 @@
 #include "batch/gamedata/TableSteps.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
+#include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
 #include "data/LocalSlots.h"
 #include "data/TextDataManager.h"
 #include "data/asset/GameAssetManager.h"
@@ -54,6 +56,7 @@ void InitUITask::execute() {
   PopupPresenters::install();
   MainHud::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
+  PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
