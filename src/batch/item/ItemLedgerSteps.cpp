@@ -4,6 +4,7 @@
 
 #include "batch/gamedata/PendingSteps.h"
 #include "batch/item/LevelUpHandoff.h"
+#include "batch/map/MapSteps.h"
 #include "batch/splash/SplashSteps.h"
 #include "data/BakeryMapHooks.h"
 #include "data/ItemDataManager.h"
@@ -49,14 +50,6 @@ class ExtendMapWithoutPopupTask : public AbstractBatchTask {
     const auto& extend = BakeryMapHooks::getInstance().extendMap;
     if (!extend) return finishBatch();
     extend([self = shared_from_this()] { std::static_pointer_cast<ExtendMapWithoutPopupTask>(self)->finishBatch(); });
-  }
-};
-
-class SaveMapTask : public AbstractBatchTask {
- public:
-  void execute() override {
-    if (const auto& save = BakeryMapHooks::getInstance().saveMap) save();
-    finishBatch();
   }
 };
 
@@ -157,7 +150,7 @@ void SaveItemDataTask::execute() {
 TicketExtendMapBatch::TicketExtendMapBatch() {
   addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
   addBatchProcess(std::make_shared<ExtendMapWithoutPopupTask>());
-  addBatchProcess(std::make_shared<SaveMapTask>());
+  addBatchProcess(std::make_shared<CallSaveMapPageTask>());
   addBatchProcess(std::make_shared<SaveAllFreezerDataTask>());
   addBatchProcess(std::make_shared<SaveAllOvenDataTask>());
   addBatchProcess(std::make_shared<SaveAllStandDataTask>());

@@ -192,16 +192,19 @@ TEST_F(ItemLedgerTest, TicketAddsTheExtensionOfTheMapWidth) {
     steps.push_back("extend");
     done();
   };
-  map.saveMap = [&] { steps.push_back("save map"); };
 
+  const UserVO& player = *UserDataManager::getInstance().user();
+  const int tables = player.getLimitSum("table");
   run(gaining({{"IT00007", 3}}), {std::make_shared<GetItemTask>()});
   EXPECT_EQ(count("QXEXTEND0002"), 1) << "the extension named 9";
+  EXPECT_GT(player.getLimitSum("table"), tables) << "the new extension's limits count at once";
   EXPECT_EQ(count("IT00007"), 0) << "the ticket itself is never counted";
-  EXPECT_EQ(steps, (std::vector<std::string>{"extend", "save map"}));
+  EXPECT_EQ(steps, std::vector<std::string>{"extend"});
+  EXPECT_FALSE(savedSlot("map").is_null()) << "the map is saved after it grew";
 
   width = 99;
   const BatchParamPtr none = run(gaining({{"IT00007", 1}}), {std::make_shared<GetItemTask>()});
-  EXPECT_EQ(steps.size(), 2u) << "no extension of that width: nothing grows";
+  EXPECT_EQ(steps.size(), 1u) << "no extension of that width: nothing grows";
   EXPECT_EQ(none->get<bool>(K::RESULT), true);
 }
 
