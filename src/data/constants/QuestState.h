@@ -14,10 +14,4 @@ class QuestState {
   static inline const std::string COMPLETE = "4";
 };
 
-// Keys of the UI root under which at most one screen of a kind is shown.
-class PopupKeyConst {
- public:
-  static inline const std::string QUEST_POPUP = "quest";
-};
-
 }  // namespace velku

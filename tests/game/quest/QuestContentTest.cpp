@@ -125,5 +125,21 @@ TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
   EXPECT_EQ(quests().findQuestByCode("TQ1_1")->rawData()["questIcon"], "QUESTICON01") << "one icon without .png";
 }
 
+// A quest table that is missing or not JSON leaves the game without quests; start-up goes on.
+TEST_F(GameDataTest, MissingOrBrokenQuestTableLeavesNoQuests) {
+  const std::filesystem::path shipped = std::filesystem::path(VELKU_APP_DIR) / "package";
+  for (const char* table : {"subQuest.json", "mainQuest.json", "indication.json"}) {
+    freshProcess();
+    if (std::string(table) == "subQuest.json")
+      std::filesystem::remove(downloaded() / table);
+    else
+      std::ofstream(downloaded() / table) << "[{\"sn\": 1,";
+    ASSERT_TRUE(loadGameData()) << table;
+    EXPECT_EQ(QuestDataManager::getInstance().findQuestByCode("TQ1_1"), nullptr) << table;
+    EXPECT_TRUE(QuestDataManager::getInstance().scenarios().empty()) << table;
+    std::filesystem::copy(shipped / table, downloaded() / table, std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
 }  // namespace
 }  // namespace velku::test
