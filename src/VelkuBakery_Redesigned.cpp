@@ -12,6 +12,7 @@
 #include "platform/app/Script.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Image.h"
+#include "service/ServiceScriptCommands.h"
 #include "util/SoundKeyConst.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
@@ -47,13 +48,13 @@ void VelkuBakery_Redesigned::installActivationHandlers() {
 
 void VelkuBakery_Redesigned::onDeactivate() {
   platform::NativeApplication::getInstance().pauseRuntime();
-  IgawManager::endSession();
+  IgawManager::getInstance().endSession();
   SoundPlayer::stopAllSound();
 }
 
 void VelkuBakery_Redesigned::onActivate() {
   platform::NativeApplication::getInstance().resumeRuntime();
-  IgawManager::startSession();
+  IgawManager::getInstance().startSession();
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;
   if (platform::DisplayList* displayList = stage.displayList()) displayList->start();
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);
@@ -130,6 +131,7 @@ void VelkuBakery_Redesigned::addScriptCommands() {
                {ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number,
                 ScriptArgument::Color},
                debugQuad);
+  addServiceScriptCommands();
 }
 
 }  // namespace velku

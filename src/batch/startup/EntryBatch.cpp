@@ -1,11 +1,13 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/ShowTitleSplashTask.h"
 #include "batch/splash/SplashSteps.h"
 #include "batch/startup/DownloadResourcesBatch.h"
+#include "batch/startup/InitANEMacro.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "batch/startup/InitializeGooglePlayTask.h"
@@ -15,6 +17,7 @@
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
 #include "platform/app/NativeStage.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
@@ -67,9 +70,12 @@ EntryBatch::EntryBatch(platform::NativeStage& stage) {
   addBatchProcess(std::make_shared<MatchTableChairConnTask>());
 }
 
-// Hands over to play. The friend count, customer spawning, the banner and notice popup of a
-// finished tutorial, the quests and the help indications join here with their features.
+// Hands over to play. The friend count, customer spawning, the notice popup of a finished
+// tutorial, the quests and the help indications join here with their features.
 void EntryBatch::batchAllComplete() {
+  // A player who finishes the tutorial during this run gets the banner from the next start on.
+  if (!QuestDataManager::getInstance().isTutorial()) ADMobManager::getInstance().showAdBottomCenter();
+
   if (const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter)
     setPlayerCharacter(PLAYER_CHARACTER + ItemDataManager::getInstance().wearingCloth()->code());
 

@@ -26,7 +26,7 @@ std::optional<std::uint32_t> parseColor(std::string_view text) {
 }
 
 std::string checkArgument(ScriptArgument kind, const std::string& text) {
-  if (kind == ScriptArgument::Word) return {};
+  if (kind == ScriptArgument::Word || kind == ScriptArgument::OptionalWord) return {};
   if (kind == ScriptArgument::Color) return parseColor(text) ? "" : "\"" + text + "\" is not a colour RRGGBB";
   const auto value = parseNumber(text);
   if (!value) return "\"" + text + "\" is not a number";
@@ -91,8 +91,10 @@ ScriptParse parseScript(std::string_view text, const ScriptCommands& commands) {
     if (!command) return fail("unknown command \"" + name + "\"");
 
     std::vector<std::string> arguments(tokens.begin() + static_cast<std::ptrdiff_t>(nameWords), tokens.end());
-    if (arguments.size() != command->arguments.size()) {
-      return fail("\"" + name + "\" takes " + std::to_string(command->arguments.size()) + " argument(s), not " +
+    const std::size_t most = command->arguments.size();
+    const bool lastOptional = most > 0 && command->arguments.back() == ScriptArgument::OptionalWord;
+    if (arguments.size() > most || arguments.size() < most - (lastOptional ? 1 : 0)) {
+      return fail("\"" + name + "\" takes " + std::to_string(most) + " argument(s), not " +
                   std::to_string(arguments.size()));
     }
     for (std::size_t i = 0; i < arguments.size(); ++i) {

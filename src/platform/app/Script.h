@@ -55,6 +55,7 @@ enum class ScriptArgument {
   Seconds,  // a number of at least 0
   Word,
   Color,  // RRGGBB in hex
+  OptionalWord,  // last only: a word that may be left out
 };
 
 // The commands a script may use. The platform's own ones are always there; the game adds its

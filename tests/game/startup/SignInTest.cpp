@@ -3,10 +3,11 @@
 #include "batch/startup/InitializeGooglePlayTask.h"
 #include "data/UserDataManager.h"
 #include "game/startup/StepRunner.h"
+#include "platform/native/ExtensionContext.h"
 #include "platform/native/GameServices.h"
 #include "service/FyberManager.h"
 #include "support/TestSupport.h"
-#include "tnk/TnkADManager.h"
+#include "tnk/TNK.h"
 
 namespace velku::test {
 namespace {
@@ -38,6 +39,16 @@ struct ScriptedGameServices : platform::GameServicesBackend {
   std::optional<platform::GameServicesPlayer> player() const override { return signedIn ? signedInPlayer : std::nullopt; }
 };
 
+// The name the offer-wall extension was last given; empty when it was given none.
+std::string tnkUserName() {
+  const auto context = platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID);
+  std::string name;
+  if (!context) return name;
+  for (const auto& call : context->calls())
+    if (call.name == "set_username") name = call.arguments.at(0);
+  return name;
+}
+
 class SignInTest : public CleanStateTest {
  protected:
   // Runs the sign-in step, answering the services' calls until it finishes.
@@ -57,7 +68,7 @@ TEST_F(SignInTest, WithoutGameServicesThePlayerIsTest) {
   ASSERT_TRUE(signIn()) << "the desktop's null services";
   EXPECT_EQ(user().uid(), "test");
   EXPECT_EQ(user().code(), "test");
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "test");
+  EXPECT_EQ(tnkUserName(), "test");
   EXPECT_EQ(FyberManager::getInstance().userId(), "test");
 }
 
@@ -82,14 +93,14 @@ TEST_F(SignInTest, ASignedInPlayerGivesTheUserId) {
   services->signedInPlayer = platform::GameServicesPlayer{"g0123", "빵순이", "baker"};
   ASSERT_TRUE(signIn(std::move(services)));
   EXPECT_EQ(user().uid(), "g0123");
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "g0123");
+  EXPECT_EQ(tnkUserName(), "g0123");
   EXPECT_EQ(FyberManager::getInstance().userId(), "g0123");
 }
 
 TEST_F(SignInTest, ASignInWithoutAPlayerLeavesTheDefaultUserId) {
   ASSERT_TRUE(signIn(scripted()));
   EXPECT_EQ(user().uid(), UserVO::DEFAULT_UID);
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "");
+  EXPECT_EQ(tnkUserName(), "");
   EXPECT_EQ(FyberManager::getInstance().userId(), "");
 }
 

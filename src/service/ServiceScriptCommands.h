@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velku {
+
+// The script commands that answer the platform services in place of the device
+// (`native tnk|video|coins|permission`) and the "services" printer (`print services`).
+void addServiceScriptCommands();
+
+}  // namespace velku
