@@ -12,8 +12,11 @@ namespace velku {
 class CoreMobileManager : public platform::Singleton<CoreMobileManager> {
  public:
   using Callback = std::function<void()>;
+  static constexpr const char* CONFIRM = "확인";
+  static constexpr const char* TERMS_OF_USE = "이용 약관";
 
-  // The terms dialog of the title screen: "확인" runs onYes, any other way of closing it onNo.
+  // The terms dialog of the title screen: "확인" agrees to the terms and runs onYes; any other
+  // way of closing it ("이용 약관") runs onNo.
   void showModalServiceContracts(Callback onYes, Callback onNo);
   // Runs onYes when the chosen button carries the yes label, else onNo.
   void showModalQuestionDialog(const std::string& title = "알림", const std::string& message = "",
