@@ -6,6 +6,7 @@
 #include "platform/app/Script.h"
 #include "platform/app/ScriptProbes.h"
 #include "platform/native/AdBanner.h"
+#include "platform/native/Clipboard.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/native/GameServices.h"
 #include "platform/native/LocalNotifications.h"
@@ -101,6 +102,7 @@ std::string describeServices() {
     for (const auto& id : services->unlocked()) out << "\nachievement " << id;
   }
   for (const auto& url : platform::SystemBrowser::getInstance().opened()) out << "\nbrowser " << url;
+  if (const std::string& copied = platform::Clipboard::getInstance().text(); !copied.empty()) out << "\nclipboard " << copied;
   return out.str();
 }
 
