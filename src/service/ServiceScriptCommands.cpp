@@ -1,6 +1,5 @@
 #include "service/ServiceScriptCommands.h"
 
-#include <iostream>
 #include <sstream>
 
 #include "platform/app/Script.h"
@@ -106,22 +105,13 @@ std::string describeServices() {
   return out.str();
 }
 
-ScriptStep printServices(const ScriptLine&, ScriptHost&) {
-  return once([] {
-    std::cout << describeServices() << std::endl;
-    return StepOutcome::done();
-  });
-}
-
 }  // namespace
 
-void addServiceScriptCommands() {
-  platform::ScriptCommands& commands = platform::ScriptCommands::getInstance();
-  commands.add("native tnk", {ScriptArgument::Word, ScriptArgument::OptionalWord}, answerTnk);
+void addServiceScriptCommands(platform::ScriptCommands& commands) {
+  commands.add("native tnk", {ScriptArgument::Word, ScriptArgument::Word}, answerTnk, 1);
   commands.add("native video", {ScriptArgument::Word}, answerVideo);
   commands.add("native coins", {ScriptArgument::Number}, answerCoins);
   commands.add("native permission", {ScriptArgument::Word}, answerPermission);
-  commands.add("print services", {}, printServices);
   platform::ScriptProbes::getInstance().addPrinter(PRINTER, describeServices);
 }
 

@@ -18,8 +18,8 @@ constexpr const char* SERVICE_SETTINGS =
     "VELKU_SHORTCUT_STORE_ID=kr.example.velku VELKU_SHORTCUT_ACTIVITY=Main "
     "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1";
 constexpr const char* TO_PLAY = "wait-state in_game 60\n";
-// The centre of the menu button of the right-bottom corner, which opens and closes the dock.
-constexpr const char* MENU_BUTTON = "tap 1220 660\nwait 0.3\n";
+// The menu button of the right-bottom corner opens and closes the dock.
+constexpr const char* MENU_BUTTON = "tap name managementBtn\nwait 0.3\n";
 constexpr std::uint32_t BANNER_FILL = 0x3b6fb6;
 
 std::vector<std::string> lines(const std::string& text) {
