@@ -4,7 +4,9 @@
 #include "data/UserDataManager.h"
 #include "game/startup/StepRunner.h"
 #include "platform/native/ExtensionContext.h"
+#include "platform/core/Settings.h"
 #include "platform/native/GameServices.h"
+#include "platform/native/RecordingGameServices.h"
 #include "service/FyberManager.h"
 #include "support/TestSupport.h"
 #include "tnk/TNK.h"
@@ -70,6 +72,14 @@ TEST_F(SignInTest, WithoutGameServicesThePlayerIsTest) {
   EXPECT_EQ(user().code(), "test");
   EXPECT_EQ(tnkUserName(), "test");
   EXPECT_EQ(FyberManager::getInstance().userId(), "test");
+}
+
+TEST_F(SignInTest, TheDesktopServicesSignInThePlayerTheSettingNames) {
+  platform::Settings::getInstance().set(platform::RecordingGameServicesBackend::PLAYER_SETTING, "g77");
+  ASSERT_TRUE(signIn());
+  EXPECT_EQ(user().uid(), "g77");
+  EXPECT_EQ(tnkUserName(), "g77");
+  EXPECT_EQ(FyberManager::getInstance().userId(), "g77");
 }
 
 TEST_F(SignInTest, EveryWayTheSignInCanFailEndsTheStepWithTest) {
