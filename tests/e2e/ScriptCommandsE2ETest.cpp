@@ -80,7 +80,7 @@ TEST(ScriptCommands, CommandsThatFindNothingExitWithOneAndLeaveTheSave) {
   const Case cases[] = {
       {"give MN99999 1", "line 2: give: no item \"MN99999\" in the catalogue"},
       {"tap name no_such_button", "line 2: tap name: no visible, touchable object named \"no_such_button\""},
-      {"tap object QXDECO0006", "line 2: tap object: no object kind \"QXDECO0006\""},
+      {"tap object QXDECO9999", "line 2: tap object: no object kind \"QXDECO9999\""},
       {"print figures_of_nobody", "line 2: print: nothing prints \"figures_of_nobody\""},
       {"type 빵집", "line 2: type: no text field has the focus"},
   };
