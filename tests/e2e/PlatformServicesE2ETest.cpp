@@ -81,7 +81,8 @@ TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt
   save["quest"] = {{"lastNormalIndex", 5}};
   std::ofstream(saveFile) << save.dump();
 
-  const std::string script = std::string(TO_PLAY) + "wait 1\nshot banner.png\nprint services\n" + MENU_BUTTON +
+  // The notice popup of a finished tutorial comes first; the banner stays over it, as a native view.
+  const std::string script = std::string(TO_PLAY) + "wait 1\ntap name closeBtn\nwait 0.6\nshot banner.png\nprint services\n" + MENU_BUTTON +
                              "shot dock.png\nprint services\n" + MENU_BUTTON + "shot closed.png\nprint services\n";
   const auto run = game.run(script, {"--headless"}, SERVICE_SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;

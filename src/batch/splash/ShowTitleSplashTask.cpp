@@ -1,7 +1,6 @@
 #include "batch/splash/ShowTitleSplashTask.h"
 
 #include "data/ConfigurationDataManager.h"
-#include "data/LocalSlots.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
 #include "service/CoreMobileManager.h"
@@ -34,7 +33,7 @@ void ShowTitleSplashTask::askForTerms() {
       [self] {
         ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
         config.setIsContracted(true);
-        LocalSlots::save(ConfigurationDataManager::SLOT, config.saveData());
+        config.saveConfig();
         self->finishBatch();
       },
       [self] {

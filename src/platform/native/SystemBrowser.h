@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// Opens web addresses in the system browser. Only http and https addresses are opened; any other
-// (a file, a script, an app scheme from a reply) is refused and logged. Window runs hand them to
+// Opens web addresses in the system browser. Only http and https addresses and app-store links
+// are opened; any other (a file, a script, another app scheme from a reply) is refused and logged. Window runs hand them to
 // SDL_OpenURL; without SDL video (headless runs and tests) the address is only logged.
 class SystemBrowser : public Singleton<SystemBrowser> {
  public:
