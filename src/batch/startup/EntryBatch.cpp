@@ -1,6 +1,7 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "batch/map/MapSteps.h"
 #include "batch/splash/FadeTask.h"
@@ -8,6 +9,7 @@
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/splash/SplashSteps.h"
 #include "batch/startup/DownloadResourcesBatch.h"
+#include "batch/startup/InitANEMacro.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "batch/startup/InitializeGooglePlayTask.h"
@@ -110,8 +112,9 @@ void EntryBatch::batchAllComplete() {
   RootStageView::getInstance().readyToExit();
   stage.focus();
 
+  // A player who finishes the tutorial during this run gets the banner from the next start on.
   if (UserDataManager::getInstance().user()->isCompletedTutorial()) {
-    callIfInstalled(hooks.showAdBottomCenter);
+    ADMobManager::getInstance().showAdBottomCenter();
     showNotice();
   }
   callIfInstalled(hooks.invokeQuests);
