@@ -3,7 +3,7 @@
 #include "data/ConfigurationDataManager.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
-#include "view/splash/ServiceContractsDialog.h"
+#include "service/CoreMobileManager.h"
 #include "view/splash/SplashLayers.h"
 #include "view/splash/TitleSplash.h"
 
@@ -29,7 +29,7 @@ void ShowTitleSplashTask::gate() {
 
 void ShowTitleSplashTask::askForTerms() {
   auto self = std::static_pointer_cast<ShowTitleSplashTask>(shared_from_this());
-  showServiceContractsDialog(
+  CoreMobileManager::getInstance().showModalServiceContracts(
       [self] {
         ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
         config.setIsContracted(true);

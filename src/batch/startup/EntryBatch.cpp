@@ -1,6 +1,7 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/map/MapSteps.h"
@@ -9,6 +10,7 @@
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/splash/SplashSteps.h"
 #include "batch/startup/DownloadResourcesBatch.h"
+#include "batch/startup/InitANEMacro.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "batch/startup/InitializeGooglePlayTask.h"
@@ -111,8 +113,9 @@ void EntryBatch::batchAllComplete() {
   RootStageView::getInstance().readyToExit();
   stage.focus();
 
+  // A player who finishes the tutorial during this run gets the banner from the next start on.
   if (UserDataManager::getInstance().user()->isCompletedTutorial()) {
-    callIfInstalled(hooks.showAdBottomCenter);
+    ADMobManager::getInstance().showAdBottomCenter();
     showNotice();
   }
   callIfInstalled(hooks.invokeQuests);

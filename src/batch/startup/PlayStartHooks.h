@@ -12,8 +12,6 @@ class PlayStartHooks : public platform::Singleton<PlayStartHooks> {
  public:
   // Starts the timer that brings normal customers into the bakery.
   std::function<void()> startSpawnNormalCustomer;
-  // Shows the bottom advertising banner (only once the tutorial is complete).
-  std::function<void()> showAdBottomCenter;
   // Starts the quests of the player's stage of play.
   std::function<void()> invokeQuests;
 

@@ -16,6 +16,7 @@ bool SystemBrowser::open(const std::string& url) {
     logWarning(TAG, "refused to open an address that is not http, https or a store link");
     return false;
   }
+  opened_.push_back(url);
   if (opener_) return opener_(url);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     logInfo(TAG, "would open " + url);

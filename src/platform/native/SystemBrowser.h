@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Singleton.h"
 
@@ -17,6 +18,9 @@ class SystemBrowser : public Singleton<SystemBrowser> {
   // Whether the address was handed on.
   bool open(const std::string& url);
 
+  // The web addresses it was asked to open, oldest first.
+  const std::vector<std::string>& opened() const { return opened_; }
+
   // Replaces the system browser (tests record the addresses instead); null puts it back.
   void setOpener(Opener opener) { opener_ = std::move(opener); }
 
@@ -25,6 +29,7 @@ class SystemBrowser : public Singleton<SystemBrowser> {
   SystemBrowser() = default;
 
   Opener opener_;
+  std::vector<std::string> opened_;
 };
 
 }  // namespace platform

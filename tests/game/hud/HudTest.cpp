@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ad/ADMobManager.h"
+#include "ad/AdmobContext.h"
 #include "batch/BatchProcessManager.h"
 #include "batch/ui/UpdateHudUITasks.h"
 #include "data/BakeryMapHooks.h"
 #include "data/constants/GameConstants.h"
 #include "data/vo/ItemVO.h"
 #include "game/hud/HudFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/native/AdBanner.h"
 #include "platform/native/SystemBrowser.h"
 #include "view/ui/UIGauge.h"
 #include "view/ui/hud/MainLeftTopUI.h"
@@ -169,18 +173,21 @@ TEST_F(HudTest, FifteenStickersShowThePaperWhoseTapStartsTheFever) {
 }
 
 TEST_F(HudTest, TheMenuButtonFlipsTheDockAndTheBanner) {
-  std::vector<bool> banner;
-  HudHooks::getInstance().setAdBannerVisible = [&banner](bool visible) { banner.push_back(visible); };
+  platform::Settings::getInstance().set(AdmobContext::BOTTOM_BANNER_UNIT_SETTING, "unit-bottom");
+  ADMobManager::getInstance().showAdBottomCenter();
+  const auto& banner = *platform::AdBannerService::getInstance().recorder();
   enter(GameStateConstants::IN_GAME_STATE);
   const auto corner = std::dynamic_pointer_cast<MainRightBottomUI>(ui().rightBottomUI());
   const auto dock = corner->control("dock");
   EXPECT_FALSE(dock->visible());
   tapOn(*corner->control("managementBtn"));
   EXPECT_TRUE(dock->visible());
+  EXPECT_FALSE(banner.visible());
   advance(0.3);
   tapOn(*corner->control("managementBtn"));
   EXPECT_FALSE(dock->visible());
-  EXPECT_EQ(banner, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(banner.visible());
+  EXPECT_EQ(banner.creations(), 1);
 }
 
 TEST_F(HudTest, TheCompanionButtonOpensTheStorePage) {

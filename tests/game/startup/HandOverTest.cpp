@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ad/AdmobContext.h"
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/BakeryMapHooks.h"
@@ -7,6 +8,8 @@
 #include "data/NoticeManager.h"
 #include "data/UserDataManager.h"
 #include "game/view/ShellFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/native/AdBanner.h"
 #include "view/ui/AbstractUIComp.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/popup/NoticePopup.h"
@@ -39,7 +42,7 @@ class HandOverTest : public test::ShellTest {
     stage = std::make_unique<platform::NativeStage>(window, 1280, 720);
     PlayStartHooks& hooks = PlayStartHooks::getInstance();
     hooks.startSpawnNormalCustomer = [this] { calls.push_back("customers"); };
-    hooks.showAdBottomCenter = [this] { calls.push_back("banner"); };
+    platform::Settings::getInstance().set(AdmobContext::BOTTOM_BANNER_UNIT_SETTING, "unit-bottom");
     hooks.invokeQuests = [this] { calls.push_back("quests"); };
     ActionQueueHooks::getInstance().checkMapIndication = [this] { calls.push_back("map indication"); };
     BakeryMapHooks::getInstance().setPlayerCharacter = [this](const std::string& code) { calls.push_back(code); };
@@ -52,13 +55,16 @@ class HandOverTest : public test::ShellTest {
     for (int i = 0; i < layer->numChildren(); ++i) count += std::dynamic_pointer_cast<NoticePopup>(layer->getChildAt(i)) != nullptr;
     return count;
   }
+  static const platform::RecordingAdBanner& banner() { return *platform::AdBannerService::getInstance().recorder(); }
   Calls calls;
 };
 
 TEST_F(HandOverTest, AFinishedTutorialAddsTheBannerAndTheNoticeBeforeQuestsAndIndications) {
   UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
   HandOver(*stage).batchAllComplete();
-  EXPECT_EQ(calls, (Calls{"customers", "banner", "quests", "map indication", "indication"})) << "no costume catalogue: no character";
+  EXPECT_EQ(calls, (Calls{"customers", "quests", "map indication", "indication"})) << "no costume catalogue: no character";
+  EXPECT_TRUE(banner().visible());
+  EXPECT_EQ(banner().creations(), 1);
   EXPECT_EQ(notices(), 1);
   EXPECT_EQ(GameStateManager::getInstance().state(), GameStateConstants::IN_GAME_STATE);
 }
@@ -66,6 +72,7 @@ TEST_F(HandOverTest, AFinishedTutorialAddsTheBannerAndTheNoticeBeforeQuestsAndIn
 TEST_F(HandOverTest, DuringTheTutorialNeitherBannerNorNotice) {
   HandOver(*stage).batchAllComplete();
   EXPECT_EQ(calls, (Calls{"customers", "quests", "map indication", "indication"}));
+  EXPECT_FALSE(banner().exists());
   EXPECT_EQ(notices(), 0);
 }
 
