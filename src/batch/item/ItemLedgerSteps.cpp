@@ -16,6 +16,7 @@
 #include "data/constants/GameErrorVO.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/UserVO.h"
+#include "service/AchievementManager.h"
 #include "util/Log.h"
 
 namespace velku {
@@ -87,7 +88,8 @@ void GetItemTask::execute() {
   if (handoff.queueNotice) handoff.queueNotice(level);
   auto done = [self = std::static_pointer_cast<GetItemTask>(shared_from_this()), level] {
     self->finishWithSave();
-    if (const auto& unlock = LevelUpHandoff::getInstance().unlockAchievement) unlock(level);
+    const AchievementManager& achievements = AchievementManager::getInstance();
+    achievements.achievementUnlock(achievements.getAchievementCode(std::to_string(level)));
   };
   if (handoff.runLevelUpBatch)
     handoff.runLevelUpBatch(previousLevel, std::move(done));

@@ -16,6 +16,9 @@
 #include "data/constants/GameErrorVO.h"
 #include "data/vo/UserVO.h"
 #include "game/quest/QuestFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/native/GameServices.h"
+#include "platform/native/RecordingGameServices.h"
 
 namespace velku::test {
 namespace {
@@ -143,7 +146,7 @@ TEST_F(ItemLedgerTest, ExperienceIsDoubledUnderTheBooster) {
 // for that batch, then saves and unlocks the new level's achievement only.
 TEST_F(ItemLedgerTest, LevelChangeHandsOverOnceAndWaits) {
   setLevel(1);
-  std::vector<int> notices, levelUpsFrom, achievements;
+  std::vector<int> notices, levelUpsFrom;
   std::function<void()> levelUpDone;
   LevelUpHandoff& handoff = LevelUpHandoff::getInstance();
   handoff.queueNotice = [&](int level) { notices.push_back(level); };
@@ -151,7 +154,10 @@ TEST_F(ItemLedgerTest, LevelChangeHandsOverOnceAndWaits) {
     levelUpsFrom.push_back(previous);
     levelUpDone = std::move(done);
   };
-  handoff.unlockAchievement = [&](int level) { achievements.push_back(level); };
+  for (int level = 1; level <= 38; ++level)
+    platform::Settings::getInstance().set("achievement_" + std::to_string(level), "LV" + std::to_string(level));
+  const auto& achievements =
+      dynamic_cast<platform::RecordingGameServicesBackend&>(platform::GameServices::getInstance().backend()).unlocked();
 
   bool completed = false;
   auto batch = std::make_shared<BatchProcessManager>();
@@ -166,7 +172,7 @@ TEST_F(ItemLedgerTest, LevelChangeHandsOverOnceAndWaits) {
   ASSERT_TRUE(levelUpDone);
   levelUpDone();
   EXPECT_TRUE(completed);
-  EXPECT_EQ(achievements, std::vector<int>{3});
+  EXPECT_EQ(achievements, std::vector<std::string>{"LV3"}) << "the new level's achievement only";
   EXPECT_EQ(savedSlot("item")["IT00002"], 80);
 
   // Experience that stays within the level, or no experience at all, hands nothing over.
