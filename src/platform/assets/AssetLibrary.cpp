@@ -83,8 +83,9 @@ const AssetClassEntry* AssetLibrary::findClassOfKind(const std::string& name, As
 std::shared_ptr<Bitmap> AssetLibrary::makeBitmap(const std::string& name) const {
   const auto* entry = findClassOfKind(name, AssetKind::Bitmap);
   if (entry == nullptr) return nullptr;
-  auto bitmap = Bitmap::decode(dataOf(*entry));
-  if (!bitmap) logError(TAG, "the picture \"" + name + "\" cannot be decoded");
+  std::string error;
+  auto bitmap = Bitmap::decode(dataOf(*entry), error);
+  if (!bitmap) logError(TAG, "the picture \"" + name + "\" cannot be decoded: " + error);
   return bitmap;
 }
 
