@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchFolders.h"
+#include "platform/app/LaunchSettings.h"
 #include "platform/app/Script.h"
 
 int main(int argc, char** argv) {
@@ -33,9 +34,11 @@ int main(int argc, char** argv) {
     }
     script = std::move(parse.lines);
   }
-  if (const std::string error = platform::useLaunchFolders(options); !error.empty()) {
-    platform::reportFailure(error);
-    return Application::kBadInput;
+  for (const auto& use : {platform::useLaunchFolders, platform::useLaunchSettings}) {
+    if (const std::string error = use(options); !error.empty()) {
+      platform::reportFailure(error);
+      return Application::kBadInput;
+    }
   }
 
   int status = Application::kFailure;

@@ -2,6 +2,7 @@
 
 #include "VelkuBakery_Redesigned.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
+#include "batch/map/MapSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/ShowTitleSplashTask.h"
 #include "batch/splash/SplashSteps.h"

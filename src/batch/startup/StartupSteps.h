@@ -64,28 +64,24 @@ class CheckDownloadResultTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Puts the world map under everything and starts the customer spawner; neither exists yet.
+// Puts the world map under everything and lays the street; the customer spawner joins with the
+// customers.
 class InitMapTask : public AbstractBatchTask {
  public:
-  void execute() override { finishBatch(); }
+  void execute() override;
 };
 
-// A new player's intro; until it exists, no player gets one.
+// Centres the camera: on the middle of the bakery, or for a new player where the intro begins
+// (the intro scene itself comes with the story).
 class PlayIntroEventTask : public AbstractBatchTask {
  public:
-  void execute() override { finishBatch(); }
+  void execute() override;
 };
 
 // Saves the inventory under the "item" slot.
 class SaveItemDataTask : public AbstractBatchTask {
  public:
   void execute() override;
-};
-
-// Links each table to the chair that faces it; the map has none yet.
-class MatchTableChairConnTask : public AbstractBatchTask {
- public:
-  void execute() override { finishBatch(); }
 };
 
 }  // namespace velku

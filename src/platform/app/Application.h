@@ -17,10 +17,6 @@ namespace platform {
 // for screenshots). While the runtime is paused only events and the script run.
 class Application : private ScriptHost {
  public:
-  // Script coordinates are in this size whatever the window's.
-  static constexpr float kDesignWidth = 1280.0f;
-  static constexpr float kDesignHeight = 720.0f;
-
   enum ExitStatus { kSuccess = 0, kFailure = 1, kBadInput = 2 };
 
   // With a script (even an empty one) the run ends when the script does.
@@ -38,6 +34,8 @@ class Application : private ScriptHost {
   void pointer(Pointer phase, float x, float y) override;
   void backKey() override;
   bool screenshot(const std::filesystem::path& file) override;
+  Stage* stage() override;
+  void print(const std::string& text) override;
 
   LaunchOptions options_;
   std::optional<ScriptRunner> script_;

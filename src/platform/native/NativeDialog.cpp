@@ -36,7 +36,17 @@ void NativeDialog::show(DialogRequest request, Answer answer) {
   });
 }
 
-int NativeDialog::ask(const DialogRequest& request) const {
+int NativeDialog::ask(const DialogRequest& request) {
+  if (!scriptedAnswers_.empty()) {
+    const int button = scriptedAnswers_.front();
+    scriptedAnswers_.pop_front();
+    if (button >= static_cast<int>(request.buttons.size())) {
+      logWarning(TAG, "\"" + request.title + "\" has no button " + std::to_string(button) + "; closed");
+      return -1;
+    }
+    logInfo(TAG, "\"" + request.title + "\" answered by the script with button " + std::to_string(button));
+    return button;
+  }
   if (backend_) return backend_(request);
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return showMessageBox(request);
   logInfo(TAG, "\"" + request.title + "\" answered with its first button");

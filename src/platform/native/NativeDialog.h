@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ struct DialogRequest {
 // the index of the pressed button, -1 when it was closed another way.
 //
 // Window runs show SDL_ShowMessageBox; without SDL video (headless runs and tests) a stand-in
-// answers that presses the first button. Tests may install their own answers.
+// answers that presses the first button. Tests may install their own answers, and input
+// scripts answer dialogs in turn without showing them.
 class NativeDialog : public Singleton<NativeDialog> {
  public:
   using Answer = std::function<void(int button)>;
@@ -31,12 +33,17 @@ class NativeDialog : public Singleton<NativeDialog> {
   // Null puts the system's dialogs back.
   void setBackend(Backend backend) { backend_ = std::move(backend); }
 
+  // The next dialog not yet answered this way gets this button (-1: closed) without being shown;
+  // a button the dialog does not have closes it.
+  void answerNext(int button) { scriptedAnswers_.push_back(button); }
+
  private:
   friend class Singleton<NativeDialog>;
   NativeDialog() = default;
-  int ask(const DialogRequest& request) const;
+  int ask(const DialogRequest& request);
 
   Backend backend_;
+  std::deque<int> scriptedAnswers_;
 };
 
 }  // namespace platform
