@@ -53,12 +53,14 @@ class PictureWorkers : public Singleton<PictureWorkers> {
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         job = std::move(jobs_.front());
         jobs_.pop_front();
       }
       job();
     }
+    // The decoders report through SDL's error text, kept per thread; this thread is not SDL's own.
+    SDL_TLSCleanup();
   }
 
   std::mutex mutex_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -149,14 +150,23 @@ TEST_F(DisplayListTest, RemoveChildrenTellsEachInOrderAndToleratesHandlersThatMo
 }
 
 TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
-  auto box = stage->addChild(named("box"));
-  for (int i = 0; i < 50'000; ++i) box->addChild(std::make_shared<Sprite>());
-  const auto started = std::chrono::steady_clock::now();
-  box->removeChildren(0, -1, true);
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_EQ(box->numChildren(), 0);
-  // One by one from the front this took seconds.
-  EXPECT_LT(took, std::chrono::milliseconds(400));
+  // The quickest of a few tries, so that a busy machine does not decide.
+  const auto quickestRemoval = [&](int count) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      auto box = stage->addChild(named("box"));
+      for (int i = 0; i < count; ++i) box->addChild(std::make_shared<Sprite>());
+      const auto started = std::chrono::steady_clock::now();
+      box->removeChildren(0, -1, true);
+      best = std::min(best, std::chrono::steady_clock::now() - started);
+      EXPECT_EQ(box->numChildren(), 0);
+      box->removeFromParent();
+    }
+    return std::chrono::duration<double>(best).count();
+  };
+  const double some = quickestRemoval(10'000), twice = quickestRemoval(20'000);
+  // Twice the children take about twice the time; one by one from the front it was four times.
+  EXPECT_LT(twice, 3 * some) << some << " s, then " << twice << " s";
 }
 
 TEST_F(DisplayListTest, TransformsBoundsAndCoordinates) {
