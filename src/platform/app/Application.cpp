@@ -81,7 +81,7 @@ std::optional<int> Application::frame() {
   if (application.isRuntimePaused()) return std::nullopt;
 
   MainThreadQueue::instance().drain();
-  Juggler::main().advanceTime(seconds);
+  Juggler::main().advanceTime(animationStep(seconds));
   if (DisplayList* displayList = stage_->displayList(); displayList && displayList->isStarted()) {
     backend_->present(displayList->stage());
   }
