@@ -96,7 +96,8 @@ TEST_F(InitANEMacroTest, TheStepsRunInTheirOrder) {
   std::vector<std::string> seen;
   batch->addEventListener(BatchEvent::BATCH_PROGRESSED, [&](platform::Event&) { seen.push_back(servicesSoFar(prompts)); });
   batch->startBatch({}, [&](const BatchParamPtr&) { seen.push_back(servicesSoFar(prompts)); });
-  // Progress follows every step but the last, after which the batch completes. Without the shortcut settings the extension gets the balance query and the advert only.
+  // Progress follows every step but the last, after which the batch completes. Without the
+  // shortcut settings the extension gets the balance query and the advert only.
   EXPECT_EQ(seen, (std::vector<std::string>{"10000", "11000", "11100", "11110", "11110", "11110", "11112", "11112",
                                             "12112"}));
 }
