@@ -53,6 +53,17 @@ TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
   EXPECT_EQ(saveOf(game)["item"], json::object());
 }
 
+// A new player's controls wait for the tutorial's pointer and show it: the free-charge button's
+// green (0x5cc96b) is drawn times 0xaaaaaa.
+TEST(Startup, ANewPlayersHudIsDrawnGreyedWhileTheTutorialHoldsItsTaps) {
+  GameRunner game;
+  const auto run = game.run("wait-state in_game 60\nwait 1\nshot hud.png\n", {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  Picture hud(game.file("hud.png"));
+  ASSERT_TRUE(hud.loaded());
+  EXPECT_EQ(hud.rgb(60, 700), 0x3d8647u);
+}
+
 // While one copy holds the storage folder, another says so, exits with 1 and writes nothing there.
 TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
   GameRunner game;
