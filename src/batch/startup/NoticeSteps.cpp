@@ -55,16 +55,20 @@ std::string LoadTimeStampProcess::timeUrl() { return setting("account_host") + T
 
 void LoadTimeStampProcess::execute() {
   std::make_shared<DataLoader>()->loadJsonFromWebpage(timeUrl(), nullptr, [self = selfOf(this)](const nlohmann::json& reply) {
-    TimeManager& time = TimeManager::getInstance();
-    const nlohmann::json& stamp = vo::field(reply, "timestamp");
-    if (stamp.is_number()) {
-      time.setCurrentTime(stamp.get<double>());
-    } else {
-      platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
-      time.setCurrentTime(time.currentTime());
-    }
+    startClockFrom(reply);
     self->finishBatch();
   });
+}
+
+void LoadTimeStampProcess::startClockFrom(const nlohmann::json& reply) {
+  TimeManager& time = TimeManager::getInstance();
+  const nlohmann::json& stamp = vo::field(reply, "timestamp");
+  if (stamp.is_number() && TimeManager::isClockTime(stamp.get<double>())) {
+    time.setCurrentTime(stamp.get<double>());
+  } else {
+    platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
+    time.setCurrentTime(time.currentTime());
+  }
 }
 
 void ShowTextNoticeTask::execute() {

@@ -25,8 +25,8 @@ class NoticeStepsTest : public SaveFileTest {
     web.server.Get(LoadNoticeProcess::NOTICE_PATH, [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(noticeReply, "application/json");
     });
-    web.server.Get(LoadTimeStampProcess::TIME_PATH, [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"timestamp": 1767139200000})", "application/json");
+    web.server.Get(LoadTimeStampProcess::TIME_PATH, [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(timeReply, "application/json");
     });
     web.start();
     platform::Settings& settings = platform::Settings::getInstance();
@@ -52,6 +52,7 @@ class NoticeStepsTest : public SaveFileTest {
   }
 
   std::string noticeReply;
+  std::string timeReply = R"({"timestamp": 1767139200000})";
   std::vector<std::string> prompts;
   std::function<void()> chooseYes;
   std::vector<std::string> opened;
@@ -128,6 +129,19 @@ TEST_F(NoticeStepsTest, WithoutAServerTimeTheClockRunsOnFromTheDeviceTime) {
   ASSERT_TRUE(drainUntil([&] { return run.finished(); }));
   platform::Juggler::main().advanceTime(1.0);
   EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime + 1000);
+}
+
+// A time no clock reaches, or no object at all: the clock runs on from the device time.
+TEST_F(NoticeStepsTest, AServerTimeOutsideAnyClockIsRefused) {
+  for (const char* reply : {R"({"timestamp": 1.7e24})", R"({"timestamp": -1})", "[1767139200000]"}) {
+    platform::resetAllSingletonsForTests();
+    platform::Settings::getInstance().set("account_host", web.url(""));
+    timeReply = reply;
+    const double deviceTime = TimeManager::getInstance().currentTime();
+    StepRun run(std::make_shared<LoadTimeStampProcess>());
+    ASSERT_TRUE(drainUntil([&] { return run.finished(); })) << reply;
+    EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime) << reply;
+  }
 }
 
 TEST_F(NoticeStepsTest, TheTextNoticeHoldsStartUpUntilItsToastIsClosed) {
