@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "ad/IgawManager.h"
+#include "batch/BatchProcessManager.h"
 #include "data/GameStateManager.h"
 #include "batch/startup/EntryBatch.h"
 #include "platform/app/NativeApplication.h"
@@ -18,6 +19,8 @@
 #include "view/RootStageView.h"
 
 namespace velku {
+
+VelkuBakery_Redesigned::~VelkuBakery_Redesigned() { BatchProcessManager::releaseRunningBatches(); }
 
 void VelkuBakery_Redesigned::onApplicationComplete(platform::NativeStage& stage) {
   // The native stage is always aligned top left without scaling, as the game wants it.
