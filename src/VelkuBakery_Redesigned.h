@@ -24,7 +24,7 @@ class VelkuBakery_Redesigned {
   // changes nothing.
   static void installActivationHandlers();
 
-  // The game's input-script commands: wait-state, print state, print root, debug quad.
+  // The game's input-script commands (GameScriptCommands).
   static void addScriptCommands();
 
  private:

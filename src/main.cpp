@@ -7,7 +7,9 @@
 #include "platform/app/Application.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/LaunchFolders.h"
+#include "platform/app/LaunchSettings.h"
 #include "platform/app/Script.h"
+#include "platform/storage/StorageLock.h"
 
 int main(int argc, char** argv) {
   using platform::Application;
@@ -33,9 +35,16 @@ int main(int argc, char** argv) {
     }
     script = std::move(parse.lines);
   }
-  if (const std::string error = platform::useLaunchFolders(options); !error.empty()) {
-    platform::reportFailure(error);
-    return Application::kBadInput;
+  for (const auto& use : {platform::useLaunchFolders, platform::useLaunchSettings}) {
+    if (const std::string error = use(options); !error.empty()) {
+      platform::reportFailure(error);
+      return Application::kBadInput;
+    }
+  }
+  const auto storageLock = platform::StorageLock::acquire(options.storage);
+  if (!storageLock) {
+    platform::reportFailure("the storage folder " + options.storage.string() + " is in use by another copy of the game");
+    return Application::kFailure;
   }
 
   int status = Application::kFailure;

@@ -54,8 +54,7 @@ std::int64_t TimeManager::currentSec() const { return platform::clampToInt<std::
 
 void TimeManager::setMilestone(const std::string& name, double time) {
   (*milestones_)[name] = time == -1 ? currentTime() : time;
-  LocalSlots::bindLive(SLOT, milestones_);
-  LocalSlots::save(SLOT, *milestones_);
+  LocalSlots::saveLive(SLOT, milestones_);
 }
 
 double TimeManager::getMilestone(const std::string& name) const {

@@ -1,6 +1,7 @@
 #include "batch/startup/NoticeSteps.h"
 
 #include <memory>
+#include <optional>
 
 #include "batch/startup/StartupPrompts.h"
 #include "data/NoticeManager.h"
@@ -62,9 +63,9 @@ void LoadTimeStampProcess::execute() {
 
 void LoadTimeStampProcess::startClockFrom(const nlohmann::json& reply) {
   TimeManager& time = TimeManager::getInstance();
-  const nlohmann::json& stamp = vo::field(reply, "timestamp");
-  if (stamp.is_number() && TimeManager::isClockTime(stamp.get<double>())) {
-    time.setCurrentTime(stamp.get<double>());
+  const std::optional<double> stamp = vo::toReal(vo::field(reply, "timestamp"));
+  if (stamp && TimeManager::isClockTime(*stamp)) {
+    time.setCurrentTime(*stamp);
   } else {
     platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
     time.setCurrentTime(time.currentTime());

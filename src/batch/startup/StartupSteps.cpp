@@ -25,6 +25,9 @@
 #include "view/splash/SplashLayers.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/hud/MainHud.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/MapWiring.h"
+#include "view/gameobj/UserMap.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -49,6 +52,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  MapWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(
@@ -90,7 +94,26 @@ void CheckDownloadResultTask::execute() {
 }
 
 void SaveItemDataTask::execute() {
-  LocalSlots::save(SaveDataClassification::ITEM, ItemDataManager::getInstance().saveData());
+  ItemDataManager::getInstance().saveItemData();
+  finishBatch();
+}
+
+void InitMapTask::execute() {
+  const auto& map = GameMap::getInstance();
+  RootStageView::getInstance().addChildAt(map, 0);
+  map->userMap()->init();
+  MapWiring::registerScriptProbes();
+  finishBatch();
+}
+
+void PlayIntroEventTask::execute() {
+  static const IntegerPair NEW_PLAYER_CENTRE(30, 28);
+  GameMap& map = *GameMap::getInstance();
+  const UserMap& bakery = *map.userMap();
+  const int middle = bakery.startPoint().x + bakery.currentSize().x / 2;
+  map.placeTileOnCenterInScreen(GameConstants::NEW_USER ? NEW_PLAYER_CENTRE
+                                                        : IntegerPair(GameConstants::USER_MAP_START_X + middle,
+                                                                      GameConstants::USER_MAP_START_Y + middle));
   finishBatch();
 }
 

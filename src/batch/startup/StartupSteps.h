@@ -3,7 +3,6 @@
 #include <string>
 
 #include "batch/AbstractBatchTask.h"
-#include "batch/BatchProcessManager.h"
 
 namespace velku {
 
@@ -14,9 +13,6 @@ class InitDebugModuleTask : public AbstractBatchTask {
  public:
   void execute() override;
 };
-
-// The platform services start in their own batch; none needs starting here yet.
-class InitANEMacro : public BatchProcessManager {};
 
 // The language code "KO": the embedded files lie below "assets/KO/".
 class LoadLocaleTask : public AbstractBatchTask {
@@ -64,28 +60,24 @@ class CheckDownloadResultTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Puts the world map under everything and starts the customer spawner; neither exists yet.
+// Puts the world map under everything and lays the street; the customer spawner joins with the
+// customers.
 class InitMapTask : public AbstractBatchTask {
  public:
-  void execute() override { finishBatch(); }
+  void execute() override;
 };
 
-// A new player's intro; until it exists, no player gets one.
+// Centres the camera: on the middle of the bakery, or for a new player where the intro begins
+// (the intro scene itself comes with the story).
 class PlayIntroEventTask : public AbstractBatchTask {
  public:
-  void execute() override { finishBatch(); }
+  void execute() override;
 };
 
 // Saves the inventory under the "item" slot.
 class SaveItemDataTask : public AbstractBatchTask {
  public:
   void execute() override;
-};
-
-// Links each table to the chair that faces it; the map has none yet.
-class MatchTableChairConnTask : public AbstractBatchTask {
- public:
-  void execute() override { finishBatch(); }
 };
 
 }  // namespace velku

@@ -18,6 +18,8 @@ void TextureHold::release() {
 
 std::shared_ptr<platform::Texture> TextureHold::texture() const { return record_->texture(); }
 
+platform::Point TextureHold::offset() const { return record_->offset(); }
+
 std::shared_ptr<platform::TextureAtlas> TextureHold::atlas() const { return record_->texAtlas(); }
 
 }  // namespace velku

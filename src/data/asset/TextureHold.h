@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/display/Geometry.h"
+
 namespace platform {
 class Texture;
 class TextureAtlas;
@@ -24,6 +26,8 @@ class TextureHold {
   // Null when the picture's library is not loaded.
   std::shared_ptr<platform::Texture> texture() const;
   std::shared_ptr<platform::TextureAtlas> atlas() const;
+  // The picture's anchor: (0, 0) when it has no record of its own.
+  platform::Point offset() const;
 
  private:
   std::shared_ptr<TextureValueObject> record_;

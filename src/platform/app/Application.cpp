@@ -7,6 +7,7 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/sound/SoundBackend.h"
 
 namespace platform {
@@ -28,7 +29,7 @@ Application::~Application() { stage_.reset(); }
 
 int Application::run(const std::function<void(NativeStage&)>& start) {
   if (options_.headless) {
-    auto headless = std::make_unique<HeadlessBackend>(options_.width, options_.height);
+    auto headless = std::make_unique<HeadlessBackend>(options_.width, options_.height, options_.clockStartMs);
     if (!headless->valid()) {
       reportFailure("cannot make an offscreen picture of " + std::to_string(options_.width) + "x" +
                     std::to_string(options_.height));
@@ -48,7 +49,12 @@ int Application::run(const std::function<void(NativeStage&)>& start) {
   stage_ = std::make_unique<NativeStage>(*backend_, backend_->drawableWidth(), backend_->drawableHeight());
   start(*stage_);
   for (;;) {
-    if (std::optional<int> status = frame()) return *status;
+    if (std::optional<int> status = frame()) {
+      // What the last frame asked to save is written before the run ends.
+      MainThreadQueue::instance().drain();
+      waitForStorageThread();
+      return *status;
+    }
   }
 }
 
@@ -75,7 +81,7 @@ std::optional<int> Application::frame() {
   if (application.isRuntimePaused()) return std::nullopt;
 
   MainThreadQueue::instance().drain();
-  Juggler::main().advanceTime(seconds);
+  Juggler::main().advanceTime(animationStep(seconds));
   if (DisplayList* displayList = stage_->displayList(); displayList && displayList->isStarted()) {
     backend_->present(displayList->stage());
   }
@@ -83,19 +89,23 @@ std::optional<int> Application::frame() {
 }
 
 void Application::pointer(Pointer phase, float x, float y) {
-  DisplayList* displayList = stage_->displayList();
-  if (!displayList) return;
+  Stage* displayStage = stage();
+  if (!displayStage) return;
   static constexpr TouchPhase phases[] = {TouchPhase::BEGAN, TouchPhase::MOVED, TouchPhase::ENDED};
-  displayList->stage().touchProcessor().onTouch(kScriptFinger, phases[static_cast<int>(phase)],
+  displayStage->touchProcessor().onTouch(kScriptFinger, phases[static_cast<int>(phase)],
                                                 x * static_cast<float>(stage_->stageWidth()) / kDesignWidth,
                                                 y * static_cast<float>(stage_->stageHeight()) / kDesignHeight);
 }
 
 void Application::backKey() { NativeApplication::getInstance().dispatchKeyDown(KeyCode::Back); }
 
-bool Application::screenshot(const std::filesystem::path& file) {
+bool Application::screenshot(const std::filesystem::path& file) { return backend_->screenshot(stage(), file); }
+
+Stage* Application::stage() {
   DisplayList* displayList = stage_->displayList();
-  return backend_->screenshot(displayList ? &displayList->stage() : nullptr, file);
+  return displayList ? &displayList->stage() : nullptr;
 }
+
+void Application::print(const std::string& text) { std::cout << text << std::endl; }
 
 }  // namespace platform

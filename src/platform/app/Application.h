@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,11 +18,13 @@ namespace platform {
 // for screenshots). While the runtime is paused only events and the script run.
 class Application : private ScriptHost {
  public:
-  // Script coordinates are in this size whatever the window's.
-  static constexpr float kDesignWidth = 1280.0f;
-  static constexpr float kDesignHeight = 720.0f;
-
   enum ExitStatus { kSuccess = 0, kFailure = 1, kBadInput = 2 };
+
+  // The animation clock's step for a frame that took `frameSeconds`: at most a tenth of a
+  // second, so the frame after a long blocking call (a system dialog, a slow load) does not
+  // jump over running animations.
+  static constexpr double kMaxAnimationStep = 0.1;
+  static double animationStep(double frameSeconds) { return std::min(frameSeconds, kMaxAnimationStep); }
 
   // With a script (even an empty one) the run ends when the script does.
   Application(const LaunchOptions& options, std::optional<std::vector<ScriptLine>> script);
@@ -38,6 +41,8 @@ class Application : private ScriptHost {
   void pointer(Pointer phase, float x, float y) override;
   void backKey() override;
   bool screenshot(const std::filesystem::path& file) override;
+  Stage* stage() override;
+  void print(const std::string& text) override;
 
   LaunchOptions options_;
   std::optional<ScriptRunner> script_;

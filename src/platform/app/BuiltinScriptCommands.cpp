@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "platform/app/Script.h"
+#include "platform/app/ScriptProbes.h"
+#include "platform/app/ScriptTargets.h"
+#include "platform/display/Stage.h"
+#include "platform/native/NativeDialog.h"
+#include "platform/native/TextInputFocus.h"
 
 namespace platform {
 namespace {
@@ -26,19 +31,86 @@ ScriptStep timed(double duration, During during) {
   };
 }
 
+ScriptStep failing(std::string why) {
+  return [why = std::move(why)](double) { return StepOutcome::failed(why); };
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
 ScriptStep wait(const ScriptLine& line, ScriptHost&) {
   return timed(line.numberAt(0), [](double) {});
 }
 
-// Finger down now, up on the next frame.
-ScriptStep tap(const ScriptLine& line, ScriptHost& host) {
-  const auto x = static_cast<float>(line.numberAt(0));
-  const auto y = static_cast<float>(line.numberAt(1));
-  return [&host, x, y, down = false](double) mutable {
-    host.pointer(down ? Pointer::Up : Pointer::Down, x, y);
+// Finger down now, up on the next frame, at a point in design units.
+ScriptStep tapAt(ScriptHost& host, Point point) {
+  return [&host, point, down = false](double) mutable {
+    host.pointer(down ? Pointer::Up : Pointer::Down, point.x, point.y);
     if (down) return StepOutcome::done();
     down = true;
     return StepOutcome::running();
+  };
+}
+
+ScriptStep tap(const ScriptLine& line, ScriptHost& host) {
+  return tapAt(host, {static_cast<float>(line.numberAt(0)), static_cast<float>(line.numberAt(1))});
+}
+
+Point inDesignUnits(Point onStage, const Stage& stage) {
+  return {onStage.x * ScriptHost::kDesignWidth / static_cast<float>(stage.stageWidth()),
+          onStage.y * ScriptHost::kDesignHeight / static_cast<float>(stage.stageHeight())};
+}
+
+// The centre of the topmost tappable object of that name.
+ScriptStep tapName(const ScriptLine& line, ScriptHost& host) {
+  const std::string& name = line.arguments.at(0);
+  Stage* stage = host.stage();
+  const auto target = stage ? topmostTappableNamed(*stage, name) : nullptr;
+  if (!target) return failing("no visible, touchable object named " + inQuotes(name));
+  return tapAt(host, inDesignUnits(*tapPointOf(*target, *stage), *stage));
+}
+
+// The centre of the N-th tappable object of a kind that a feature registered (the first without N).
+ScriptStep tapObject(const ScriptLine& line, ScriptHost& host) {
+  const std::string& kind = line.arguments.at(0);
+  const std::size_t wanted = line.arguments.size() > 1 ? static_cast<std::size_t>(line.integerAt(1)) : 1;
+  const auto objects = ScriptProbes::getInstance().objectsOf(kind);
+  if (!objects) return failing("no object kind " + inQuotes(kind));
+  Stage* stage = host.stage();
+  std::vector<Point> points;
+  for (const auto& object : *objects) {
+    if (!stage || !object) break;
+    if (const auto point = tapPointOf(*object, *stage)) points.push_back(*point);
+  }
+  if (points.size() < wanted) {
+    return failing("only " + std::to_string(points.size()) + " visible " + inQuotes(kind) + " object(s), not " +
+                   std::to_string(wanted));
+  }
+  return tapAt(host, inDesignUnits(points[wanted - 1], *stage));
+}
+
+ScriptStep typeText(const ScriptLine& line, ScriptHost&) {
+  return [text = line.arguments.at(0)](double) {
+    TextInputFocus& focus = TextInputFocus::getInstance();
+    if (!focus.focused()) return StepOutcome::failed("no text field has the focus");
+    focus.handleTextInput(text);
+    return StepOutcome::done();
+  };
+}
+
+ScriptStep nativeAnswer(const ScriptLine& line, ScriptHost&) {
+  return [button = line.integerAt(0)](double) {
+    NativeDialog::getInstance().answerNext(button);
+    return StepOutcome::done();
+  };
+}
+
+// The text of a printer that a feature registered.
+ScriptStep printProbe(const ScriptLine& line, ScriptHost& host) {
+  return [&host, name = line.arguments.at(0)](double) {
+    const auto text = ScriptProbes::getInstance().print(name);
+    if (!text) return StepOutcome::failed("nothing prints " + inQuotes(name));
+    host.print(*text);
+    return StepOutcome::done();
   };
 }
 
@@ -78,10 +150,15 @@ ScriptStep quit(const ScriptLine&, ScriptHost&) {
 void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("wait", {Arg::Seconds}, wait);
   commands.add("tap", {Arg::Number, Arg::Number}, tap);
+  commands.add("tap name", {Arg::Word}, tapName);
+  commands.add("tap object", {Arg::Word, Arg::Ordinal}, tapObject, 1);
   commands.add("drag", {Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Seconds}, drag);
   commands.add("key back", {}, keyBack);
   commands.add("shot", {Arg::Word}, shot);
   commands.add("quit", {}, quit);
+  commands.add("type", {Arg::Text}, typeText);
+  commands.add("native answer", {Arg::Button}, nativeAnswer);
+  commands.add("print", {Arg::Word}, printProbe);
 }
 
 }  // namespace platform

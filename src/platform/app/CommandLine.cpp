@@ -1,7 +1,6 @@
 #include "platform/app/CommandLine.h"
 
 #include <charconv>
-#include <string_view>
 
 namespace platform {
 namespace {
@@ -30,7 +29,19 @@ bool parseSize(std::string_view text, LaunchOptions& options) {
 
 CommandLineResult failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+bool isValued(const std::string& option) {
+  return option == "--storage" || option == "--assets" || option == "--size" || option == "--script" ||
+         option == "--clock";
+}
+
 }  // namespace
+
+std::optional<std::int64_t> parseEpochMs(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+  return value;
+}
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
   LaunchOptions options;
@@ -40,9 +51,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.headless = true;
       continue;
     }
-    if (option != "--storage" && option != "--assets" && option != "--size" && option != "--script") {
-      return failure("unknown option \"" + option + "\"");
-    }
+    if (!isValued(option)) return failure("unknown option \"" + option + "\"");
     if (i + 1 == arguments.size() || arguments[i + 1].empty()) return failure(option + " needs a value");
     const std::string& value = arguments[++i];
     if (option == "--storage") {
@@ -51,12 +60,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.assets = value;
     } else if (option == "--script") {
       options.script = value;
+    } else if (option == "--clock") {
+      options.clockStartMs = parseEpochMs(value);
+      if (!options.clockStartMs) return failure("--clock takes milliseconds since the epoch, not \"" + value + "\"");
     } else if (!parseSize(value, options)) {
       return failure("--size takes WIDTHxHEIGHT in pixels (1 to " + std::to_string(kLargestSide) + "), not \"" +
                      value + "\"");
     }
   }
   if (options.headless && options.script.empty()) return failure("--headless needs --script");
+  if (options.clockStartMs && !options.headless) return failure("--clock needs --headless");
   return {options, {}};
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 
-// velku-bakery [--headless] [--storage DIR] [--assets DIR] [--size WxH] [--script FILE|-]
+// velku-bakery [--headless] [--storage DIR] [--assets DIR] [--size WxH] [--script FILE|-] [--clock EPOCH_MS]
 struct LaunchOptions {
   bool headless = false;
   // Empty when not given; the application fills in its defaults.
@@ -18,6 +20,8 @@ struct LaunchOptions {
   int height = 720;
   // "-" reads the script from standard input; empty runs without one.
   std::string script;
+  // Where the headless wall clock starts, in milliseconds since the epoch; now when not given.
+  std::optional<std::int64_t> clockStartMs;
 };
 
 struct CommandLineResult {
@@ -26,5 +30,8 @@ struct CommandLineResult {
 };
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
+
+// Milliseconds since the epoch, from 0; nothing for any other text.
+std::optional<std::int64_t> parseEpochMs(std::string_view text);
 
 }  // namespace platform

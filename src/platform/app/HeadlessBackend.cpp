@@ -22,8 +22,8 @@ std::int64_t frameStartMs(std::int64_t frames) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(int width, int height)
-    : width_(width), height_(height), canvas_(width, height), startMs_(wallClock().nowMs()) {
+HeadlessBackend::HeadlessBackend(int width, int height, std::optional<std::int64_t> clockStartMs)
+    : width_(width), height_(height), canvas_(width, height), startMs_(clockStartMs.value_or(wallClock().nowMs())) {
   wallClock().setNowMs(startMs_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/app/Backend.h"
 #include "platform/display/Renderer.h"
@@ -9,12 +10,12 @@ namespace platform {
 
 // No window and no video device: SDL's software renderer draws into an offscreen picture, only
 // when a screenshot is asked for. Time is simulated in fixed steps of 1/60 s, and the wall clock
-// follows it from the moment the backend is made.
+// follows it from the moment the backend is made, or from a given start.
 class HeadlessBackend : public Backend {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  HeadlessBackend(int width, int height);
+  HeadlessBackend(int width, int height, std::optional<std::int64_t> clockStartMs = std::nullopt);
 
   bool valid() const { return canvas_.valid(); }
   int drawableWidth() const override { return width_; }

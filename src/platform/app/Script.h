@@ -20,6 +20,7 @@ struct ScriptLine {
   std::vector<std::string> arguments;
 
   double numberAt(std::size_t index) const;
+  std::int32_t integerAt(std::size_t index) const;
   std::uint32_t colorAt(std::size_t index) const;
 };
 
@@ -39,22 +40,35 @@ struct StepOutcome {
 // until it stops running.
 using ScriptStep = std::function<StepOutcome(double seconds)>;
 
+class Stage;
+
 // What the script may do to the running application. Points are in design units (1280 x 720).
 class ScriptHost {
  public:
   enum class Pointer { Down, Move, Up };
+  static constexpr float kDesignWidth = 1280.0f;
+  static constexpr float kDesignHeight = 720.0f;
 
   virtual ~ScriptHost() = default;
   virtual void pointer(Pointer phase, float x, float y) = 0;
   virtual void backKey() = 0;
   virtual bool screenshot(const std::filesystem::path& file) = 0;
+  // The display list's stage, null before the display list is made.
+  virtual Stage* stage() = 0;
+  // One or more lines on standard output.
+  virtual void print(const std::string& text) = 0;
 };
 
 enum class ScriptArgument {
   Number,
   Seconds,  // a number of at least 0
   Word,
-  Color,  // RRGGBB in hex
+  Color,    // RRGGBB in hex
+  Ordinal,  // a whole number from 1 to 2147483647
+  Count,    // a whole number from 0 to 2147483647
+  Button,   // a button from 0 to 2147483647, or -1 for closing
+  Name,     // letters, digits, "_" and "-": nothing that could name a path
+  Text,     // the rest of the line as written; only as the last argument
 };
 
 // The commands a script may use. The platform's own ones are always there; the game adds its
@@ -65,10 +79,12 @@ class ScriptCommands : public Singleton<ScriptCommands> {
   struct Command {
     std::vector<ScriptArgument> arguments;
     Start start;
+    // How many of the last arguments may be left out.
+    std::size_t optional = 0;
   };
 
   // A name may be two words ("print slot"); it then wins over its first word alone.
-  void add(std::string name, std::vector<ScriptArgument> arguments, Start start);
+  void add(std::string name, std::vector<ScriptArgument> arguments, Start start, std::size_t optional = 0);
   const Command* find(std::string_view name) const;
 
  private:

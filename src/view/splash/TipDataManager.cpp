@@ -5,6 +5,7 @@
 
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "platform/core/RandomSource.h"
 
 namespace velku {
 
@@ -19,10 +20,9 @@ void TipDataManager::loadFromJson(const nlohmann::json& json) {
     if (tip.is_string()) tips_.push_back(tip.get<std::string>());
 }
 
-std::size_t TipDataManager::randomIndex() {
-  const double real = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-  const auto index = static_cast<std::size_t>(std::floor(real * static_cast<double>(tips_.size())));
-  return std::min(index, tips_.size() - 1);  // some libraries can round up to 1
+std::size_t TipDataManager::randomIndex() const {
+  const double real = platform::RandomSource::getInstance().nextReal();
+  return static_cast<std::size_t>(std::floor(real * static_cast<double>(tips_.size())));
 }
 
 void TipDataManager::shuffle() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -29,11 +28,10 @@ class TipDataManager : public platform::Singleton<TipDataManager> {
  private:
   friend class platform::Singleton<TipDataManager>;
   TipDataManager() = default;
-  std::size_t randomIndex();
+  std::size_t randomIndex() const;
 
   std::vector<std::string> tips_;
   int currentIndex_ = 0;
-  std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace velku

@@ -8,7 +8,8 @@ using platform::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
   const auto result = parseCommandLine(
-      {"--headless", "--storage", "/tmp/s", "--assets", "/tmp/a", "--size", "2340x1080", "--script", "-"});
+      {"--headless", "--storage", "/tmp/s", "--assets", "/tmp/a", "--size", "2340x1080", "--script", "-",
+       "--clock", "1767225600000"});
   ASSERT_TRUE(result.options) << result.error;
   EXPECT_TRUE(result.options->headless);
   EXPECT_EQ(result.options->storage, "/tmp/s");
@@ -16,6 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(result.options->width, 2340);
   EXPECT_EQ(result.options->height, 1080);
   EXPECT_EQ(result.options->script, "-");
+  EXPECT_EQ(result.options->clockStartMs, 1767225600000);
 }
 
 TEST(CommandLine, DefaultsToAWindowOfTheDesignSize) {
@@ -26,6 +28,7 @@ TEST(CommandLine, DefaultsToAWindowOfTheDesignSize) {
   EXPECT_EQ(result.options->height, 720);
   EXPECT_TRUE(result.options->storage.empty());
   EXPECT_TRUE(result.options->script.empty());
+  EXPECT_FALSE(result.options->clockStartMs);
 }
 
 TEST(CommandLine, RejectsBadInputWithOneLine) {
@@ -39,6 +42,11 @@ TEST(CommandLine, RejectsBadInputWithOneLine) {
       {"--size", "12a0x720"},
       {"--size", "99999x720"},
       {"--headless"},
+      {"--headless", "--script", "-", "--clock", "now"},
+      {"--headless", "--script", "-", "--clock", "-1"},
+      {"--headless", "--script", "-", "--clock", "1.5e12"},
+      {"--headless", "--script", "-", "--clock", "99999999999999999999"},
+      {"--clock", "0"},
   };
   for (const auto& arguments : bad) {
     const auto result = parseCommandLine(arguments);

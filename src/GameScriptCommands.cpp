@@ -1,0 +1,109 @@
+#include "GameScriptCommands.h"
+
+#include <iomanip>
+#include <limits>
+#include <sstream>
+
+#include "data/GameStateManager.h"
+#include "data/ItemDataManager.h"
+#include "data/LocalSlots.h"
+#include "data/storage/SaveDataClassification.h"
+#include "platform/app/Script.h"
+#include "platform/display/Image.h"
+#include "view/RootStageView.h"
+
+namespace velku {
+namespace {
+
+using platform::ScriptArgument;
+using platform::ScriptHost;
+using platform::ScriptLine;
+using platform::ScriptStep;
+using platform::StepOutcome;
+
+// Waits until the game state is NAME; fails after S seconds.
+ScriptStep waitState(const ScriptLine& line, ScriptHost&) {
+  const std::string wanted = line.arguments.at(0);
+  const double limit = line.numberAt(1);
+  return [wanted, limit, elapsed = 0.0](double seconds) mutable {
+    elapsed += seconds;
+    const std::string& state = GameStateManager::getInstance().state();
+    if (state == wanted) return StepOutcome::done();
+    if (elapsed >= limit) {
+      std::ostringstream why;
+      why << "still \"" << state << "\" after " << limit << " s";
+      return StepOutcome::failed(why.str());
+    }
+    return StepOutcome::running();
+  };
+}
+
+ScriptStep printState(const ScriptLine&, ScriptHost& host) {
+  return [&host](double) {
+    host.print("state " + GameStateManager::getInstance().state());
+    return StepOutcome::done();
+  };
+}
+
+ScriptStep printRoot(const ScriptLine&, ScriptHost& host) {
+  return [&host](double) {
+    const RootStageView& root = RootStageView::getInstance();
+    std::ostringstream line;
+    line << std::setprecision(9) << "root x=" << root.x() << " y=" << root.y() << " scaleX=" << root.scaleX() << " scaleY=" << root.scaleY();
+    host.print(line.str());
+    return StepOutcome::done();
+  };
+}
+
+// "slot NAME VALUE": the slot's value in the save, as the save file holds it once written.
+ScriptStep printSlot(const ScriptLine& line, ScriptHost& host) {
+  return [&host, slot = line.arguments.at(0)](double) {
+    const nlohmann::json value = LocalSlots::load(slot);
+    host.print("slot " + slot + " " + value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return StepOutcome::done();
+  };
+}
+
+// Adds COUNT of the item CODE to the inventory and saves it, to prepare a player.
+ScriptStep give(const ScriptLine& line, ScriptHost&) {
+  return [code = line.arguments.at(0), count = line.integerAt(1)](double) {
+    ItemDataManager& items = ItemDataManager::getInstance();
+    const ItemPtr item = items.findItemByCode(code);
+    if (!item) return StepOutcome::failed("no item \"" + code + "\" in the catalogue");
+    if (item->cnt() > std::numeric_limits<int>::max() - count) {
+      return StepOutcome::failed(code + " would hold more than " + std::to_string(std::numeric_limits<int>::max()));
+    }
+    items.getItem(code, count);
+    LocalSlots::save(SaveDataClassification::ITEM, items.saveData());
+    return StepOutcome::done();
+  };
+}
+
+// Puts a plain quad of colour RRGGBB on top of the root view, in design units: a known picture for
+// screenshot checks.
+ScriptStep debugQuad(const ScriptLine& line, ScriptHost&) {
+  auto quad = std::make_shared<platform::Quad>(static_cast<float>(line.numberAt(2)), static_cast<float>(line.numberAt(3)),
+                                               line.colorAt(4));
+  quad->setX(static_cast<float>(line.numberAt(0)));
+  quad->setY(static_cast<float>(line.numberAt(1)));
+  return [quad](double) {
+    RootStageView::getInstance().addChild(quad);
+    return StepOutcome::done();
+  };
+}
+
+}  // namespace
+
+void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
+  commands.add("wait-state", {ScriptArgument::Word, ScriptArgument::Seconds}, waitState);
+  commands.add("print state", {}, printState);
+  commands.add("print root", {}, printRoot);
+  commands.add("print slot", {ScriptArgument::Name}, printSlot);
+  commands.add("give", {ScriptArgument::Word, ScriptArgument::Count}, give);
+  commands.add("debug quad",
+               {ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number,
+                ScriptArgument::Color},
+               debugQuad);
+}
+
+}  // namespace velku

@@ -1,0 +1,239 @@
+#include "view/gameobj/GameObject.h"
+
+#include <algorithm>
+
+#include "data/QuestDataManager.h"
+#include "data/asset/SWFDomains.h"
+#include "data/asset/TextureHold.h"
+#include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
+#include "data/vo/HelpIndicatorVO.h"
+#include "platform/anim/Juggler.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/Touch.h"
+#include "util/IndicationHelper.h"
+#include "util/Logger.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/PositionUtil.h"
+
+namespace velku {
+
+namespace {
+
+constexpr double MARKER_FPS = 12;
+const std::string MARKER_PICTURE = "indication.png";
+
+std::vector<std::vector<GameObject*>> emptyGrid(const IntegerPair& size) {
+  return std::vector<std::vector<GameObject*>>(static_cast<std::size_t>(std::max(size.x, 0)),
+                                               std::vector<GameObject*>(static_cast<std::size_t>(std::max(size.y, 0))));
+}
+
+bool cameraIdle() {
+  const GameMap* map = GameMap::existing();
+  return map == nullptr || map->camState() == CameraActionState::IDLE;
+}
+
+}  // namespace
+
+GameObject::GameObject(IntegerPair size)
+    : size_(size),
+      grid_(emptyGrid(size)),
+      saveGrid_(emptyGrid(size)),
+      wrapper_(std::make_shared<platform::Sprite>()),
+      subobjWrapper_(std::make_shared<platform::Sprite>()) {
+  addChild(wrapper_);
+  addChild(subobjWrapper_);
+  // The tutorial filter comes first, before any handler of a subclass.
+  addEventListener(platform::TouchEvent::TOUCH,
+                   [this](platform::Event& event) { onClick(static_cast<platform::TouchEvent&>(event)); });
+  addEventListener(platform::DisplayEvent::ADDED_TO_STAGE, [this](platform::Event&) { onAddedToStage(); });
+  addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event&) { onRemovedFromStage(); });
+}
+
+GameObject::~GameObject() = default;
+
+const std::string& GameObject::type() const {
+  static const std::string none;
+  return none;
+}
+
+bool GameObject::setPosition(const IntegerPair& cell) {
+  if (parentObject_ != nullptr && isGrid()) {
+    Logger::writeLog(LogTag::GENERAL, "remove parent first");
+    return false;
+  }
+  position_ = cell;
+  return true;
+}
+
+bool GameObject::setScreenCoordPosition(platform::Point point) {
+  if (parentObject_ != nullptr && isGrid()) {
+    Logger::writeLog(LogTag::GENERAL, "remove parent first");
+    return false;
+  }
+  setX(point.x);
+  setY(point.y);
+  return true;
+}
+
+bool GameObject::insideGrid(int x, int y) const { return x >= 0 && x < size_.x && y >= 0 && y < size_.y; }
+
+void GameObject::markCells(GameObject& child, GameObject* value) {
+  const IntegerPair start = child.gridStartPoint();
+  const IntegerPair extent = child.gridSize();
+  for (int x = start.x; x < start.x + extent.x; ++x)
+    for (int y = start.y; y < start.y + extent.y; ++y)
+      if (insideGrid(x, y)) grid_[x][y] = value;
+  const IntegerPair origin = child.position();
+  if (insideGrid(origin.x, origin.y)) saveGrid_[origin.x][origin.y] = value;
+}
+
+bool GameObject::addSubObject(const Ptr& child, int index) {
+  if (GameObject* old = child->parentObject_) old->removeSubObject(child);
+  subObjects_.push_back(child);
+  if (child->isGrid()) markCells(*child, child.get());
+  const platform::Point point = PositionUtil::getTileDisplayCoord(child->position());
+  child->setX(point.x);
+  child->setY(point.y);
+  platform::Sprite& holder = child->isHanger() ? *wrapper_ : *subobjWrapper_;
+  holder.addChildAt(child, index < 0 ? holder.numChildren() : std::min(index, holder.numChildren()));
+  child->parentObject_ = this;
+  return true;
+}
+
+void GameObject::removeSubObject(const Ptr& child) {
+  const Ptr keep = child;
+  if (detachSubObject(keep)) keep->removeFromParent();
+}
+
+bool GameObject::detachSubObject(const Ptr& child) {
+  if (std::find(subObjects_.begin(), subObjects_.end(), child) == subObjects_.end()) return false;
+  if (child->isGrid()) markCells(*child, nullptr);
+  child->parentObject_ = nullptr;
+  return eraseSubObject(child);
+}
+
+bool GameObject::eraseSubObject(const Ptr& child) {
+  const auto found = std::find(subObjects_.begin(), subObjects_.end(), child);
+  if (found == subObjects_.end()) return false;
+  subObjects_.erase(found);
+  return true;
+}
+
+GameObject* GameObject::getObjectAt(int x, int y) const { return insideGrid(x, y) ? grid_[x][y] : nullptr; }
+
+GameObject* GameObject::getObjectAtSaveGrid(int x, int y) const { return insideGrid(x, y) ? saveGrid_[x][y] : nullptr; }
+
+void GameObject::initGrid() {
+  grid_ = emptyGrid(size_);
+  saveGrid_ = emptyGrid(size_);
+}
+
+bool GameObject::overlapWith(const GameObject& other) const {
+  const IntegerPair a = gridStartPoint(), as = gridSize(), b = other.gridStartPoint(), bs = other.gridSize();
+  return a.x < b.x + bs.x && b.x < a.x + as.x && a.y < b.y + bs.y && b.y < a.y + as.y;
+}
+
+bool GameObject::overlapWithPoint(const IntegerPair& cell) const {
+  const IntegerPair start = gridStartPoint(), extent = gridSize();
+  return cell.x >= start.x && cell.x < start.x + extent.x && cell.y >= start.y && cell.y < start.y + extent.y;
+}
+
+bool GameObject::overlapWithChildren(const GameObject& other) const {
+  if (!overlapWith(other)) return false;
+  if (subObjects_.empty()) return true;
+  return std::any_of(subObjects_.begin(), subObjects_.end(),
+                     [&other](const Ptr& child) { return child->overlapWithChildren(other); });
+}
+
+std::vector<GameObject::Ptr> GameObject::findSubObjectsByType(const std::string& wanted) const {
+  std::vector<Ptr> found;
+  std::copy_if(subObjects_.begin(), subObjects_.end(), std::back_inserter(found),
+               [&wanted](const Ptr& child) { return child->type() == wanted; });
+  return found;
+}
+
+std::vector<GameObject::Ptr> GameObject::findSubObjectsByTypeSortedByPos(const std::string& wanted) const {
+  auto found = findSubObjectsByType(wanted);
+  const auto key = [](const Ptr& object) { return 100 * object->position().x + object->position().y; };
+  std::stable_sort(found.begin(), found.end(), [&key](const Ptr& a, const Ptr& b) { return key(a) < key(b); });
+  return found;
+}
+
+bool GameObject::isIndicated(const std::string& target) const {
+  if (name() == target) return true;
+  const auto& exceptional = IndicationHelper::getInstance().exceptionalIndications();
+  return std::any_of(exceptional.begin(), exceptional.end(),
+                     [this](const IndicationHelper::Indication& each) { return each && each->target == name(); });
+}
+
+void GameObject::onClick(platform::TouchEvent& event) {
+  IndicationHelper& helper = IndicationHelper::getInstance();
+  const IndicationHelper::Indication indication = helper.currentIndication();
+  const platform::Touch* ending = event.getTouch(this, platform::TouchPhase::ENDED);
+  const bool singleTap = ending != nullptr && event.touches().size() == 1 && cameraIdle() && !gaugeOnProgress_;
+  if (!singleTap) {
+    if (indication) event.stopImmediatePropagation();
+    return;
+  }
+  if (indication && !isIndicated(indication->target)) {
+    Logger::writeLog(LogTag::INDICATION, "Indication does not match( " + indication->target + ", " + name() + " )");
+    event.stopImmediatePropagation();
+  } else if (indication) {
+    helper.goNextIndication();
+    Logger::writeLog(LogTag::INDICATION, "Next indication");
+  } else if (QuestDataManager::getInstance().isTutorial()) {
+    event.stopImmediatePropagation();
+  }
+}
+
+void GameObject::checkIndication() {
+  const IndicationHelper::Indication indication = IndicationHelper::getInstance().currentIndication();
+  if (indication && isIndicated(indication->target)) {
+    removeNotIndicatedEffect();
+    if (!marker_) showMarker(indication->offset);
+  } else if (indication) {
+    removeMarker();
+    notIndicated();
+  } else if (QuestDataManager::getInstance().isTutorial()) {
+    notIndicated();
+  } else {
+    removeNotIndicatedEffect();
+  }
+  const auto children = subObjects_;
+  for (const auto& child : children) child->checkIndication();
+}
+
+void GameObject::showMarker(platform::Point offset) {
+  markerTexture_ = std::make_unique<TextureHold>(SWFDomains::EFFECTS, MARKER_PICTURE);
+  const auto atlas = markerTexture_->atlas();
+  if (!atlas) {
+    Logger::writeLog(LogTag::INDICATION, "no marker picture " + MARKER_PICTURE);
+    markerTexture_.reset();
+    return;
+  }
+  marker_ = std::make_shared<platform::MovieClip>(atlas->getTextures(), MARKER_FPS);
+  platform::Juggler::main().add(marker_);
+  addChild(marker_);
+  if (GameMap* map = GameMap::existing())
+    map->placeTileOnCenterInScreen(IntegerPair(GameConstants::USER_MAP_START_X + position_.x - 2,
+                                               GameConstants::USER_MAP_START_Y + position_.y - 2));
+  drawIndication(*marker_, offset);
+}
+
+void GameObject::drawIndication(platform::MovieClip& clip, platform::Point offset) {
+  clip.setX(width() * 0.5f - clip.width() * 0.5f + offset.x);
+  clip.setY(height() * 0.5f - clip.height() * 0.5f + offset.y);
+}
+
+void GameObject::removeMarker() {
+  if (!marker_) return;
+  platform::Juggler::main().remove(marker_.get());
+  marker_->removeFromParent(true);
+  marker_.reset();
+  markerTexture_.reset();
+}
+
+}  // namespace velku

@@ -1,0 +1,311 @@
+#include "view/gameobj/UserMap.h"
+
+#include "data/ItemDataManager.h"
+#include "data/LevelTableManager.h"
+#include "data/LocalSlots.h"
+#include "data/UserDataManager.h"
+#include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
+#include "data/storage/SaveDataClassification.h"
+#include "data/vo/CostumeVO.h"
+#include "data/vo/ExtensionVO.h"
+#include "data/vo/ValueConversion.h"
+#include "util/Logger.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/furniture/FurnitureKinds.h"
+#include "view/gameobj/layer/Layer.h"
+
+namespace velku {
+
+namespace {
+
+constexpr int FAR_CORNER = 13;
+constexpr int STREET = 16;
+constexpr int FIRST_SIZE = 8;
+constexpr int LAST_SIZE = 14;
+constexpr int NEW_WALLS_PER_EXTENSION = 2;
+
+// The kinds that move by (-1, -1) when the square grows, in this order; counters come last.
+const std::vector<std::string>& movingKinds() {
+  static const std::vector<std::string> kinds{GameObjectType::DECO,  GameObjectType::FREEZER, GameObjectType::OVEN,
+                                              GameObjectType::STAND, GameObjectType::CHAIR,   GameObjectType::TABLE,
+                                              GameObjectType::CASHER};
+  return kinds;
+}
+
+std::shared_ptr<GameObjectVO> placeableItem(const std::string& code) {
+  return std::dynamic_pointer_cast<GameObjectVO>(ItemDataManager::getInstance().findItemByCode(code));
+}
+
+std::string pairText(const IntegerPair& pair) { return pair.toCoordString(); }
+
+Furniture* furnitureAt(const GameObject& layer, int x, int y) {
+  return dynamic_cast<Furniture*>(layer.getObjectAtSaveGrid(x, y));
+}
+
+}  // namespace
+
+UserMap::UserMap()
+    : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)),
+      owner_(UserDataManager::getInstance().user().get()) {
+  makeLayers();
+  setCurrentSize(IntegerPair(FIRST_SIZE, FIRST_SIZE));
+  setStartPoint(IntegerPair(LAST_SIZE - FIRST_SIZE, LAST_SIZE - FIRST_SIZE));
+}
+
+UserMap::~UserMap() = default;
+
+const std::string& UserMap::type() const { return GameObjectType::MAP; }
+
+bool UserMap::addSubObject(const Ptr&, int) {
+  Logger::writeLog(LogTag::GENERAL, "Any object cannot be added to the user map");
+  return false;
+}
+
+void UserMap::makeLayers() {
+  for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
+  heldPiece_.reset();
+  systemLayer_ = std::make_shared<Layer>();
+  underLayer_ = std::make_shared<UnderLayer>();
+  overLayer_ = std::make_shared<OverLayer>();
+  decoLayer_ = std::make_shared<DecoLayer>();
+  for (const Ptr& layer : std::vector<Ptr>{systemLayer_, underLayer_, overLayer_, decoLayer_}) GameObject::addSubObject(layer);
+  setStartPoint(startPoint_);
+  setCurrentSize(currentSize_);
+}
+
+void UserMap::setStartPoint(const IntegerPair& start) {
+  startPoint_ = start;
+  for (const auto& layer : {systemLayer_, std::static_pointer_cast<Layer>(underLayer_),
+                            std::static_pointer_cast<Layer>(overLayer_), std::static_pointer_cast<Layer>(decoLayer_)})
+    layer->setStartPoint(start);
+}
+
+void UserMap::setCurrentSize(const IntegerPair& size) {
+  currentSize_ = size;
+  for (const auto& layer : {systemLayer_, std::static_pointer_cast<Layer>(underLayer_),
+                            std::static_pointer_cast<Layer>(overLayer_), std::static_pointer_cast<Layer>(decoLayer_)})
+    layer->setCurrentSize(size);
+}
+
+void UserMap::init() { initSystemTiles(); }
+
+void UserMap::initSystemTiles() {
+  const int s = startPoint_.x, n = currentSize_.x;
+  entrance_ = IntegerPair(s + n - 1, s + n - 2);
+  spawners_ = {IntegerPair(0, STREET), IntegerPair(STREET, 0)};
+  std::vector<IntegerPair> cells;
+  for (int i = 0; i <= STREET; ++i) {
+    cells.emplace_back(i, STREET);
+    if (i < STREET) cells.emplace_back(STREET, i);
+  }
+  for (int x = s + n; x < STREET; ++x) cells.emplace_back(x, s + n - 2);
+  for (const auto& cell : cells) {
+    if (underLayer_->getObjectAt(cell.x, cell.y) != nullptr) continue;
+    auto street = std::make_shared<GameObject>(IntegerPair(1, 1));
+    street->setPosition(cell);
+    underLayer_->addSubObject(street);
+  }
+}
+
+bool UserMap::isOwnMap() const {
+  const auto& player = UserDataManager::getInstance().user();
+  return owner_ == nullptr || owner_->code() == player->code();
+}
+
+int UserMap::ownedMapSize() {
+  int size = FIRST_SIZE;
+  for (int step = FIRST_SIZE; step < LAST_SIZE; ++step) {
+    int owned = 0;
+    for (const auto& extension : ItemDataManager::getInstance().extensions())
+      if (extension->name().find(std::to_string(step)) != std::string::npos) owned += extension->cnt();
+    if (owned > 0) ++size;
+  }
+  return size;
+}
+
+void UserMap::initUserMap(const std::string& mapText) {
+  if (mapText.empty()) {
+    ItemDataManager& items = ItemDataManager::getInstance();
+    items.getItem(BASIC_WALL, 14);
+    items.getItem(BASIC_TILE, 49);
+    setSaveData({{"mapData", MapText::DEFAULT_MAP}});
+    return saveMap();
+  }
+  const auto text = MapText::decode(mapText);
+  if (!text) {
+    Logger::writeLog(LogTag::DATA_LOAD, "the stored map cannot be read; the default bakery is laid with owned pieces");
+    int side = 0;
+    const auto cells = MapText::readCells(*MapText::decode(MapText::DEFAULT_MAP), side);
+    rebuild(cells, side, false);
+    return;
+  }
+  int side = 0;
+  const auto cells = MapText::readCells(*text, side);
+  // Grown squares grant their walls and tiles: save at once so that the next start does not again.
+  if (rebuild(cells, side, true) > 0) saveMap();
+}
+
+void UserMap::saveMap() const { LocalSlots::save(SaveDataClassification::MAP, saveData()); }
+
+nlohmann::json UserMap::saveData() const {
+  const int s = startPoint_.x, n = currentSize_.x;
+  std::string text;
+  for (int x = s; x < s + n; ++x) {
+    for (int y = s; y < s + n; ++y) {
+      MapText::Part parts[2];
+      const GameObject* layers[2] = {underLayer_.get(), overLayer_.get()};
+      for (int i = 0; i < 2; ++i)
+        if (const Furniture* piece = furnitureAt(*layers[i], x, y))
+          parts[i] = {MapText::itemNumber(piece->vo()->code()), piece->currentTextureIdx()};
+      text += MapText::partText(parts[0]) + "|" + MapText::partText(parts[1]) + ",";
+    }
+  }
+  if (!text.empty()) text.pop_back();
+  return {{"startPoint", pairText(startPoint_)}, {"currentSize", pairText(currentSize_)}, {"mapData", MapText::encode(text)}};
+}
+
+bool UserMap::setSaveData(const nlohmann::json& saved) {
+  const auto text = MapText::decode(vo::readText(saved, "mapData"));
+  if (!text) {
+    Logger::writeLog(LogTag::DATA_LOAD, "a map text that cannot be read is not laid");
+    return false;
+  }
+  int side = 0;
+  rebuild(MapText::readCells(*text, side), side, true);
+  return true;
+}
+
+int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
+  int size = isOwnMap() ? ownedMapSize() : side;
+  makeLayers();
+  int shortfall = 0;
+  if (size > side) {
+    shortfall = extend ? size - side : 0;
+    size = side;
+  }
+  setCurrentSize(IntegerPair(size, size));
+  setStartPoint(IntegerPair(LAST_SIZE - size, LAST_SIZE - size));
+  initSystemTiles();
+  const int s = startPoint_.x;
+  for (int x = s; x < s + size; ++x) {
+    for (int y = s; y < s + size; ++y) {
+      const MapText::Cell& cell = cells[static_cast<std::size_t>((x - s) * side + (y - s))];
+      placeUnder(cell.under, IntegerPair(x, y));
+      placeOver(cell.over, IntegerPair(x, y));
+    }
+  }
+  for (int i = 0; i < shortfall; ++i) extendUserMap();
+  return shortfall;
+}
+
+void UserMap::placeUnder(const MapText::Part& part, const IntegerPair& cell) {
+  const auto vo = part.number > 0 ? placeableItem(MapText::itemCode(part.number)) : nullptr;
+  if (!vo) return;
+  const FurniturePtr piece = FurnitureFactory::makeFurniture(vo);
+  piece->setPosition(cell);
+  piece->setCurrentTextureIdx(part.rotation);
+  if (underLayer_->isInsideOfMap(*piece)) underLayer_->addSubObject(piece);
+}
+
+void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell) {
+  const auto vo = part.number > 0 ? placeableItem(MapText::itemCode(part.number)) : nullptr;
+  if (!vo) return;
+  const FurniturePtr piece = FurnitureFactory::makeFurniture(vo);
+  piece->setPosition(cell);
+  if (piece->type() != GameObjectType::HANGER) piece->setCurrentTextureIdx(part.rotation);
+  if (!overLayer_->isInsideOfMap(*piece)) return;
+  if (isOwnMap()) {
+    const int placedOfType = static_cast<int>(overLayer_->findSubObjectsByType(piece->type()).size());
+    const auto& player = *UserDataManager::getInstance().user();
+    if (vo->owningCnt() <= 0 || !LevelTableManager::getInstance().isFurnitureUnderLimit(player, piece->type(), placedOfType))
+      return;
+  }
+  overLayer_->addSubObject(piece);
+}
+
+void UserMap::moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step) {
+  piece->setReleaseWhenRemoved(false);
+  layer.removeSubObject(piece);
+  piece->setPosition(IntegerPair(piece->position().x + step.x, piece->position().y + step.y));
+  layer.addSubObject(piece);
+  piece->setReleaseWhenRemoved(true);
+}
+
+void UserMap::extendUserMap() {
+  const int s = startPoint_.x, n = currentSize_.x;
+  setCurrentSize(IntegerPair(n + 1, n + 1));
+  setStartPoint(IntegerPair(s - 1, s - 1));
+  ItemDataManager& items = ItemDataManager::getInstance();
+  items.getItem(BASIC_WALL, NEW_WALLS_PER_EXTENSION);
+  items.getItem(BASIC_TILE, 2 * (n + 1) - 3);
+
+  for (int k = s + 1; k <= s + n - 1; ++k) {
+    if (GameObject* row = underLayer_->getObjectAt(k, s)) moveOn(*underLayer_, GameObject::shared(row), IntegerPair(0, -1));
+    if (GameObject* column = underLayer_->getObjectAt(s, k)) moveOn(*underLayer_, GameObject::shared(column), IntegerPair(-1, 0));
+  }
+  const auto wallVo = placeableItem(BASIC_WALL);
+  for (const auto& cell : {IntegerPair(s, s - 1), IntegerPair(s - 1, s)}) {
+    if (!wallVo) break;
+    const FurniturePtr wall = FurnitureFactory::makeFurniture(wallVo);
+    wall->setPosition(cell);
+    underLayer_->addSubObject(wall);
+  }
+  underLayer_->reorderObject();
+  if (const auto tileVo = placeableItem(BASIC_TILE)) {
+    for (int x = s; x <= FAR_CORNER; ++x) {
+      for (int y = s; y <= FAR_CORNER; ++y) {
+        if (underLayer_->getObjectAt(x, y) != nullptr) continue;
+        const FurniturePtr tile = FurnitureFactory::makeFurniture(tileVo);
+        tile->setPosition(IntegerPair(x, y));
+        underLayer_->addSubObject(tile);
+      }
+    }
+  }
+  for (const auto& hanger : overLayer_->findSubObjectsByType(GameObjectType::HANGER)) {
+    const auto* piece = static_cast<const Furniture*>(hanger.get());
+    moveOn(*overLayer_, hanger, piece->currentTextureIdx() == 0 ? IntegerPair(0, -1) : IntegerPair(-1, 0));
+  }
+  for (const auto& kind : movingKinds())
+    for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+}
+
+bool UserMap::isPlacable(const Furniture& piece) const {
+  return piece.vo()->layer() == FurnitureLayer::OVER_LAYER ? overLayer_->isPlacable(piece) : underLayer_->isPlacable(piece);
+}
+
+bool UserMap::isInsideOfMap(const Furniture& piece) const {
+  return piece.vo()->layer() == FurnitureLayer::OVER_LAYER ? overLayer_->isInsideOfMap(piece)
+                                                           : underLayer_->isInsideOfMap(piece);
+}
+
+bool UserMap::isMovablePoint(int x, int y, bool checkDecoLayer) const {
+  const GameObject* ground = underLayer_->getObjectAt(x, y);
+  if (ground == nullptr || ground->type() == GameObjectType::WALL) return false;
+  if (const GameObject* standing = overLayer_->getObjectAt(x, y)) {
+    const IntegerPair& at = standing->position();
+    const bool counterFront =
+        standing->type() == GameObjectType::CASHER && ((x == at.x + 1 && y == at.y) || (x == at.x && y == at.y + 1));
+    if (!counterFront) return false;
+  }
+  return !(checkDecoLayer && decoLayer_->getObjectAt(x, y) != nullptr);
+}
+
+int UserMap::decoPtsSum() const {
+  const auto costume = ItemDataManager::getInstance().wearingCloth();
+  return overLayer_->decorationPtsSum() + underLayer_->decorationPtsSum() + (costume ? costume->decoStat() : 0);
+}
+
+void UserMap::pickUp(const std::shared_ptr<Furniture>& piece) {
+  heldPiece_ = piece;
+  piece->disable();
+  piece->setReleaseWhenRemoved(false);
+  if (GameObject* layer = piece->parentObject()) layer->removeSubObject(piece);
+  decoLayer_->addSubObject(piece);
+  piece->setReleaseWhenRemoved(true);
+}
+
+void UserMap::letGo() { heldPiece_.reset(); }
+
+}  // namespace velku

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "view/gameobj/GameObject.h"
+#include "view/gameobj/MapText.h"
+
+namespace velku {
+
+class DecoLayer;
+class Furniture;
+class Layer;
+class OverLayer;
+class UnderLayer;
+class UserVO;
+
+// The bakery: 17 x 17 cells at world cell (15, 16), its four layers, the playable square from
+// (s, s) with side n (s + n = 14), the street outside, and the map save and its rebuild.
+class UserMap : public GameObject {
+ public:
+  static inline const std::string BASIC_TILE = "QXDECO0001";
+  static inline const std::string BASIC_WALL = "QXDECO0002";
+
+  UserMap();
+  ~UserMap() override;
+
+  const std::string& type() const override;
+  // Pieces and figures go on the layers: always refused.
+  bool addSubObject(const Ptr& child, int index = -1) override;
+
+  // The start-up step: the street cells.
+  void init();
+  // The player's bakery at start-up; the empty text builds, grants and saves the default bakery.
+  void initUserMap(const std::string& mapText);
+  nlohmann::json saveData() const;
+  // The rebuild from an object holding "mapData"; false when the text could not be read.
+  bool setSaveData(const nlohmann::json& saved);
+  void initSystemTiles();
+  bool isMovablePoint(int x, int y, bool checkDecoLayer = false) const;
+  void extendUserMap();
+  bool isPlacable(const Furniture& piece) const;
+  bool isInsideOfMap(const Furniture& piece) const;
+
+  const IntegerPair& startPoint() const { return startPoint_; }
+  const IntegerPair& currentSize() const { return currentSize_; }
+  void setStartPoint(const IntegerPair& start);
+  void setCurrentSize(const IntegerPair& size);
+  const IntegerPair& entrance() const { return entrance_; }
+  const std::vector<IntegerPair>& spawners() const { return spawners_; }
+  const UserVO* owner() const { return owner_; }
+  void setOwner(const UserVO* owner) { owner_ = owner; }
+  bool isOwnMap() const;
+  const std::shared_ptr<UnderLayer>& underLayer() const { return underLayer_; }
+  const std::shared_ptr<OverLayer>& overLayer() const { return overLayer_; }
+  const std::shared_ptr<DecoLayer>& decoLayer() const { return decoLayer_; }
+  int decoPtsSum() const;
+  bool ovenChanged = false;
+  bool standChanged = false;
+  bool freezerChanged = false;
+
+  // The piece held in decorate mode: taken off its layer onto the deco layer, at half opacity.
+  const std::shared_ptr<Furniture>& heldPiece() const { return heldPiece_; }
+  void pickUp(const std::shared_ptr<Furniture>& piece);
+  void letGo();
+
+  // Side of the player's own map: 8 plus the extension steps owned.
+  static int ownedMapSize();
+
+ private:
+  void makeLayers();
+  // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
+  // Answers how many extensions ran.
+  int rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend);
+  void placeUnder(const MapText::Part& part, const IntegerPair& cell);
+  void placeOver(const MapText::Part& part, const IntegerPair& cell);
+  void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
+  void saveMap() const;
+
+  IntegerPair startPoint_;
+  IntegerPair currentSize_;
+  IntegerPair entrance_;
+  std::vector<IntegerPair> spawners_;
+  const UserVO* owner_;
+  std::shared_ptr<Layer> systemLayer_;
+  std::shared_ptr<UnderLayer> underLayer_;
+  std::shared_ptr<OverLayer> overLayer_;
+  std::shared_ptr<DecoLayer> decoLayer_;
+  std::shared_ptr<Furniture> heldPiece_;
+};
+
+}  // namespace velku

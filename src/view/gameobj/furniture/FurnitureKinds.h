@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+
+#include "view/gameobj/furniture/Furniture.h"
+
+namespace velku {
+
+// A piece hung on a back wall: setting its cell turns it to face out of that wall, and turning it
+// moves it to the first cell after the corner on the other wall.
+class Hanger : public Furniture {
+ public:
+  using Furniture::Furniture;
+  IntegerPair initPosition() const override;
+  bool setPosition(const IntegerPair& cell) override;
+  void rotate() override;
+};
+
+class Chair : public Furniture {
+ public:
+  using Furniture::Furniture;
+  // The cell direction the seat faces: (0, 1) at rotation 0, (1, 0) at rotation 1.
+  IntegerPair lookatDirection() const;
+  double viewDepth() const override { return Furniture::viewDepth() - 0.3; }
+};
+
+// A table takes touches in play only while an empty plate waits on it.
+class Table : public Furniture {
+ public:
+  using Furniture::Furniture;
+  const std::shared_ptr<Chair>& chair() const { return chair_; }
+  void setChair(std::shared_ptr<Chair> chair) { chair_ = std::move(chair); }
+  const std::shared_ptr<GameObject>& customer() const { return customer_; }
+  void setCustomer(std::shared_ptr<GameObject> customer) { customer_ = std::move(customer); }
+  bool emptyPlate() const { return emptyPlate_; }
+  void placeEmptyPlate();
+  void clearTable();
+
+ protected:
+  void updateTouchableState() override;
+
+ private:
+  std::shared_ptr<Chair> chair_;
+  std::shared_ptr<GameObject> customer_;
+  bool emptyPlate_ = false;
+};
+
+// The cash counter: its footprint takes in the clerk's cell behind it.
+class Casher : public Furniture {
+ public:
+  using Furniture::Furniture;
+  IntegerPair gridStartPoint() const override;
+  IntegerPair gridSize() const override;
+  // The counter's own footprint alone.
+  bool overlapWithChildren(const GameObject& other) const override { return overlapWith(other); }
+  // The one cell in front of the counter, where customers pay.
+  std::vector<IntegerPair> interactionPoints() const override;
+};
+
+// Floor tiles and walls: never picked up from the map; a placed one replaces what lies in its cell.
+class UnderLayerFurniture : public Furniture {
+ public:
+  using Furniture::Furniture;
+  IntegerPair initPosition() const override;
+  void confirmPlace() override;
+
+ protected:
+  void updateTouchableState() override { setTouchable(true); }
+  void onDecorateTouch(platform::TouchEvent& event) override;
+};
+
+class Wall : public UnderLayerFurniture {
+ public:
+  using UnderLayerFurniture::UnderLayerFurniture;
+  bool setPosition(const IntegerPair& cell) override;
+  void draw() override;
+
+ protected:
+  void notIndicated() override;
+  void removeNotIndicatedEffect() override;
+
+ private:
+  std::shared_ptr<platform::Image> backWall_;
+  std::unique_ptr<TextureHold> backWallTexture_;
+};
+
+class Tile : public UnderLayerFurniture {
+ public:
+  using UnderLayerFurniture::UnderLayerFurniture;
+  IntegerPair initPosition() const override;
+};
+
+// Builds the kind of piece that a catalogue record's type names.
+class FurnitureFactory {
+ public:
+  static FurniturePtr makeFurniture(const GameObjectPtr& vo);
+};
+
+}  // namespace velku
