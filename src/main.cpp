@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
 
   int status = Application::kFailure;
   {
-    velku::VelkuBakery_Redesigned game;
     Application application(options, std::move(script));
+    velku::VelkuBakery_Redesigned game;  // ends before the application it runs in
     status = application.run([&game](platform::NativeStage& stage) { game.onApplicationComplete(stage); });
   }
   SDL_Quit();
