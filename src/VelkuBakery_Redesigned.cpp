@@ -2,6 +2,7 @@
 
 #include "GameScriptCommands.h"
 #include "ad/IgawManager.h"
+#include "batch/BatchProcessManager.h"
 #include "batch/startup/EntryBatch.h"
 #include "data/QuestDataManager.h"
 #include "platform/app/NativeApplication.h"
@@ -16,6 +17,8 @@
 #include "view/RootStageView.h"
 
 namespace velku {
+
+VelkuBakery_Redesigned::~VelkuBakery_Redesigned() { BatchProcessManager::releaseRunningBatches(); }
 
 void VelkuBakery_Redesigned::onApplicationComplete(platform::NativeStage& stage) {
   // The native stage is always aligned top left without scaling, as the game wants it.

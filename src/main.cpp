@@ -50,8 +50,8 @@ int main(int argc, char** argv) {
 
   int status = Application::kFailure;
   {
-    velku::VelkuBakery_Redesigned game;
     Application application(options, std::move(script));
+    velku::VelkuBakery_Redesigned game;  // ends before the application it runs in
     status = application.run([&game](platform::NativeStage& stage) { game.onApplicationComplete(stage); });
   }
   // The managers and screens go newest first while every one of them still exists: left to the end

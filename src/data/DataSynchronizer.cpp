@@ -9,6 +9,7 @@
 #include "data/constants/GameConstants.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
+#include "platform/core/Json.h"
 
 namespace velku {
 
@@ -95,7 +96,7 @@ void DataSynchronizer::synchronizeMachines(const std::string& kind) {
   for (const auto& [key, member] : saved.items()) {
     const std::size_t number = machineNumber(key);
     if (number == 0 || number > machines.size() || !member.is_string()) continue;
-    const nlohmann::json record = nlohmann::json::parse(member.get<std::string>(), nullptr, false);
+    const nlohmann::json record = platform::parseJson(member.get<std::string>());
     if (record.is_object()) machines[number - 1](record);
   }
 }

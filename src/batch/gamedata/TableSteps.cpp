@@ -12,6 +12,7 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
@@ -47,7 +48,7 @@ void LoadTableTask::execute() {
 }
 
 LoadTextureDataTask::LoadTextureDataTask()
-    : LoadTableTask(package("json/TextureData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::TEXTURE_DATA)),
                     [](const nlohmann::json& table) { TextureDataManager::getInstance().loadFromJson(table); }) {}
 
 LoadTextDataTask::LoadTextDataTask()
@@ -63,15 +64,15 @@ LoadDecoItemDataTask::LoadDecoItemDataTask()
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadDecoItemFromJson(table); }) {}
 
 LoadBreadDataTask::LoadBreadDataTask()
-    : LoadTableTask(package("BreadData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::BREAD_DATA)),
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadBreadFromJson(table); }) {}
 
 LoadIABItemDataTask::LoadIABItemDataTask()
-    : LoadTableTask(package("IABItemData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::IAB_ITEM_DATA)),
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadIABFromJson(table); }) {}
 
 LoadLevelTableTask::LoadLevelTableTask()
-    : LoadTableTask(package("LevelTable.json"),
+    : LoadTableTask(package(std::string(PackageFiles::LEVEL_TABLE)),
                     [](const nlohmann::json& table) { LevelTableManager::getInstance().loadFromJson(table); }) {}
 
 LoadUserTitleDataTask::LoadUserTitleDataTask()
