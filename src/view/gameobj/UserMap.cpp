@@ -173,7 +173,8 @@ bool UserMap::setSaveData(const nlohmann::json& saved) {
     return false;
   }
   int side = 0;
-  rebuild(MapText::readCells(*text, side), side, true);
+  const auto cells = MapText::readCells(*text, side);
+  rebuild(cells, side, true);
   return true;
 }
 
