@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/GameStateConstants.h"
+#include "data/GameStateManager.h"
 #include "data/UserDataManager.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "data/vo/UserVO.h"
@@ -152,6 +154,54 @@ TEST_F(CameraTest, MarkerSitsOnTheIndicatedPieceAndTheRestTurnsGrey) {
   world().checkIndication();
   EXPECT_FALSE(oven->hasIndicationMarker());
   EXPECT_EQ(stand->furnitureImg()->color(), GameConstants::TUTORIAL_NOT_INDICATED);
+}
+
+}  // namespace
+}  // namespace velku
+
+namespace velku {
+namespace {
+
+TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner) {
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  struct Case {
+    const char* code;
+    IntegerPair from;
+    int rotation;
+    platform::Point move;
+    IntegerPair to;
+    int rotationAfter;
+    bool red;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"QXDECO0251", IntegerPair(9, 8), 0, {-80, 40}, IntegerPair(10, 8), 0, false, "one cell forward"},
+      {"QXDECO0251", IntegerPair(9, 8), 0, {80, -40}, IntegerPair(9, 8), 0, false, "one cell back is not yet a step"},
+      {"QXDECO0251", IntegerPair(9, 8), 0, {100, -50}, IntegerPair(8, 8), 0, false, "more than one back is"},
+      {"QXDECO0251", IntegerPair(9, 8), 0, {80, 40}, IntegerPair(9, 9), 0, false, "along y"},
+      {"QXDECO0251", IntegerPair(13, 8), 0, {-80, 40}, IntegerPair(13, 8), 0, false, "off the map stays"},
+      {"QXDECO0251", IntegerPair(8, 7), 0, {100, -50}, IntegerPair(7, 7), 0, true, "onto the oven glows red"},
+      {"QXDECO0002", IntegerPair(7, 6), 0, {100, -50}, IntegerPair(6, 7), 1, false, "wall round the corner"},
+      {"QXDECO0016", IntegerPair(10, 6), 0, {-80, 40}, IntegerPair(11, 6), 0, true, "window onto the picture frame"},
+      {"QXDECO0020", IntegerPair(7, 6), 0, {100, -50}, IntegerPair(6, 8), 1, false, "hanger round the corner"},
+      {"QXDECO0002", IntegerPair(6, 8), 1, {-100, -50}, IntegerPair(6, 7), 1, false, "wall along the column"},
+  };
+  for (const Case& c : cases) {
+    auto held = piece(c.code, c.from, c.rotation);
+    bakery().pickUp(held);
+    const platform::Rectangle box = held->furnitureImg()->getBounds(nullptr);
+    const platform::Point start{box.x + box.width / 2, box.y + box.height * 0.7f};
+    touch(3, platform::TouchPhase::BEGAN, start.x, start.y);
+    EXPECT_EQ(world().camState(), CameraActionState::UNUSABLE) << c.what;
+    touch(3, platform::TouchPhase::MOVED, start.x + c.move.x, start.y + c.move.y);
+    EXPECT_EQ(held->position(), c.to) << c.what;
+    EXPECT_EQ(held->currentTextureIdx(), c.rotationAfter) << c.what;
+    EXPECT_EQ(held->glows(), c.red) << c.what;
+    touch(3, platform::TouchPhase::ENDED, start.x + c.move.x, start.y + c.move.y);
+    EXPECT_EQ(world().camState(), CameraActionState::IDLE) << c.what;
+    bakery().decoLayer()->removeSubObject(held);
+    bakery().letGo();
+  }
 }
 
 }  // namespace

@@ -34,37 +34,40 @@ TEST_F(MapTest, ProjectionRoundTripsAndCornersBelongToTheirCells) {
 }
 
 TEST_F(MapTest, OverlapNeedsAreaAndSortGoesByColumnThenRow) {
+  ASSERT_TRUE(startGame());
   struct Case {
     IntegerPair at, size;
     bool overlaps;
   };
-  GameObject fixed(IntegerPair(2, 2));
-  fixed.setPosition(IntegerPair(4, 4));
+  auto fixed = std::make_shared<GameObject>(IntegerPair(2, 2));
+  fixed->setPosition(IntegerPair(4, 4));
   const Case cases[] = {{IntegerPair(4, 4), IntegerPair(1, 1), true},  {IntegerPair(5, 5), IntegerPair(3, 3), true},
                         {IntegerPair(6, 4), IntegerPair(1, 2), false}, {IntegerPair(4, 6), IntegerPair(2, 1), false},
                         {IntegerPair(6, 6), IntegerPair(1, 1), false}, {IntegerPair(3, 3), IntegerPair(1, 1), false},
                         {IntegerPair(2, 2), IntegerPair(5, 5), true}};
   for (const Case& c : cases) {
-    GameObject other(c.size);
-    other.setPosition(c.at);
-    EXPECT_EQ(fixed.overlapWith(other), c.overlaps) << c.at.toCoordString() << c.size.toCoordString();
-    EXPECT_EQ(other.overlapWith(fixed), c.overlaps);
+    auto other = std::make_shared<GameObject>(c.size);
+    other->setPosition(c.at);
+    EXPECT_EQ(fixed->overlapWith(*other), c.overlaps) << c.at.toCoordString() << c.size.toCoordString();
+    EXPECT_EQ(other->overlapWith(*fixed), c.overlaps);
   }
 
-  GameObject parent(IntegerPair(17, 17));
+  auto parent = std::make_shared<GameObject>(IntegerPair(17, 17));
   for (const auto& cell : {IntegerPair(3, 9), IntegerPair(1, 12), IntegerPair(3, 2), IntegerPair(0, 16)}) {
     auto child = std::make_shared<Furniture>(
         std::dynamic_pointer_cast<GameObjectVO>(ItemDataManager::getInstance().findItemByCode("QXDECO0251")));
     child->setPosition(cell);
-    parent.addSubObject(child);
+    parent->addSubObject(child);
   }
   std::string order;
-  for (const auto& each : parent.findSubObjectsByTypeSortedByPos("deco")) order += each->position().toCoordString();
+  for (const auto& each : parent->findSubObjectsByTypeSortedByPos("deco")) order += each->position().toCoordString();
   EXPECT_EQ(order, "(0,16)(1,12)(3,2)(3,9)");
 }
 
 TEST_F(MapTest, GridMarksTheFootprintAndSaveGridTheOriginOnly) {
-  GameObject parent(IntegerPair(10, 10));
+  ASSERT_TRUE(startGame());
+  auto holder = std::make_shared<GameObject>(IntegerPair(10, 10));
+  GameObject& parent = *holder;
   auto bed = piece("QXDECO0270", IntegerPair(3, 4));
   parent.addSubObject(bed);
   for (int x = 2; x <= 5; ++x) {
