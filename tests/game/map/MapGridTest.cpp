@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "batch/map/MapSteps.h"
 #include "game/map/MapFixture.h"
+#include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
 
 namespace velku {
@@ -212,6 +215,23 @@ TEST_F(MapTest, TablesPairWithTheChairThatFacesThem) {
   over().addSubObject(side);
   pair();
   EXPECT_EQ(loneTable->chair(), side);
+}
+
+}  // namespace
+}  // namespace velku
+
+namespace velku {
+namespace {
+
+TEST(Line, RunsTowardsItsEndAndKeepsItsAngleWhenThickened) {
+  Line line;
+  line.lineTo(3, 4.2f);
+  EXPECT_FLOAT_EQ(line.rotation(), std::atan2(4.2f, 3.0f));
+  EXPECT_NEAR(line.getChildAt(0)->width(), 5, 1e-4) << "rounded to whole units";
+  EXPECT_FLOAT_EQ(line.thickness(), 3);
+  line.setThickness(6);
+  EXPECT_FLOAT_EQ(line.thickness(), 6);
+  EXPECT_FLOAT_EQ(line.rotation(), std::atan2(4.2f, 3.0f));
 }
 
 }  // namespace

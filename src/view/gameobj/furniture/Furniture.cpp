@@ -90,6 +90,7 @@ void Furniture::draw() {
   imageHolder_->setX(-anchor.x);
   imageHolder_->setY(-anchor.y);
   if (overlay_ && !inState(GameStateConstants::DECORATE_STATE)) drawOverlay(overlay_);
+  drawGridOutline();
 }
 
 void Furniture::releasePicture() {
