@@ -2,6 +2,7 @@
 
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
+#include "data/ExtraDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "data/vo/UserVO.h"
@@ -10,6 +11,7 @@
 #include "platform/display/Stage.h"
 #include "util/IndicationHelper.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/furniture/TableHooks.h"
 
 namespace velku {
 namespace {
@@ -202,6 +204,58 @@ TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner
     bakery().decoLayer()->removeSubObject(held);
     bakery().letGo();
   }
+}
+
+}  // namespace
+}  // namespace velku
+
+namespace velku {
+namespace {
+
+TEST_F(CameraTest, AClearTapOnAnEmptyPlateStartsTheClearBatchWithItsReward) {
+  GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
+  struct Started {
+    BatchParamPtr param;
+    std::string quest;
+    std::function<void()> afterClear;
+  };
+  std::vector<Started> started;
+  TableHooks::getInstance().startClearBatch = [&started](BatchParamPtr param, const char* quest, std::function<void()> after) {
+    started.push_back({std::move(param), quest, std::move(after)});
+  };
+  auto table = std::static_pointer_cast<Table>(over().findSubObjectsByType("table").front());
+  const auto tapTable = [&] {
+    const platform::Rectangle box = table->furnitureImg()->getBounds(nullptr);
+    touch(4, platform::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height * 0.3f);
+    touch(4, platform::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height * 0.3f);
+  };
+  EXPECT_FALSE(table->touchable()) << "no plate, no touches in play";
+  tapTable();
+  EXPECT_TRUE(started.empty());
+
+  table->placeEmptyPlate();
+  EXPECT_TRUE(table->touchable());
+  tapTable();
+  ASSERT_EQ(started.size(), 1u);
+  const auto list = started[0].param->get<std::vector<ItemPtr>>("gain");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(started[0].param->get<std::vector<ItemPtr>>("popout"), list);
+  const auto& gain = *list;
+  ASSERT_EQ(gain.size(), 2u);
+  EXPECT_EQ(gain[0]->code(), "MN00001");
+  EXPECT_EQ(gain[0]->cnt(), 10) << "no extras loaded";
+  EXPECT_EQ(gain[1]->code(), "IT00002");
+  EXPECT_EQ(gain[1]->cnt(), 2);
+  EXPECT_EQ(started[0].quest, "9");
+  EXPECT_EQ(started[0].param->get<std::string>("desc"), "SET_TABLE");
+  started[0].afterClear();
+  EXPECT_FALSE(table->emptyPlate());
+  EXPECT_EQ(table->overlay(), nullptr);
+  EXPECT_NE(table->effect(), nullptr) << "the twinkle";
+  EXPECT_FALSE(table->touchable());
+
+  ExtraDataManager::getInstance().putKey("clearTableReward", "25");
+  EXPECT_EQ(Table::clearReward(), 25);
 }
 
 }  // namespace
