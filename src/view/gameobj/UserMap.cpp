@@ -274,6 +274,10 @@ void UserMap::extendUserMap() {
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
 }
 
+void UserMap::removeAllCharacters() {
+  for (const auto& figure : overLayer_->findSubObjectsByType(GameObjectType::CHARACTER)) overLayer_->removeSubObject(figure);
+}
+
 bool UserMap::isPlacable(const Furniture& piece) const {
   return piece.vo()->layer() == FurnitureLayer::OVER_LAYER ? overLayer_->isPlacable(piece) : underLayer_->isPlacable(piece);
 }

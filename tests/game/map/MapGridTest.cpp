@@ -4,6 +4,7 @@
 
 #include "batch/map/MapSteps.h"
 #include "game/map/MapFixture.h"
+#include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
 
@@ -217,11 +218,6 @@ TEST_F(MapTest, TablesPairWithTheChairThatFacesThem) {
   EXPECT_EQ(loneTable->chair(), side);
 }
 
-}  // namespace
-}  // namespace velku
-
-namespace velku {
-namespace {
 
 TEST(Line, RunsTowardsItsEndAndKeepsItsAngleWhenThickened) {
   Line line;
@@ -232,6 +228,29 @@ TEST(Line, RunsTowardsItsEndAndKeepsItsAngleWhenThickened) {
   line.setThickness(6);
   EXPECT_FLOAT_EQ(line.thickness(), 6);
   EXPECT_FLOAT_EQ(line.rotation(), std::atan2(4.2f, 3.0f));
+}
+
+// A stand-in of a figure: a map object of type "character" that occupies no cell.
+class Walker : public GameObject {
+ public:
+  Walker() : GameObject(IntegerPair(1, 1)) {}
+  const std::string& type() const override { return GameObjectType::CHARACTER; }
+  bool isGrid() const override { return false; }
+};
+
+TEST_F(MapTest, RemovingTheCharactersLeavesTheFurniture) {
+  ASSERT_TRUE(startGame());
+  const auto pieces = over().subObjects().size();
+  for (const auto& cell : {IntegerPair(8, 8), IntegerPair(7, 7)}) {
+    auto walker = std::make_shared<Walker>();
+    walker->setPosition(cell);
+    over().addSubObject(walker);
+  }
+  EXPECT_EQ(over().getObjectAt(8, 8), nullptr) << "figures mark no cell";
+  EXPECT_EQ(over().subObjects().size(), pieces + 2);
+  bakery().removeAllCharacters();
+  EXPECT_EQ(over().subObjects().size(), pieces);
+  EXPECT_TRUE(over().findSubObjectsByType(GameObjectType::CHARACTER).empty());
 }
 
 }  // namespace
