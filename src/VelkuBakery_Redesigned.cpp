@@ -7,6 +7,7 @@
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
 #include "platform/core/Singleton.h"
+#include "service/ServiceScriptCommands.h"
 #include "util/SoundKeyConst.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
@@ -42,13 +43,13 @@ void VelkuBakery_Redesigned::installActivationHandlers() {
 
 void VelkuBakery_Redesigned::onDeactivate() {
   platform::NativeApplication::getInstance().pauseRuntime();
-  IgawManager::endSession();
+  IgawManager::getInstance().endSession();
   SoundPlayer::stopAllSound();
 }
 
 void VelkuBakery_Redesigned::onActivate() {
   platform::NativeApplication::getInstance().resumeRuntime();
-  IgawManager::startSession();
+  IgawManager::getInstance().startSession();
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;
   if (platform::DisplayList* displayList = stage.displayList()) displayList->start();
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);
@@ -58,7 +59,9 @@ void VelkuBakery_Redesigned::onActivate() {
 }
 
 void VelkuBakery_Redesigned::addScriptCommands() {
-  GameScriptCommands::addTo(platform::ScriptCommands::getInstance());
+  platform::ScriptCommands& commands = platform::ScriptCommands::getInstance();
+  GameScriptCommands::addTo(commands);
+  addServiceScriptCommands(commands);
 }
 
 }  // namespace velku

@@ -9,6 +9,7 @@
 #include "platform/app/LaunchFolders.h"
 #include "platform/app/LaunchSettings.h"
 #include "platform/app/Script.h"
+#include "platform/storage/StorageLock.h"
 
 int main(int argc, char** argv) {
   using platform::Application;
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
       platform::reportFailure(error);
       return Application::kBadInput;
     }
+  }
+  const auto storageLock = platform::StorageLock::acquire(options.storage);
+  if (!storageLock) {
+    platform::reportFailure("the storage folder " + options.storage.string() + " is in use by another copy of the game");
+    return Application::kFailure;
   }
 
   int status = Application::kFailure;

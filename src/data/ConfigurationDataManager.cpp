@@ -33,6 +33,8 @@ void ConfigurationDataManager::applyConfig() const {
   SoundPlayer::controlSE(getConfigFlag(ConfigConstant::SOUND_EFFECT));
 }
 
+void ConfigurationDataManager::saveConfig() const { LocalSlots::saveLive(SLOT, flags_); }
+
 void ConfigurationDataManager::setSaveData(const nlohmann::json& value) {
   if (value.is_object()) {
     *flags_ = value;

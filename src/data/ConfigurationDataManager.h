@@ -26,6 +26,8 @@ class ConfigurationDataManager : public platform::Singleton<ConfigurationDataMan
 
   // The flags map itself, saved whole as the slot value.
   const nlohmann::json& saveData() const { return *flags_; }
+  // Writes the "config" slot, which from then on follows the flags map.
+  void saveConfig() const;
   // A restored object becomes the flags map, which the "config" slot then follows (anything else
   // keeps the defaults); then the options are applied.
   void setSaveData(const nlohmann::json& value);

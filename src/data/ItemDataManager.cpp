@@ -1,6 +1,8 @@
 #include "data/ItemDataManager.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <sstream>
 
 #include "data/BakeryMapHooks.h"
@@ -49,6 +51,13 @@ void readSection(const nlohmann::json& data, const std::string& section, Keep ke
   for (const auto& row : sectionRows(data, section)) {
     if (isUsableRow(row, section)) keep(std::make_shared<Record>(row));
   }
+}
+
+// A payment below 0 would pay the player.
+bool refusedAsNegative(int amount, const std::string& what) {
+  if (amount >= 0) return false;
+  platform::logError(LogTag::ITEM_STOCK, "refused to take " + std::to_string(amount) + " of " + what);
+  return true;
 }
 
 }  // namespace
@@ -173,7 +182,7 @@ void ItemDataManager::groupBreads(const nlohmann::json& rows) {
     }
     nlohmann::json grouped = {{"breads", group.grades}};
     if (!group.premium.is_null()) grouped["premiumBread"] = group.premium;
-    auto recipe = std::make_shared<BreadGroupVO>(std::move(grouped));
+    auto recipe = BreadGroupVO::create(std::move(grouped));
     breads_.push_back(recipe);
     addToCatalogue(recipe);
   }
@@ -248,12 +257,14 @@ void ItemDataManager::getItem(const std::string& code, int amount, bool /*flag*/
   ItemPtr item = findItemByCode(code);
   if (!item) return;
   int before = item->cnt();
-  item->setCnt(before + amount);
+  const auto sum = static_cast<std::int64_t>(before) + amount;
+  item->setCnt(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   platform::logInfo(LogTag::ITEM_STOCK, code + " " + std::to_string(before) + " -> " + std::to_string(item->cnt()));
   (*saveMap_)[code] = item->cnt();
 }
 
 bool ItemDataManager::loseItem(const std::string& code, int amount) {
+  if (refusedAsNegative(amount, code)) return false;
   ItemPtr item = findItemByCode(code);
   if (!item) return false;
   if (DebugFlags::SKIP_PURCHASE_CHECK) {
@@ -269,6 +280,7 @@ bool ItemDataManager::loseItem(const std::string& code, int amount) {
 }
 
 bool ItemDataManager::loseCash(int amount, bool cashOnly) {
+  if (refusedAsNegative(amount, "cash")) return false;
   if (DebugFlags::SKIP_PURCHASE_CHECK) return true;
   auto countOf = [this](const char* code) {
     ItemPtr item = findItemByCode(code);
@@ -311,6 +323,8 @@ void ItemDataManager::setWearingCloth(CostumePtr costume) {
 bool ItemDataManager::hasChangedCostume() const {
   return wearingCloth_ && previousCloth_ && wearingCloth_->code() != previousCloth_->code();
 }
+
+void ItemDataManager::saveItemData() const { LocalSlots::saveLive(SLOT, saveMap_); }
 
 void ItemDataManager::setSaveData(const nlohmann::json& record) {
   const nlohmann::json& saved = vo::field(record, "items");

@@ -63,11 +63,13 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   // Whole days to the shop event's due date, -1 without one.
   int leftEventDate() const;
 
-  // Adds amount (any sign) to the stock of code; an unknown code does nothing. The flag changes nothing.
+  // Adds amount (any sign) to the stock of code, which stays within the int range; an unknown code
+  // does nothing. The flag changes nothing.
   void getItem(const std::string& code, int amount, bool flag = true);
-  // Takes amount when the stock holds at least that much; otherwise changes nothing.
+  // Takes amount when the stock holds at least that much; otherwise, or for an amount below 0,
+  // changes nothing.
   bool loseItem(const std::string& code, int amount);
-  // Pays cash, event cash ("MN00005") first unless cashOnly; all or nothing.
+  // Pays cash, event cash ("MN00005") first unless cashOnly; all or nothing, nothing below 0.
   bool loseCash(int amount, bool cashOnly = false);
   // Cash plus event cash.
   int cashCnt() const;
@@ -82,6 +84,8 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   // The value of the "item" slot: code to count of every item changed in this run. Saved codes
   // the catalogue no longer knows are carried along unchanged and ignored in play.
   const nlohmann::json& saveData() const { return *saveMap_; }
+  // Writes the "item" slot, which from then on follows the live map.
+  void saveItemData() const;
   // Restores {"items": {code: count}} by adding each saved count to the stock; from then on the
   // "item" slot follows the live map.
   void setSaveData(const nlohmann::json& record);

@@ -25,4 +25,9 @@ void LocalSlots::bindLive(const std::string& slot, std::shared_ptr<const nlohman
   DataLinkageManager::getInstance().localModule().bindLiveSlot(slot, std::move(value));
 }
 
+void LocalSlots::saveLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value) {
+  bindLive(slot, value);
+  save(slot, *value);
+}
+
 }  // namespace velku

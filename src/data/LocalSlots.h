@@ -15,6 +15,9 @@ struct LocalSlots {
   static nlohmann::json load(const std::string& slot);
   // Makes the slot follow a manager's live map: every later write of the file carries its contents.
   static void bindLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value);
+  // Saves a manager's live map and binds the slot to it, so later writes of other slots carry its
+  // current contents.
+  static void saveLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value);
 };
 
 }  // namespace velku

@@ -53,8 +53,7 @@ std::int32_t TimeManager::currentSec() const { return static_cast<std::int32_t>(
 
 void TimeManager::setMilestone(const std::string& name, double time) {
   (*milestones_)[name] = time == -1 ? currentTime() : time;
-  LocalSlots::bindLive(SLOT, milestones_);
-  LocalSlots::save(SLOT, *milestones_);
+  LocalSlots::saveLive(SLOT, milestones_);
 }
 
 double TimeManager::getMilestone(const std::string& name) const {

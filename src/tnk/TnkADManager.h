@@ -3,23 +3,55 @@
 #include <string>
 
 #include "platform/core/Singleton.h"
+#include "util/CallbackSlot.h"
 
 namespace velku {
 
-// Facade of the offer-wall extension. For now only the exit advert of the Back key is known.
+// The game's facade of the offer-wall extension: the point balance, spending, the wall and the
+// exit advert of the Back key. Answers arrive as status events between frames.
 class TnkADManager : public platform::Singleton<TnkADManager> {
  public:
-  // Shows the interstitial "EndingAd"; its closing decides whether the application quits.
-  void showEndingAd();
-  // The player's name for the offer wall; an empty name is ignored.
+  static constexpr const char* ENDING_AD = "EndingAd";
+  static constexpr const char* SHORTCUT_TITLE = "Vader Velku Bakery";
+  // Settings of the home-screen shortcut; without them no shortcut is asked for.
+  static constexpr const char* SHORTCUT_STORE_ID = "shortcut_store_id";
+  static constexpr const char* SHORTCUT_ACTIVITY = "shortcut_activity";
+
+  // Makes the extension's context and listens to its status events.
+  void startApplication();
+  void getCurrencyBalance();
+  void openOfferWall(const std::string& title = "무료 충전소");
+  void spendCurrency(const std::string& item = "", int amount = 0);
+  // An empty name is ignored.
   void setUserName(const std::string& name);
-  const std::string& userName() const { return userName_; }
+  void prepareInterstitialAd(const std::string& logicId);
+  void showEndingAd();
+  void addShortCut();
+  void displayAd();
+  void displayIncentivizedAd();
+
+  // The last known balance: cut to an integer, never below 0.
+  int points() const { return points_; }
+  void setPoints(double value);
+
+  CallbackSlot onSpendCompleted;
+  CallbackSlot onCloseCompleted;
+
+  void onStatus(const std::string& code, const std::string& level);
 
  private:
   friend class platform::Singleton<TnkADManager>;
   TnkADManager() = default;
 
-  std::string userName_;
+  // Takes `currentpoint` from an "ok" answer; whether it did.
+  bool takeBalance(const std::string& code, const std::string& level);
+  void onOfferWallClosed(const std::string& level);
+  void onBalance(const std::string& level);
+  void onSpent(const std::string& level);
+  void onInterstitialClosed(const std::string& level);
+  void onInterstitialNotPrepared(const std::string& level);
+
+  int points_ = 0;
 };
 
 }  // namespace velku

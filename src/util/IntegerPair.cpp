@@ -59,7 +59,14 @@ void IntegerPair::setValueByCoordString(std::string_view text) {
   y = pieces.size() > 1 ? readLenientInteger(pieces[1]) : 0;
 }
 
-std::string IntegerPair::toCoordString() const { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string IntegerPair::toCoordString() const {
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ',';
+  text += std::to_string(y);
+  text += ')';
+  return text;
+}
 
 IntegerPair IntegerPair::add(const IntegerPair& other) {
   x = wrap(std::int64_t{x} + other.x);

@@ -7,7 +7,10 @@ namespace {
 
 std::string withData(std::string_view text, const nlohmann::json& data) {
   std::string line(text);
-  if (!data.is_null()) line += " " + data.dump();
+  if (!data.is_null()) {
+    line += ' ';
+    line += data.dump();
+  }
   return line;
 }
 

@@ -36,15 +36,14 @@ TEST(AppShell, HeadlessShotHasTheStageSizeAndTheRootScaledInXAndYApart) {
 
 TEST(AppShell, BackKeyReachesTheKeyHandlerWhichKeepsTheGameRunning) {
   GameRunner game;
-  const auto run = game.run("key back\nkey back\nprint root\n", {"--headless"}, "VELKU_LOG=1");
+  const auto run = game.run("key back\nkey back\nprint root\nprint services\n", {"--headless"}, "VELKU_LOG=1");
   ASSERT_EQ(run.status, 0) << run.err;
   // The handler prevents the default (quitting), so the script goes on to print.
   EXPECT_NE(run.out.find("root x="), std::string::npos);
   std::size_t adverts = 0;
-  for (auto at = run.err.find("showEndingAd"); at != std::string::npos; at = run.err.find("showEndingAd", at + 1)) {
-    ++adverts;
-  }
-  EXPECT_EQ(adverts, 2u) << run.err;
+  const std::string advert = "tnk interstitial_ad EndingAd";
+  for (auto at = run.out.find(advert); at != std::string::npos; at = run.out.find(advert, at + 1)) ++adverts;
+  EXPECT_EQ(adverts, 2u) << run.out;
   EXPECT_NE(run.err.find("Resolution = 1280 x 720"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRun.h"
+#include "platform/storage/StorageLock.h"
 
 namespace {
 
@@ -50,6 +51,49 @@ TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
   const auto third = game.run(script, {"--headless"});
   ASSERT_EQ(third.status, 0) << third.err;
   EXPECT_EQ(saveOf(game)["item"], json::object());
+}
+
+// A new player's controls wait for the tutorial's pointer and show it: the free-charge button's
+// green (0x5cc96b) is drawn times 0xaaaaaa.
+TEST(Startup, ANewPlayersHudIsDrawnGreyedWhileTheTutorialHoldsItsTaps) {
+  GameRunner game;
+  const auto run = game.run("wait-state in_game 60\nwait 1\nshot hud.png\n", {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  Picture hud(game.file("hud.png"));
+  ASSERT_TRUE(hud.loaded());
+  EXPECT_EQ(hud.rgb(60, 700), 0x3d8647u);
+}
+
+// While one copy holds the storage folder, another says so, exits with 1 and writes nothing there.
+TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
+  GameRunner game;
+  const auto storage = game.file("storage");
+  std::filesystem::create_directories(storage);
+  const std::string script = "wait-state in_game 60\nprint state\n";
+  {
+    const auto running = platform::StorageLock::acquire(storage);  // what the first copy holds
+    ASSERT_TRUE(running);
+    const auto refused = game.run(script, {"--headless"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("is in use by another copy of the game"), std::string::npos) << refused.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1) << "only the lock file";
+  }
+  const auto later = game.run(script, {"--headless"});
+  EXPECT_EQ(later.status, 0) << later.err;
+  EXPECT_EQ(later.out, "state in_game\n");
+}
+
+// An X server without its fonts (and no zenity on the path) cannot show the system's message box:
+// the terms are asked in a dialog drawn on the stage, and a tap on "확인" lets the start-up go on.
+TEST(Startup, WithoutSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  GameRunner game;
+  const auto run = game.run("wait 8\ntap 518 496\nwait-state in_game 60\nprint state\nquit\n", {},
+                            "SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a env PATH=/nonexistent");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "state in_game\n");
+  EXPECT_EQ(saveOf(game)["config"]["isContracted"], true);
 }
 
 }  // namespace

@@ -287,11 +287,12 @@ void ActionQueue::startScene(const std::string& scriptName, const std::string& s
     endScene();
     return;
   }
+  // On the root before it starts: a script that ends at once leaves its parent inside start().
+  RootStageView::getInstance().addChild(player);
   player->start({GameConstants::SCREEN_WIDTH, GameConstants::SCREEN_HEIGHT, sceneWindow_, script,
                  assets.getLibrary(SWFDomains::SOUND), assets.getLibrary(SWFDomains::NOVEL_CHARACTER),
                  assets.getLibrary(scriptName)},
                 [this] { endScene(); });
-  RootStageView::getInstance().addChild(player);
 }
 
 void ActionQueue::endScene() {

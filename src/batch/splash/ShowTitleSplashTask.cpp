@@ -1,10 +1,9 @@
 #include "batch/splash/ShowTitleSplashTask.h"
 
 #include "data/ConfigurationDataManager.h"
-#include "data/LocalSlots.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
-#include "view/splash/ServiceContractsDialog.h"
+#include "service/CoreMobileManager.h"
 #include "view/splash/SplashLayers.h"
 #include "view/splash/TitleSplash.h"
 
@@ -30,11 +29,11 @@ void ShowTitleSplashTask::gate() {
 
 void ShowTitleSplashTask::askForTerms() {
   auto self = std::static_pointer_cast<ShowTitleSplashTask>(shared_from_this());
-  showServiceContractsDialog(
+  CoreMobileManager::getInstance().showModalServiceContracts(
       [self] {
         ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
         config.setIsContracted(true);
-        LocalSlots::save(ConfigurationDataManager::SLOT, config.saveData());
+        config.saveConfig();
         self->finishBatch();
       },
       [self] {

@@ -1,25 +1,33 @@
 #include "batch/startup/EntryBatch.h"
 
 #include "VelkuBakery_Redesigned.h"
+#include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "batch/map/MapSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/ShowTitleSplashTask.h"
+#include "batch/queue/ActionQueueHooks.h"
 #include "batch/splash/SplashSteps.h"
 #include "batch/startup/DownloadResourcesBatch.h"
+#include "batch/startup/InitANEMacro.h"
 #include "batch/startup/InitDisplayListTask.h"
 #include "batch/startup/InitSystemValuesTask.h"
 #include "batch/startup/InitializeGooglePlayTask.h"
 #include "batch/startup/NoticeSteps.h"
+#include "batch/startup/PlayStartHooks.h"
 #include "batch/startup/StartupSteps.h"
 #include "data/BakeryMapHooks.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
+#include "data/NoticeManager.h"
+#include "data/UserDataManager.h"
 #include "platform/app/NativeStage.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
 #include "view/RootStageView.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/popup/NoticePopup.h"
 
 namespace velku {
 
@@ -68,21 +76,50 @@ EntryBatch::EntryBatch(platform::NativeStage& stage) {
   addBatchProcess(std::make_shared<MatchTableChairConnTask>());
 }
 
-// Hands over to play. The friend count, customer spawning, the banner and notice popup of a
-// finished tutorial, the quests and the help indications join here with their features.
+namespace {
+
+void callIfInstalled(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+void drawPlayerCharacter() {
+  const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter;
+  CostumePtr costume = ItemDataManager::getInstance().wearingCloth();
+  if (setPlayerCharacter && costume) setPlayerCharacter(PLAYER_CHARACTER + costume->code());
+}
+
+void showNotice() {
+  const NoticeManager& notice = NoticeManager::getInstance();
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
+                                         std::make_shared<NoticePopup>(notice.imgUrl(), notice.linkURL()));
+}
+
+}  // namespace
+
+// Hands over to play.
 void EntryBatch::batchAllComplete() {
-  if (const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter)
-    setPlayerCharacter(PLAYER_CHARACTER + ItemDataManager::getInstance().wearingCloth()->code());
+  drawPlayerCharacter();
 
   SoundPlayer::stopAllSound();
   SoundPlayer::playSound(MAIN_MUSIC, true, MUSIC_KEY);
 
+  const PlayStartHooks& hooks = PlayStartHooks::getInstance();
   GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
+  callIfInstalled(hooks.startSpawnNormalCustomer);
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;
   VelkuBakery_Redesigned::installActivationHandlers();
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);
   RootStageView::getInstance().readyToExit();
   stage.focus();
+
+  // A player who finishes the tutorial during this run gets the banner from the next start on.
+  if (UserDataManager::getInstance().user()->isCompletedTutorial()) {
+    ADMobManager::getInstance().showAdBottomCenter();
+    showNotice();
+  }
+  callIfInstalled(hooks.invokeQuests);
+  callIfInstalled(ActionQueueHooks::getInstance().checkMapIndication);
+  RootUI::getInstance().checkIndication();
 }
 
 }  // namespace velku

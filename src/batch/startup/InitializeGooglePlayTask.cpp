@@ -1,9 +1,9 @@
 #include "batch/startup/InitializeGooglePlayTask.h"
 
 #include "data/UserDataManager.h"
-#include "platform/core/Settings.h"
 #include "platform/native/GameServices.h"
 #include "service/FyberManager.h"
+#include "service/GoogleServiceContext.h"
 #include "tnk/TnkADManager.h"
 
 namespace velku {
@@ -17,7 +17,7 @@ void InitializeGooglePlayTask::execute() {
   initializedListener_ = services.addEventListener(GameServices::INITIALIZED, [this](platform::Event&) { onInitialized(); });
   if (services.isServiceSupported(GameServiceKind::GooglePlayGames)) {
     services.initializeService({GameServiceKind::GooglePlayGames,
-                                platform::Settings::getInstance().get("googlePlayClientID_DEBUG"), true});
+                                GoogleServiceContext::googlePlayClientID_DEBUG(), true});
   } else if (services.isServiceSupported(GameServiceKind::GameCenter)) {
     services.initializeService({GameServiceKind::GameCenter, "", false});
   } else {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "batch/splash/SplashSteps.h"
 #include "data/ItemDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/BatchParameterType.h"
@@ -42,8 +43,10 @@ void LoadUserInitDataTask::execute() {
 }
 
 OpenNewUserBatch::OpenNewUserBatch() {
+  addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
   addBatchProcess(std::make_shared<OpenUserTask>());
   addBatchProcess(std::make_shared<LoadUserInitDataTask>());
+  addBatchProcess(std::make_shared<HidePageLoadingSplashView>());
 }
 
 }  // namespace velku

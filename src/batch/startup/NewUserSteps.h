@@ -36,8 +36,8 @@ class LoadUserInitDataTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Opens a new bakery: started with the entered name under "shopname"; every step finishes at
-// once and "result" comes back true.
+// Opens a new bakery under the page-loading overlay: started with the entered name under
+// "shopname"; every step finishes at once and "result" comes back true.
 class OpenNewUserBatch : public BatchProcessManager {
  public:
   OpenNewUserBatch();

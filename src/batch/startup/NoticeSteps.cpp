@@ -1,6 +1,8 @@
 #include "batch/startup/NoticeSteps.h"
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 #include "batch/startup/StartupPrompts.h"
 #include "data/NoticeManager.h"
@@ -56,9 +58,9 @@ std::string LoadTimeStampProcess::timeUrl() { return setting("account_host") + T
 void LoadTimeStampProcess::execute() {
   std::make_shared<DataLoader>()->loadJsonFromWebpage(timeUrl(), nullptr, [self = selfOf(this)](const nlohmann::json& reply) {
     TimeManager& time = TimeManager::getInstance();
-    const nlohmann::json& stamp = vo::field(reply, "timestamp");
-    if (stamp.is_number()) {
-      time.setCurrentTime(stamp.get<double>());
+    const std::optional<double> stamp = vo::toReal(vo::field(reply, "timestamp"));
+    if (stamp && std::isfinite(*stamp)) {
+      time.setCurrentTime(*stamp);
     } else {
       platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
       time.setCurrentTime(time.currentTime());

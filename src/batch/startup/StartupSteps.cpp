@@ -94,7 +94,7 @@ void CheckDownloadResultTask::execute() {
 }
 
 void SaveItemDataTask::execute() {
-  LocalSlots::save(SaveDataClassification::ITEM, ItemDataManager::getInstance().saveData());
+  ItemDataManager::getInstance().saveItemData();
   finishBatch();
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "batch/AbstractBatchTask.h"
-#include "batch/BatchProcessManager.h"
 
 namespace velku {
 
@@ -14,9 +13,6 @@ class InitDebugModuleTask : public AbstractBatchTask {
  public:
   void execute() override;
 };
-
-// The platform services start in their own batch; none needs starting here yet.
-class InitANEMacro : public BatchProcessManager {};
 
 // The language code "KO": the embedded files lie below "assets/KO/".
 class LoadLocaleTask : public AbstractBatchTask {

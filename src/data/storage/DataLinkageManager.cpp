@@ -1,5 +1,6 @@
 #include "data/storage/DataLinkageManager.h"
 
+#include "data/UserDataManager.h"
 #include "data/event/GameDataEvent.h"
 #include "data/storage/DataStorageType.h"
 
@@ -28,6 +29,7 @@ void DataLinkageManager::forwardEventsOf(AbstractDataStorageModule& module) {
 }
 
 void DataLinkageManager::init() {
+  local_->setUserCodeSource([] { return UserDataManager::getInstance().user()->uid(); });
   local_->init();
   server_->init();
 }

@@ -17,12 +17,13 @@ class DataLinkageManager : public platform::Singleton<DataLinkageManager>, publi
  public:
   ~DataLinkageManager() override;
 
-  // Opens the save file; the web module has nothing to open.
+  // Names the save file after the player record's user code and opens it; the web module has
+  // nothing to open.
   void init();
   // "local" or "server"; null for any other word.
   std::shared_ptr<AbstractDataStorageModule> findModule(const std::string& type) const;
 
-  // For wiring at start (user code, live slots, the offline notice).
+  // For wiring at start (live slots, the offline notice).
   LocalDataStorageModule& localModule() { return *local_; }
   ServerDataStorageModule& serverModule() { return *server_; }
 

@@ -19,19 +19,24 @@ ItemPtr readUnlockCost(const nlohmann::json& firstRow) {
 
 }  // namespace
 
-BreadGroupVO::BreadGroupVO(nlohmann::json grouped)
+BreadGroupPtr BreadGroupVO::create(nlohmann::json grouped) {
+  auto recipe = std::make_shared<BreadGroupVO>(Token(), std::move(grouped));
+  const nlohmann::json& rows = gradeRows(recipe->rawData());
+  if (rows.is_array()) {
+    for (const auto& row : rows) recipe->breads_.push_back(std::make_shared<BreadVO>(row, recipe));
+  }
+  const nlohmann::json& premium = vo::field(recipe->rawData(), "premiumBread");
+  if (premium.is_object()) recipe->premiumBread_ = std::make_shared<BreadVO>(premium, recipe);
+  return recipe;
+}
+
+BreadGroupVO::BreadGroupVO(Token, nlohmann::json grouped)
     : ItemVO(std::move(grouped)),
       decoPtsLimit_(vo::readInt(firstRow(), "decoPts")),
       friendCntLimit_(vo::readInt(firstRow(), "friendCnt")),
       unlockCost_(readUnlockCost(firstRow())),
       unlockBreadCode_(vo::readText(firstRow(), "nextBread")) {
   setLevelLimit(vo::readInt(firstRow(), "blv"));
-  const nlohmann::json& rows = gradeRows(rawData());
-  if (rows.is_array()) {
-    for (const auto& row : rows) breads_.push_back(std::make_shared<BreadVO>(row, this));
-  }
-  const nlohmann::json& premium = vo::field(rawData(), "premiumBread");
-  if (premium.is_object()) premiumBread_ = std::make_shared<BreadVO>(premium, this);
 }
 
 const nlohmann::json& BreadGroupVO::firstRow() const {
@@ -94,7 +99,7 @@ void BreadGroupVO::setSaveData(const nlohmann::json& record) {
 }
 
 std::shared_ptr<AbstractValueObject> BreadGroupVO::cloneObject() const {
-  auto copy = std::make_shared<BreadGroupVO>(rawData());
+  BreadGroupPtr copy = create(rawData());
   copy->prevBread_ = prevBread_;
   copy->unlockBread_ = unlockBread_;
   copy->checkIsOpen();

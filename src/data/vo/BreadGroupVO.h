@@ -15,10 +15,16 @@ using BreadGroupPtr = std::shared_ptr<BreadGroupVO>;
 // A recipe: the grade rows of one recipe code, one per recipe level 1 to 5, and an optional
 // premium variant. Built from a grouped record {"breads": [rows by grade], "premiumBread": row}.
 class BreadGroupVO : public ItemVO {
+  struct Token {
+    explicit Token() = default;
+  };
+
  public:
   static constexpr int MAX_RECIPE_LEVEL = 5;
 
-  explicit BreadGroupVO(nlohmann::json grouped);
+  // The recipe with its rows, each linked back to it.
+  static BreadGroupPtr create(nlohmann::json grouped);
+  BreadGroupVO(Token, nlohmann::json grouped);
 
   // A fresh recipe of the same rows (level 1, exp 0, count 0) with the same chain links; it is
   // open and visible exactly when it has no previous recipe. This recipe is not changed.

@@ -4,7 +4,7 @@
 
 namespace velku {
 
-BreadVO::BreadVO(nlohmann::json raw, BreadGroupVO* breadGroup)
+BreadVO::BreadVO(nlohmann::json raw, std::weak_ptr<BreadGroupVO> breadGroup)
     : AbstractValueObject(std::move(raw)),
       code_(vo::readText(rawData(), "code")),
       name_(vo::readText(rawData(), "title")),
@@ -22,6 +22,6 @@ BreadVO::BreadVO(nlohmann::json raw, BreadGroupVO* breadGroup)
       upgradeCashCost_(vo::readInt(rawData(), "cash")),
       goldUpgradeProb_(vo::readInt(rawData(), "gmup")),
       snsUpgradeProb_(vo::readInt(rawData(), "up1")),
-      breadGroup_(breadGroup) {}
+      breadGroup_(std::move(breadGroup)) {}
 
 }  // namespace velku

@@ -13,7 +13,7 @@ class BreadGroupVO;
 // whose count is the pieces they hold.
 class BreadVO : public AbstractValueObject {
  public:
-  BreadVO(nlohmann::json raw, BreadGroupVO* breadGroup);
+  BreadVO(nlohmann::json raw, std::weak_ptr<BreadGroupVO> breadGroup);
 
   std::shared_ptr<BreadVO> clone() const { return std::static_pointer_cast<BreadVO>(cloneObject()); }
 
@@ -46,8 +46,8 @@ class BreadVO : public AbstractValueObject {
 
   int cnt() const { return cnt_; }
   void setCnt(int count) { cnt_ = count; }
-  BreadGroupVO* breadGroup() const { return breadGroup_; }
-  void setBreadGroup(BreadGroupVO* group) { breadGroup_ = group; }
+  // The recipe of the row; null once that recipe is gone (a row can outlive a copied recipe).
+  std::shared_ptr<BreadGroupVO> breadGroup() const { return breadGroup_.lock(); }
 
  protected:
   // The same row with the same recipe link, count 0.
@@ -73,7 +73,7 @@ class BreadVO : public AbstractValueObject {
   int goldUpgradeProb_;
   int snsUpgradeProb_;
   int cnt_ = 0;
-  BreadGroupVO* breadGroup_;
+  std::weak_ptr<BreadGroupVO> breadGroup_;
 };
 
 using BreadPtr = std::shared_ptr<BreadVO>;

@@ -70,6 +70,8 @@ std::int32_t readInt(const nlohmann::json& record, const std::string& key) {
   return wrapTo32(*number);
 }
 
+std::optional<double> toReal(const nlohmann::json& value) { return numberOf(value); }
+
 double readReal(const nlohmann::json& record, const std::string& key) {
   const nlohmann::json* value = member(record, key);
   if (!value) return 0;

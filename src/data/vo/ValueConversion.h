@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,5 +23,7 @@ std::string readText(const nlohmann::json& record, const std::string& key);
 const nlohmann::json& field(const nlohmann::json& record, const std::string& key);
 // A real number, for the few fields that are not integers; missing gives 0.
 double readReal(const nlohmann::json& record, const std::string& key);
+// The same conversion for a value already taken out of its record; nothing when it is no number.
+std::optional<double> toReal(const nlohmann::json& value);
 
 }  // namespace velku::vo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,12 @@ namespace platform {
 class Application : private ScriptHost {
  public:
   enum ExitStatus { kSuccess = 0, kFailure = 1, kBadInput = 2 };
+
+  // The animation clock's step for a frame that took `frameSeconds`: at most a tenth of a
+  // second, so the frame after a long blocking call (a system dialog, a slow load) does not
+  // jump over running animations.
+  static constexpr double kMaxAnimationStep = 0.1;
+  static double animationStep(double frameSeconds) { return std::min(frameSeconds, kMaxAnimationStep); }
 
   // With a script (even an empty one) the run ends when the script does.
   Application(const LaunchOptions& options, std::optional<std::vector<ScriptLine>> script);

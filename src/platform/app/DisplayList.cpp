@@ -1,6 +1,7 @@
 #include "platform/app/DisplayList.h"
 
 #include "platform/app/NativeWindow.h"
+#include "platform/native/NativeDialog.h"
 
 namespace platform {
 
@@ -9,6 +10,7 @@ DisplayList::DisplayList(NativeWindow& window, int width, int height, RootFactor
 
 void DisplayList::start() {
   started_ = true;
+  NativeDialog::getInstance().setStage(stage_);
   if (!root_ && makeRoot_) {
     root_ = makeRoot_();
     stage_->addChild(root_);

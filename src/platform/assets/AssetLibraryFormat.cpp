@@ -1,6 +1,7 @@
 #include "platform/assets/AssetLibraryFormat.h"
 
 #include <array>
+#include <cstring>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -129,6 +130,11 @@ void AssetLibraryWriter::addAnimation(std::string name, std::vector<std::uint8_t
 
 void AssetLibraryWriter::addSound(std::string name, std::vector<std::uint8_t> sound) {
   add({.name = std::move(name), .kind = AssetKind::Sound}, std::move(sound));
+}
+
+bool AssetLibraryWriter::BytesOrder::operator()(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) const {
+  if (a.size() != b.size()) return a.size() < b.size();
+  return !a.empty() && std::memcmp(a.data(), b.data(), a.size()) < 0;
 }
 
 void AssetLibraryWriter::add(AssetClassEntry entry, std::vector<std::uint8_t> data) {

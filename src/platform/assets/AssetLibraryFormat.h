@@ -64,7 +64,11 @@ class AssetLibraryWriter {
 
   std::vector<AssetClassEntry> entries_;
   std::vector<std::uint8_t> data_;
-  std::map<std::vector<std::uint8_t>, std::size_t> offsets_;
+  // Shorter first, then by bytes.
+  struct BytesOrder {
+    bool operator()(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) const;
+  };
+  std::map<std::vector<std::uint8_t>, std::size_t, BytesOrder> offsets_;
 };
 
 }  // namespace platform

@@ -5,14 +5,18 @@
 
 namespace platform {
 
-bool isWebAddress(std::string_view url) {
-  for (std::string_view scheme : {"http://", "https://"}) {
-    if (url.size() > scheme.size() &&
-        std::equal(scheme.begin(), scheme.end(), url.begin(),
-                   [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; }))
-      return true;
-  }
-  return false;
+namespace {
+
+bool hasScheme(std::string_view url, std::string_view scheme) {
+  return url.size() > scheme.size() &&
+         std::equal(scheme.begin(), scheme.end(), url.begin(),
+                    [](char wanted, char given) { return std::tolower(static_cast<unsigned char>(given)) == wanted; });
 }
+
+}  // namespace
+
+bool isWebAddress(std::string_view url) { return hasScheme(url, "http://") || hasScheme(url, "https://"); }
+
+bool isStoreAddress(std::string_view url) { return hasScheme(url, "market://"); }
 
 }  // namespace platform

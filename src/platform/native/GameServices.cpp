@@ -1,6 +1,10 @@
 #include "platform/native/GameServices.h"
 
+#include "platform/native/RecordingGameServices.h"
+
 namespace platform {
+
+GameServices::GameServices() : backend_(std::make_unique<RecordingGameServicesBackend>()) {}
 
 void GameServices::initializeService(const GameServiceDescription& description) {
   backend_->initializeService(description, [this] { dispatchEventWith(INITIALIZED); });

@@ -36,10 +36,15 @@ class GameServicesBackend {
   // Calls `done` with whether the player is now signed in.
   virtual void signIn(std::function<void(bool signedIn)> done) = 0;
   virtual std::optional<GameServicesPlayer> player() const = 0;
+  // Starts the extension itself, before any service is initialised.
+  virtual void initializeExtension() {}
+  // Whether both saved games and achievements are there.
+  virtual bool supportsAchievements() const { return false; }
+  virtual void unlockAchievement(const std::string& /*id*/) {}
 };
 
-// The backend of a device without game services: the Android service is there, but every
-// sign-in fails at once, so the game goes on as a player who is not signed in.
+// The backend of a device without working game services: the Android service is there, but every
+// sign-in fails at once, so the game goes on as a player who is not signed in; no achievements.
 class NullGameServicesBackend : public GameServicesBackend {
  public:
   bool isSupported() const override { return true; }
@@ -66,12 +71,16 @@ class GameServices : public Singleton<GameServices>, public EventDispatcher {
   // Sends SIGN_IN_SUCCESS or SIGN_IN_FAIL.
   void signIn();
   std::optional<GameServicesPlayer> player() const { return backend_->player(); }
+  void initializeExtension() { backend_->initializeExtension(); }
+  bool supportsAchievements() const { return backend_->supportsAchievements(); }
+  void unlockAchievement(const std::string& id) { backend_->unlockAchievement(id); }
 
   void setBackend(std::unique_ptr<GameServicesBackend> backend) { backend_ = std::move(backend); }
+  GameServicesBackend& backend() { return *backend_; }
 
  private:
   friend class Singleton<GameServices>;
-  GameServices() : backend_(std::make_unique<NullGameServicesBackend>()) {}
+  GameServices();
 
   std::unique_ptr<GameServicesBackend> backend_;
 };

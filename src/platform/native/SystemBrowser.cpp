@@ -12,10 +12,11 @@ constexpr std::string_view TAG = "browser";
 }  // namespace
 
 bool SystemBrowser::open(const std::string& url) {
-  if (!isWebAddress(url)) {
-    logWarning(TAG, "refused to open an address that is not http or https");
+  if (!isWebAddress(url) && !isStoreAddress(url)) {
+    logWarning(TAG, "refused to open an address that is not http, https or a store link");
     return false;
   }
+  opened_.push_back(url);
   if (opener_) return opener_(url);
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     logInfo(TAG, "would open " + url);

@@ -115,6 +115,11 @@ bool RootUI::addObjectAtLayer(int index, const std::shared_ptr<platform::Display
 
 void RootUI::clearID(const std::string& key) { registry_.erase(key); }
 
+bool RootUI::isRegistered(const std::string& key) const {
+  const auto found = registry_.find(key);
+  return found != registry_.end() && !found->second.expired();
+}
+
 void RootUI::removeObjectsAtLayer(int index) {
   if (const auto target = layer(index)) target->removeChildren();
 }

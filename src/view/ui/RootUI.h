@@ -50,7 +50,8 @@ class RootUI : public platform::Sprite {
   bool addObjectAtLayer(int layer, const std::shared_ptr<platform::DisplayObject>& object, const std::string& key = {});
   // Frees the key for the next keyed add; the object is not touched.
   void clearID(const std::string& key);
-  bool isRegistered(const std::string& key) const { return registry_.count(key) != 0; }
+  // A key counts while its object lives: the registry does not keep a closed screen alive.
+  bool isRegistered(const std::string& key) const;
   // Removes every child of the layer, the bottom one first.
   void removeObjectsAtLayer(int layer);
   std::shared_ptr<platform::DisplayObject> findObjectAtLayer(int layer, const std::string& name) const;
@@ -87,7 +88,7 @@ class RootUI : public platform::Sprite {
   void setAllLayersVisible(bool visible);
 
   std::array<std::shared_ptr<UILayer>, UILayerConstants::LAYER_COUNT> layers_;
-  std::map<std::string, std::shared_ptr<platform::DisplayObject>> registry_;
+  std::map<std::string, std::weak_ptr<platform::DisplayObject>> registry_;
   std::array<std::shared_ptr<AbstractUIComp>, 6> slots_;
   std::map<std::pair<std::string, HudSlot>, OverlayMaker> makers_;
 };

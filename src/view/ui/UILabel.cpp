@@ -1,7 +1,5 @@
 #include "view/ui/UILabel.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 
@@ -33,11 +31,6 @@ platform::VAlign vAlignOf(const std::string& text) {
 platform::Color UILabel::readColor(const nlohmann::json& value) {
   const std::string text = value.is_string() ? value.get<std::string>() : (value.is_number() ? value.dump() : "0");
   const unsigned long long hex = std::strtoull(text.c_str(), nullptr, 16);
-  const bool allDigits = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-  if (allDigits && hex > RGB_MASK) {
-    const unsigned long long decimal = std::strtoull(text.c_str(), nullptr, 10);
-    if (decimal <= RGB_MASK) return static_cast<platform::Color>(decimal);
-  }
   return static_cast<platform::Color>(hex & RGB_MASK);
 }
 

@@ -16,8 +16,8 @@ class UILabel : public AbstractUIComp {
 
   explicit UILabel(UINode node);
 
-  // Layout colours are hexadecimal texts ("ffffff", "0x4a2408", "0"); an all-digit text too long to
-  // be a hexadecimal RGB colour ("16777215") is a decimal number.
+  // Layout colours are hexadecimal texts ("ffffff", "0x4a2408", "0"), numbers included:
+  // "16777215" is 0x16777215, whose low 24 bits 0x777215 are the colour.
   static platform::Color readColor(const nlohmann::json& value);
 
   std::string text() const;

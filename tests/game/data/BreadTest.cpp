@@ -50,7 +50,7 @@ TEST_F(Breads, GroupingByCodeAndGrade) {
   EXPECT_EQ(butter->breads()[0]->grade(), 1);
   EXPECT_EQ(butter->breads()[2]->grade(), 3);
   EXPECT_EQ(butter->premiumBread()->name(), "황금 식빵");
-  EXPECT_EQ(butter->breads()[0]->breadGroup(), butter.get());
+  EXPECT_EQ(butter->breads()[0]->breadGroup(), butter);
   EXPECT_EQ(items().breads()[1]->type(), "cookie");
   EXPECT_DOUBLE_EQ(items().breadCashUpgradeDiscountRate(), 0.2);
 }
@@ -66,14 +66,14 @@ TEST_F(Breads, UnlockCosts) {
                         {{{"buycash", "5"}, {"heartcash", 10}}, "MN00002", 5},
                         {{{"buycash", 0}, {"heartcash", 0}}, nullptr, 0}};
   for (const Case& c : cases) {
-    BreadGroupVO recipe(json{{"breads", {row("QXBREAD0040", 1, c.firstRow)}}});
+    BreadGroupPtr recipe = BreadGroupVO::create(json{{"breads", {row("QXBREAD0040", 1, c.firstRow)}}});
     if (!c.currency) {
-      EXPECT_FALSE(recipe.unlockCost());
+      EXPECT_FALSE(recipe->unlockCost());
       continue;
     }
-    ASSERT_TRUE(recipe.unlockCost());
-    EXPECT_EQ(recipe.unlockCost()->code(), c.currency);
-    EXPECT_EQ(recipe.unlockCost()->cnt(), c.amount);
+    ASSERT_TRUE(recipe->unlockCost());
+    EXPECT_EQ(recipe->unlockCost()->code(), c.currency);
+    EXPECT_EQ(recipe->unlockCost()->cnt(), c.amount);
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(Breads, CloneStartsFreshWithTheSameLinks) {
   EXPECT_FALSE(copy->isOpen());  // it has a previous recipe
   EXPECT_FALSE(copy->isVisible());
   EXPECT_NE(copy->breads()[0], cookie->breads()[0]);
-  EXPECT_EQ(copy->breads()[0]->breadGroup(), copy.get());
+  EXPECT_EQ(copy->breads()[0]->breadGroup(), copy);
   EXPECT_EQ(cookie->level(), 4);
   EXPECT_TRUE(cookie->isOpen());
   EXPECT_TRUE(recipe("QXBREAD0022")->clone()->isOpen());
@@ -153,7 +153,13 @@ TEST_F(Breads, CloneStartsFreshWithTheSameLinks) {
   row->setCnt(5);
   BreadPtr rowCopy = row->clone();
   EXPECT_EQ(rowCopy->cnt(), 0);
-  EXPECT_EQ(rowCopy->breadGroup(), cookie.get());
+  EXPECT_EQ(rowCopy->breadGroup(), cookie);
+}
+
+TEST_F(Breads, ARowOfACopiedRecipeOutlivesTheCopy) {
+  BreadPtr row = recipe("QXBREAD0023")->clone()->currentBread();
+  EXPECT_EQ(row->breadGroup(), nullptr);
+  EXPECT_EQ(row->clone()->breadGroup(), nullptr);
 }
 
 }  // namespace

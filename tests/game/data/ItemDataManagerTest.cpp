@@ -1,4 +1,5 @@
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ TEST_F(ItemStock, LoseCashPaysEventCashFirst) {
       {10, 15, 30, false, false, 10, 15},  // the sum falls short: nothing is taken
       {40, 20, 30, true, false, 40, 20},   // cash only, and the cash falls short
       {40, 50, 30, true, true, 40, 20},    // cash only
+      {10, 50, -5, false, false, 10, 50},  // a negative price never pays the player
+      {10, 50, -5, true, false, 10, 50},
   };
   for (const Case& c : cases) {
     test::setStock("MN00005", c.eventCash);
@@ -62,6 +65,17 @@ TEST_F(ItemStock, GetAndLoseItemRecordTheSaveMap) {
   items().getItem("QXNONE0001", 5);
   EXPECT_FALSE(items().loseItem("QXNONE0001", 0));
   EXPECT_FALSE(items().saveData().contains("QXNONE0001"));
+}
+
+TEST_F(ItemStock, CountsStayInRange) {
+  EXPECT_FALSE(items().loseItem("MN00001", -10));
+  EXPECT_EQ(test::stockOf("MN00001"), 0);
+  items().getItem("MN00001", std::numeric_limits<int>::max());
+  items().getItem("MN00001", 1);
+  EXPECT_EQ(test::stockOf("MN00001"), std::numeric_limits<int>::max());
+  test::setStock("MN00001", -1);
+  items().getItem("MN00001", std::numeric_limits<int>::min());
+  EXPECT_EQ(test::stockOf("MN00001"), std::numeric_limits<int>::min());
 }
 
 TEST_F(ItemStock, OnlyOpenRowsJoinTheCatalogue) {

@@ -65,6 +65,34 @@ TEST_F(SaveSlots, RestoredMapsAreCarriedByEveryLaterWrite) {
   EXPECT_EQ(saved["milestone"], (json{{"heart_feed", 1234}}));
 }
 
+TEST_F(SaveSlots, ANewPlayersFirstSavedMapsFollowLaterChanges) {
+  openSave(json::object());
+  std::filesystem::remove(saveFile());
+  DataLinkageManager::getInstance().init();
+  ItemDataManager& items = ItemDataManager::getInstance();
+  ConfigurationDataManager& config = ConfigurationDataManager::getInstance();
+  items.getItem("MN00001", 100);
+  items.saveItemData();
+  config.setIsContracted(true);
+  config.saveConfig();
+
+  items.getItem("MN00001", 20);
+  config.setConfigFlag("bgm", false);
+  UserDataManager::getInstance().saveUserData();
+
+  json saved = onDisk();
+  EXPECT_EQ(saved["item"], (json{{"MN00001", 120}}));
+  EXPECT_EQ(saved["config"], (json{{"isContracted", true}, {"bgm", 0}}));
+}
+
+TEST_F(SaveSlots, ResetStartsTheFileOfTheSignedInPlayer) {
+  openSave({{"nick", "빵집"}});
+  UserDataManager::getInstance().user()->setUid("g0123456789");  // as the sign-in step does
+  DataLinkageManager::getInstance().localModule().reset();
+  EXPECT_FALSE(std::filesystem::exists(saveFile()));
+  EXPECT_EQ(contentOf(saveFile("g0123456789")), "{}");
+}
+
 TEST_F(SaveSlots, WearingACostumeSavesThePlayerRecord) {
   openSave(json::object());
   UserDataManager::getInstance().user()->setNickname("빵집");

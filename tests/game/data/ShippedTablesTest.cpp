@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,25 @@ TEST_F(ShippedTables, TextsOfTheCatalogueAndShops) {
                           "#IAB_MSG_000001", "#ERR_MSG_000007"}) {
     EXPECT_FALSE(texts.getText(key).empty()) << key;
   }
+}
+
+// Every text key written in the game's sources, gathered from the sources themselves, so that a
+// new key without a text shows up here and not as an empty toast.
+TEST_F(ShippedTables, EveryTextKeyTheCodeNamesHasAText) {
+  TextDataManager& texts = TextDataManager::getInstance();
+  for (const char* table : {"assets/KO/json/EmbedTextData.json", "assets/KO/json/TextData.json"})
+    ASSERT_TRUE(texts.loadFile(std::filesystem::path(VELKU_APP_DIR) / table)) << table;
+  const std::regex key("\"(#[A-Z]+(_[A-Z]+)*_[0-9]{6})\"");
+  std::set<std::string> named;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(VELKU_SOURCE_DIR) / "src")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (std::sregex_iterator found(source.begin(), source.end(), key), end; found != end; ++found)
+      named.insert((*found)[1]);
+  }
+  EXPECT_GT(named.size(), 20u) << "the sources were read";
+  for (const auto& each : named) EXPECT_FALSE(texts.getText(each).empty()) << each;
 }
 
 }  // namespace

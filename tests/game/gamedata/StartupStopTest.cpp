@@ -15,10 +15,19 @@
 namespace velku::test {
 namespace {
 
-class StartupStopTest : public CleanStateTest {};
+class StartupStopTest : public CleanStateTest {
+ protected:
+  void SetUp() override {
+    CleanStateTest::SetUp();
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
+  }
+  TempFolder storage;
+};
 
 // Start-up must not go on to load tables from a package that failed to install.
 TEST_F(StartupStopTest, AFailedPackageShowsTheFailureAndStartUpGoesNoFurther) {
+  // Only the texts that start-up has loaded before the package is in.
+  ASSERT_TRUE(runInStartUp(std::make_shared<LoadEmbedTextDataTask>(), std::make_shared<BatchParam>()));
   std::vector<std::string> toasts;
   StartupPrompts::getInstance().setToastPresenter(
       [&toasts](const std::string& text, const std::function<void()>&) { toasts.push_back(text); });
@@ -32,7 +41,7 @@ TEST_F(StartupStopTest, AFailedPackageShowsTheFailureAndStartUpGoesNoFurther) {
     EXPECT_EQ(runInStartUp(std::make_shared<CheckDownloadResultTask>(), param), !failed);
   }
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_NE(toasts[0].find(GameErrorCode::RESOURCE_ERROR), std::string::npos) << toasts[0];
+  EXPECT_EQ(toasts[0], "요청을 처리하지 못했어요. 오류 코드: " + GameErrorCode::RESOURCE_ERROR);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "ad/ADMobManager.h"
+#include "ad/AdmobContext.h"
 #include "batch/BatchProcessManager.h"
 #include "batch/ui/UpdateHudUITasks.h"
 #include "data/BakeryMapHooks.h"
 #include "data/constants/GameConstants.h"
 #include "data/vo/ItemVO.h"
 #include "game/hud/HudFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/native/AdBanner.h"
+#include "platform/native/SystemBrowser.h"
 #include "view/ui/UIGauge.h"
 #include "view/ui/hud/MainLeftTopUI.h"
 #include "view/ui/hud/MainRightBottomUI.h"
@@ -64,6 +69,24 @@ TEST_F(HudTest, RefreshStepsRedrawTheirPartAndDoNothingWithoutAHud) {
   EXPECT_EQ(labelText(rightTop, "counttext1"), "25");
   EXPECT_EQ(labelText(rightTop, "counttext2"), "1234");
   EXPECT_EQ(labelText(rightTop, "counttext3"), "10") << "cash plus event cash";
+}
+
+TEST_F(HudTest, TheMaterialGaugeFillsAsFarAsTheCapacityAllows) {
+  const struct {
+    int material, capacity;
+    double ratio;
+    const char* caption;
+  } cases[] = {{50, 200, 0.25, "50/200"}, {300, 200, 1, "300/200"}, {7, 0, 1, "7/0"}, {0, 0, 0, "0/0"}};
+  enter(GameStateConstants::IN_GAME_STATE);
+  auto bar = std::dynamic_pointer_cast<MainLeftTopUI>(ui().leftTopUI());
+  for (const auto& c : cases) {
+    HudHooks::getInstance().materialCapacity = [&c] { return c.capacity; };
+    ItemDataManager::getInstance().loseItem("IT00001", UserDataManager::getInstance().user()->material());
+    gain("IT00001", c.material);
+    bar->updateMaterial();
+    EXPECT_DOUBLE_EQ(bar->control<UIGauge>("main_doughgauge")->ratio(), c.ratio) << c.caption;
+    EXPECT_EQ(labelText(*bar, "count1Tf"), c.caption);
+  }
 }
 
 TEST_F(HudTest, DecorationGradeFollowsThePointsAgainstTheCap) {
@@ -150,18 +173,34 @@ TEST_F(HudTest, FifteenStickersShowThePaperWhoseTapStartsTheFever) {
 }
 
 TEST_F(HudTest, TheMenuButtonFlipsTheDockAndTheBanner) {
-  std::vector<bool> banner;
-  HudHooks::getInstance().setAdBannerVisible = [&banner](bool visible) { banner.push_back(visible); };
+  platform::Settings::getInstance().set(AdmobContext::BOTTOM_BANNER_UNIT_SETTING, "unit-bottom");
+  ADMobManager::getInstance().showAdBottomCenter();
+  const auto& banner = *platform::AdBannerService::getInstance().recorder();
   enter(GameStateConstants::IN_GAME_STATE);
   const auto corner = std::dynamic_pointer_cast<MainRightBottomUI>(ui().rightBottomUI());
   const auto dock = corner->control("dock");
   EXPECT_FALSE(dock->visible());
   tapOn(*corner->control("managementBtn"));
   EXPECT_TRUE(dock->visible());
+  EXPECT_FALSE(banner.visible());
   advance(0.3);
   tapOn(*corner->control("managementBtn"));
   EXPECT_FALSE(dock->visible());
-  EXPECT_EQ(banner, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(banner.visible());
+  EXPECT_EQ(banner.creations(), 1);
+}
+
+TEST_F(HudTest, TheCompanionButtonOpensTheStorePage) {
+  std::vector<std::string> opened;
+  platform::SystemBrowser::getInstance().setOpener([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  enter(GameStateConstants::IN_GAME_STATE);
+  const auto side = std::dynamic_pointer_cast<MainRightUI>(ui().layer(UILayerConstants::BASE_UI_LAYER)->getChildAt(1));
+  tapOn(*side->control("saveBtn"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].starts_with("market://details?id=")) << opened[0];
 }
 
 TEST_F(HudTest, TheHeartFeedHoldsTheCashBoxUntilItCompletes) {

@@ -36,6 +36,16 @@ TEST_F(PopupTest, KeyedAddsAreRefusedUntilTheKeyIsCleared) {
   EXPECT_FALSE(root().addObjectAtLayer(4, std::make_shared<platform::Sprite>())) << "no layer 4";
 }
 
+TEST_F(PopupTest, TheKeyRegistryDoesNotKeepAClosedPopupAlive) {
+  auto popup = std::make_shared<platform::Sprite>();
+  const std::weak_ptr<platform::Sprite> watch = popup;
+  ASSERT_TRUE(root().addObjectAtLayer(UILayerConstants::POPUP_LAYER, popup, "quest"));
+  popup->removeFromParent();
+  popup.reset();
+  EXPECT_TRUE(watch.expired()) << "a closed popup is freed before its key is cleared";
+  EXPECT_FALSE(root().isRegistered("quest"));
+}
+
 TEST_F(PopupTest, AKeyedToastFreesItsKeyWhenClosed) {
   const auto keyed = [] { return std::make_shared<ToastPopup>("", ToastOptions{PopupIdentifier::HELP_CNT_ERROR}); };
   auto toast = keyed();

@@ -197,6 +197,7 @@ class FakeNovelPlayer : public NovelPlayer {
   void start(Scene scene, std::function<void()> onEnd) override {
     script = scene.script;
     end = std::move(onEnd);
+    if (script.empty()) finish();
   }
   void finish() {
     end();
@@ -246,6 +247,14 @@ TEST_F(StorySceneTest, ScenesPlayOneAfterTheOtherAndRestoreTheStateTheyStartedIn
   EXPECT_EQ(GameStateManager::getInstance().state(), "in_game");
   EXPECT_EQ(players[1]->script, "line of TQuest1_02.txt");
   players[1]->finish();
+  EXPECT_FALSE(queue().isBusy());
+}
+
+TEST_F(StorySceneTest, AScriptThatEndsAtOnceLeavesNoPlayerBehind) {
+  std::ofstream(app.path() / "assets/KO/script/TQuest1_03.txt").flush();
+  queue().pushAction(scene("TQuest1_03.txt"));
+  ASSERT_EQ(players.size(), 1u);
+  EXPECT_EQ(players[0]->parent(), nullptr);
   EXPECT_FALSE(queue().isBusy());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Settings.h"
 #include "platform/display/Image.h"
 #include "view/ui/UILabel.h"
+#include "platform/native/DrawnDialog.h"
 #include "platform/native/NativeDialog.h"
 #include "platform/display/Touch.h"
 #include "platform/core/WebAddress.h"
@@ -54,6 +55,7 @@ class TitleGateTest : public test::SplashTest {
     return names;
   }
   nlohmann::json savedFile() const {
+    velku::test::finishFrame();
     std::ifstream in(storage.path() / "configs" / "default_uid");
     return nlohmann::json::parse(in, nullptr, false);
   }
@@ -96,6 +98,27 @@ TEST_F(TitleGateTest, FirstStartFadesInTheLogoShowsTheTitleAndGoesOnOnlyOnceTheT
   EXPECT_TRUE(done);
   EXPECT_EQ(savedFile()["config"]["isContracted"], true);
   EXPECT_TRUE(ConfigurationDataManager::getInstance().isContracted());
+}
+
+TEST_F(TitleGateTest, WhenTheSystemDialogFailsTheTermsAreAskedOnTheStageOnce) {
+  int systemAttempts = 0;
+  platform::NativeDialog::getInstance().setBackend([&](const platform::DialogRequest&) -> std::optional<int> {
+    ++systemAttempts;
+    return std::nullopt;
+  });
+  platform::NativeDialog::getInstance().setStage(stage);
+  run({std::make_shared<ShowTitleSplashTask>()});
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_EQ(systemAttempts, 1) << "no retries while the drawn dialog waits";
+  ASSERT_TRUE(stage->getChildByName(platform::DrawnDialog::NAME));
+  EXPECT_EQ(stage->getChildAt(stage->numChildren() - 1)->name(), platform::DrawnDialog::NAME);
+  EXPECT_FALSE(done);
+
+  stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, 518, 496);  // "확인"
+  stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, 518, 496);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(stage->getChildByName(platform::DrawnDialog::NAME), nullptr);
+  EXPECT_EQ(savedFile()["config"]["isContracted"], true);
 }
 
 TEST_F(TitleGateTest, AcceptedTermsGoStraightOnWithTheTitleShowing) {

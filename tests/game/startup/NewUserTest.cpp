@@ -2,6 +2,8 @@
 
 #include "batch/startup/NewUserSteps.h"
 #include "data/ItemDataManager.h"
+#include "platform/display/DisplayEvent.h"
+#include "view/splash/SplashLayers.h"
 #include "data/UserDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/storage/DataLinkageManager.h"
@@ -50,6 +52,26 @@ TEST_F(NewUserTest, OpeningTheBakerySavesTheNameAndHandsOutTheStartingStock) {
   const json expectedSaveData = {{"MN00001", 100007}, {"MN00002", 20},  {"MN00003", 5000},
                                  {"MN00005", 3},      {"IT00001", 200}, {"IT00002", 11}};
   EXPECT_EQ(ItemDataManager::getInstance().saveData(), expectedSaveData) << "zero gains record the present counts";
+}
+
+TEST_F(NewUserTest, ThePageLoadingOverlayCoversTheOpening) {
+  loadItemTable();
+  DataLinkageManager::getInstance().init();
+  std::vector<std::string> seen;
+  auto record = [&](const std::string& what) {
+    return [&seen, what](platform::Event& event) {
+      const auto* shown = dynamic_cast<platform::DisplayObject*>(event.target());
+      seen.push_back(what + " " + shown->name() + " gold " + std::to_string(stockOf("MN00001")));
+    };
+  };
+  platform::DisplayObjectContainer& uiRoot = SplashLayers::getInstance().uiRoot();
+  uiRoot.addEventListener(platform::DisplayEvent::ADDED, record("on"));
+  uiRoot.addEventListener(platform::DisplayEvent::REMOVED, record("off"));
+
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::SHOP_NAME, std::string("빵집"));
+  std::make_shared<OpenNewUserBatch>()->startBatch(param);
+  EXPECT_EQ(seen, (std::vector<std::string>{"on pageloading gold 0", "off pageloading gold 100000"}));
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ class NoticeStepsTest : public SaveFileTest {
     web.server.Get(LoadNoticeProcess::NOTICE_PATH, [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(noticeReply, "application/json");
     });
-    web.server.Get(LoadTimeStampProcess::TIME_PATH, [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"timestamp": 1767139200000})", "application/json");
+    web.server.Get(LoadTimeStampProcess::TIME_PATH, [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(timeReply, "application/json");
     });
     web.start();
     platform::Settings& settings = platform::Settings::getInstance();
@@ -52,6 +52,7 @@ class NoticeStepsTest : public SaveFileTest {
   }
 
   std::string noticeReply;
+  std::string timeReply = R"({"timestamp": 1767139200000})";
   std::vector<std::string> prompts;
   std::function<void()> chooseYes;
   std::vector<std::string> opened;
@@ -103,14 +104,15 @@ TEST_F(NoticeStepsTest, WithoutANoticeHostStartUpGoesOnWithAnEmptyNotice) {
   EXPECT_EQ(NoticeManager::getInstance().linkURL(), "");
 }
 
-TEST_F(NoticeStepsTest, OnlyWebAddressesAreOpened) {
+TEST_F(NoticeStepsTest, OnlyWebAddressesAndStoreLinksAreOpened) {
   platform::SystemBrowser& browser = platform::SystemBrowser::getInstance();
-  for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "market://details?id=x", "http://", "", "intent://x"}) {
+  for (const char* url : {"javascript:alert(1)", "file:///etc/passwd", "market://", "http://", "", "intent://x"}) {
     EXPECT_FALSE(browser.open(url)) << url;
   }
   EXPECT_TRUE(browser.open("HTTPS://example.com/notice"));
   EXPECT_TRUE(browser.open("http://example.com"));
-  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_TRUE(browser.open("market://details?id=com.example.companion")) << "the store's own link";
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(NoticeStepsTest, TheServerTimeStartsTheGameClock) {
@@ -119,6 +121,23 @@ TEST_F(NoticeStepsTest, TheServerTimeStartsTheGameClock) {
   EXPECT_EQ(TimeManager::getInstance().currentTime(), 1767139200000.0);
   platform::Juggler::main().advanceTime(2.0);
   EXPECT_EQ(TimeManager::getInstance().currentTime(), 1767139202000.0) << "ticks once a second";
+}
+
+TEST_F(NoticeStepsTest, AServerTimeWrittenAsTextIsReadToo) {
+  timeReply = R"({"timestamp": "1767139200000"})";
+  StepRun run(std::make_shared<LoadTimeStampProcess>());
+  ASSERT_TRUE(drainUntil([&] { return run.finished(); }));
+  EXPECT_EQ(TimeManager::getInstance().currentTime(), 1767139200000.0);
+}
+
+TEST_F(NoticeStepsTest, AServerTimeThatIsNoNumberLeavesTheDeviceTime) {
+  for (const char* reply : {R"({"timestamp": "soon"})", R"({"timestamp": "nan"})", R"({"timestamp": [1]})"}) {
+    timeReply = reply;
+    const double deviceTime = TimeManager::getInstance().currentTime();
+    StepRun run(std::make_shared<LoadTimeStampProcess>());
+    ASSERT_TRUE(drainUntil([&] { return run.finished(); })) << reply;
+    EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime) << reply;
+  }
 }
 
 TEST_F(NoticeStepsTest, WithoutAServerTimeTheClockRunsOnFromTheDeviceTime) {

@@ -3,10 +3,13 @@
 #include "batch/startup/InitializeGooglePlayTask.h"
 #include "data/UserDataManager.h"
 #include "game/startup/StepRunner.h"
+#include "platform/native/ExtensionContext.h"
+#include "platform/core/Settings.h"
 #include "platform/native/GameServices.h"
+#include "platform/native/RecordingGameServices.h"
 #include "service/FyberManager.h"
 #include "support/TestSupport.h"
-#include "tnk/TnkADManager.h"
+#include "tnk/TNK.h"
 
 namespace velku::test {
 namespace {
@@ -38,6 +41,16 @@ struct ScriptedGameServices : platform::GameServicesBackend {
   std::optional<platform::GameServicesPlayer> player() const override { return signedIn ? signedInPlayer : std::nullopt; }
 };
 
+// The name the offer-wall extension was last given; empty when it was given none.
+std::string tnkUserName() {
+  const auto context = platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID);
+  std::string name;
+  if (!context) return name;
+  for (const auto& call : context->calls())
+    if (call.name == "set_username") name = call.arguments.at(0);
+  return name;
+}
+
 class SignInTest : public CleanStateTest {
  protected:
   // Runs the sign-in step, answering the services' calls until it finishes.
@@ -57,8 +70,16 @@ TEST_F(SignInTest, WithoutGameServicesThePlayerIsTest) {
   ASSERT_TRUE(signIn()) << "the desktop's null services";
   EXPECT_EQ(user().uid(), "test");
   EXPECT_EQ(user().code(), "test");
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "test");
+  EXPECT_EQ(tnkUserName(), "test");
   EXPECT_EQ(FyberManager::getInstance().userId(), "test");
+}
+
+TEST_F(SignInTest, TheDesktopServicesSignInThePlayerTheSettingNames) {
+  platform::Settings::getInstance().set(platform::RecordingGameServicesBackend::PLAYER_SETTING, "g77");
+  ASSERT_TRUE(signIn());
+  EXPECT_EQ(user().uid(), "g77");
+  EXPECT_EQ(tnkUserName(), "g77");
+  EXPECT_EQ(FyberManager::getInstance().userId(), "g77");
 }
 
 TEST_F(SignInTest, EveryWayTheSignInCanFailEndsTheStepWithTest) {
@@ -82,14 +103,14 @@ TEST_F(SignInTest, ASignedInPlayerGivesTheUserId) {
   services->signedInPlayer = platform::GameServicesPlayer{"g0123", "빵순이", "baker"};
   ASSERT_TRUE(signIn(std::move(services)));
   EXPECT_EQ(user().uid(), "g0123");
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "g0123");
+  EXPECT_EQ(tnkUserName(), "g0123");
   EXPECT_EQ(FyberManager::getInstance().userId(), "g0123");
 }
 
 TEST_F(SignInTest, ASignInWithoutAPlayerLeavesTheDefaultUserId) {
   ASSERT_TRUE(signIn(scripted()));
   EXPECT_EQ(user().uid(), UserVO::DEFAULT_UID);
-  EXPECT_EQ(TnkADManager::getInstance().userName(), "");
+  EXPECT_EQ(tnkUserName(), "");
   EXPECT_EQ(FyberManager::getInstance().userId(), "");
 }
 

@@ -104,7 +104,7 @@ TEST_F(LayoutTest, LabelReadsColourSizeAlignmentAndGlow) {
     platform::Color expected;
   };
   for (const Case& c : {Case{"ffffff", 0xFFFFFF}, Case{"0x4a2408", 0x4A2408}, Case{"4a2408", 0x4A2408}, Case{"0", 0},
-                        Case{"333333", 0x333333}, Case{"16777215", 0xFFFFFF}, Case{16777215, 0xFFFFFF}, Case{nullptr, 0}})
+                        Case{"333333", 0x333333}, Case{"16777215", 0x777215}, Case{16777215, 0x777215}, Case{nullptr, 0}})
     EXPECT_EQ(UILabel::readColor(c.color), c.expected) << c.color.dump();
 
   auto label = std::dynamic_pointer_cast<UILabel>(

@@ -1,5 +1,7 @@
 #include "view/RootStageView.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "game/view/ShellFixture.h"
@@ -7,6 +9,8 @@
 #include "platform/core/WallClock.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
+#include "platform/native/ExtensionContext.h"
+#include "tnk/TNK.h"
 
 namespace {
 
@@ -15,6 +19,16 @@ using platform::NativeApplication;
 using velku::RootStageView;
 
 class RootStageViewTest : public velku::test::ShellTest {};
+
+// How often the offer-wall extension was asked to show the exit advert.
+long endingAdverts() {
+  const auto context = platform::NativeExtensions::getInstance().recorder()->context(velku::TNK::CONTEXT_ID);
+  if (!context) return 0;
+  const auto& calls = context->calls();
+  return std::count_if(calls.begin(), calls.end(), [](const platform::ExtensionCall& call) {
+    return call.name == "interstitial_ad" && call.arguments == std::vector<std::string>{"EndingAd"};
+  });
+}
 
 TEST_F(RootStageViewTest, FirstRootMadeIsTheInstanceAndReportsReadyOnStage) {
   int ready = 0;
@@ -35,7 +49,7 @@ TEST_F(RootStageViewTest, BackAndEscapeShowTheExitAdvertEachTimeAndNeverQuit) {
   for (KeyCode key : {KeyCode::Back, KeyCode::Back, KeyCode::Escape}) {
     EXPECT_TRUE(NativeApplication::getInstance().dispatchKeyDown(key));
   }
-  EXPECT_EQ(countLog("tnk: showEndingAd: EndingAd"), 3);
+  EXPECT_EQ(endingAdverts(), 3);
   EXPECT_FALSE(NativeApplication::getInstance().isExitRequested());
 
   root.notReadyToExit();
@@ -72,7 +86,7 @@ TEST_F(RootStageViewTest, DeactivationPausesAndActivationResumesAndRearms) {
   EXPECT_TRUE(window.fullScreen);
   EXPECT_TRUE(stage->hasFocus());
   EXPECT_TRUE(application.dispatchKeyDown(KeyCode::Back));
-  EXPECT_EQ(countLog("tnk: showEndingAd: EndingAd"), 1);
+  EXPECT_EQ(endingAdverts(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/app/Application.h"
 #include "platform/core/WallClock.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -40,6 +41,15 @@ TEST_F(HeadlessBackendTest, ScreenshotDrawsTheStageAtItsSize) {
   SDL_FreeSurface(picture);
   SDL_FreeSurface(loaded);
   EXPECT_FALSE(backend.screenshot(&stage, folder.path() / "missing" / "a.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnimationStep, AFrameAfterALongWaitMovesTheAnimationsByATenthAtMost) {
+  const std::pair<double, double> steps[] = {{1.0 / 60, 1.0 / 60}, {0.1, 0.1}, {0.5, 0.1}, {12.0, 0.1}};
+  for (const auto& [frame, step] : steps) EXPECT_DOUBLE_EQ(platform::Application::animationStep(frame), step) << frame;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ HudHooks::HudHooks() {
     log("no batch " + batch + " yet");
     if (onComplete) onComplete();
   };
-  setAdBannerVisible = [](bool) {};
   materialCapacity = [] { return 0; };
   floorObjectAt = [](int, int) { return nullptr; };
   isFeverLeaderPresent = [] { return false; };

@@ -27,7 +27,6 @@ class HudHooks : public platform::Singleton<HudHooks> {
   std::function<void(const std::string& screen, Done onHidden)> openScreen;
   // Starts the batch of that class name with the parameters; `onComplete` runs when it completes.
   std::function<void(const std::string& batch, BatchParamPtr param, Done onComplete)> startBatch;
-  std::function<void(bool visible)> setAdBannerVisible;
   // Sum of the material capacities of the furniture on the over layer of the map on show.
   std::function<int()> materialCapacity;
   // The object on that tile of the floor layer of the map on show, or null.

@@ -112,7 +112,7 @@ void MainLeftTopUI::updateMaterial() {
   const int material = owner().material();
   const int capacity = HudHooks::getInstance().materialCapacity();
   if (const auto gauge = control<UIGauge>("main_doughgauge"))
-    gauge->setRatio(capacity > 0 ? static_cast<double>(material) / capacity : 0);
+    gauge->setRatio(capacity > 0 ? static_cast<double>(material) / capacity : (material > 0 ? 1 : 0));
   setLabel("count1Tf", fraction(material, capacity));
 }
 

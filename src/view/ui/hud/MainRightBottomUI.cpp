@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ad/ADMobManager.h"
 #include "data/ItemDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/vo/ItemVO.h"
@@ -97,11 +98,15 @@ void MainRightBottomUI::onTap(const std::string& id) {
     const auto dock = findChildByID("dock");
     if (!dock) return;
     dock->setVisible(!dock->visible());
-    hooks.setAdBannerVisible(!dock->visible());
+    if (dock->visible()) {
+      ADMobManager::getInstance().hideAdBanner();
+    } else {
+      ADMobManager::getInstance().showAdBanner();
+    }
   } else if (id == "letter") {
     if (!batchRunning_ && !hooks.isMailboxOpen()) runInSlot("ShowLetterPopupBatch", std::make_shared<BatchParam>());
   } else if (id == "decoBtn") {
-    hooks.setAdBannerVisible(false);
+    ADMobManager::getInstance().hideAdBanner();
     if (batchRunning_) return;
     hooks.clearRouteCache();
     runInSlot("StartDecoModeBatch", std::make_shared<BatchParam>());

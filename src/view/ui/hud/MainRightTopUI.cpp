@@ -1,5 +1,6 @@
 #include "view/ui/hud/MainRightTopUI.h"
 
+#include "ad/ADMobManager.h"
 #include "data/ItemDataManager.h"
 #include "data/MilestoneConst.h"
 #include "data/TextDataManager.h"
@@ -20,9 +21,8 @@ int stockOf(const std::string& code) {
 }
 
 void openScreen(const std::string& screen) {
-  HudHooks& hooks = HudHooks::getInstance();
-  hooks.setAdBannerVisible(false);
-  hooks.openScreen(screen, nullptr);
+  ADMobManager::getInstance().hideAdBanner();
+  HudHooks::getInstance().openScreen(screen, nullptr);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void MainRightTopUI::update(const std::any&) {
 
 void MainRightTopUI::onTap(const std::string& id) {
   if (id == "main_heartbox") {
-    HudHooks::getInstance().setAdBannerVisible(false);
+    ADMobManager::getInstance().hideAdBanner();
     if (!feedRunning_) startHeartFeed();
   } else if (id == "main_cashgoldbox1" || (id == "main_cashgoldbox2" && !feedRunning_)) {
     openScreen("FreeShopPopup");

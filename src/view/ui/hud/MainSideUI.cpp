@@ -1,5 +1,6 @@
 #include "view/ui/hud/MainSideUI.h"
 
+#include "ad/ADMobManager.h"
 #include "data/constants/GameConstants.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
@@ -40,9 +41,8 @@ MainLeftBottomUI::MainLeftBottomUI() : HudPart(LAYOUT, Folder::PACKAGE) {
 
 void MainLeftBottomUI::onTap(const std::string& id) {
   if (id != "freeshopBtn") return;
-  HudHooks& hooks = HudHooks::getInstance();
-  hooks.setAdBannerVisible(false);
-  hooks.openScreen("FreeShopPopup", nullptr);
+  ADMobManager::getInstance().hideAdBanner();
+  HudHooks::getInstance().openScreen("FreeShopPopup", nullptr);
 }
 
 // Only taken off between HUD builds: the quest manager refreshes it while another HUD shows.

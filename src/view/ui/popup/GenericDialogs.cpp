@@ -1,5 +1,6 @@
 #include "view/ui/popup/GenericDialogs.h"
 
+#include "ad/ADMobManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureValueObject.h"
@@ -18,7 +19,7 @@ namespace velku {
 
 namespace {
 
-// The bottom banner is always in use, so toasts and questions sit above it.
+// Toasts and questions sit above the bottom banner while banners are in use.
 constexpr double ABOVE_BANNER = 0.38;
 
 ToastPopup* lastToast = nullptr;
@@ -28,7 +29,9 @@ void setMessage(const AbstractUIComp& popup, const std::string& text) {
   if (auto label = std::dynamic_pointer_cast<UILabel>(popup.findChildByID("descTf1"))) label->setText(text);
 }
 
-void placeAboveBanner(AbstractPopup& popup) { popup.setY(static_cast<float>(GameConstants::SCREEN_HEIGHT * ABOVE_BANNER)); }
+void placeAboveBanner(AbstractPopup& popup) {
+  if (ADMobManager::getInstance().isAd()) popup.setY(static_cast<float>(GameConstants::SCREEN_HEIGHT * ABOVE_BANNER));
+}
 
 // The catalogue picture of an item, or the quest icon of the same code; null when neither exists.
 std::shared_ptr<TextureValueObject> itemPicture(const std::string& code) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Singleton.h"
+
+namespace velku {
+
+// The services that the hand-over to play starts, each installed by its own feature; until then
+// the hand-over passes it over.
+class PlayStartHooks : public platform::Singleton<PlayStartHooks> {
+ public:
+  // Starts the timer that brings normal customers into the bakery.
+  std::function<void()> startSpawnNormalCustomer;
+  // Starts the quests of the player's stage of play.
+  std::function<void()> invokeQuests;
+
+ private:
+  friend class platform::Singleton<PlayStartHooks>;
+  PlayStartHooks() = default;
+};
+
+}  // namespace velku

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+// The service ids an installation would set; without them the services are skipped.
+constexpr const char* SERVICE_SETTINGS =
+    "VELKU_SHORTCUT_STORE_ID=kr.example.velku VELKU_SHORTCUT_ACTIVITY=Main "
+    "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1";
+constexpr const char* TO_PLAY = "wait-state in_game 60\n";
+// The menu button of the right-bottom corner opens and closes the dock.
+constexpr const char* MENU_BUTTON = "tap name managementBtn\nwait 0.3\n";
+constexpr std::uint32_t BANNER_FILL = 0x3b6fb6;
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) result.push_back(line);
+  return result;
+}
+
+// The extension calls of a `print services`, in order.
+std::vector<std::string> tnkCalls(const std::string& out) {
+  std::vector<std::string> calls;
+  for (const auto& line : lines(out))
+    if (line.starts_with("tnk ")) calls.push_back(line.substr(4));
+  return calls;
+}
+
+bool hasLine(const std::string& out, const std::string& wanted) {
+  const auto all = lines(out);
+  return std::find(all.begin(), all.end(), wanted) != all.end();
+}
+
+TEST(PlatformServices, AFirstStartBringsUpTheOfferWallAndNoBannerDuringTheTutorial) {
+  GameRunner game;
+  const auto run = game.run(std::string(TO_PLAY) + "print services\n", {"--headless"}, SERVICE_SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(tnkCalls(run.out), (std::vector<std::string>{"tnk_query_points",
+                                                         "addshortcut Vader Velku Bakery kr.example.velku Main",
+                                                         "prepare_interstitial_ad EndingAd", "set_username test"}))
+      << run.out;
+  EXPECT_TRUE(hasLine(run.out, "banner none")) << run.out;
+}
+
+TEST(PlatformServices, TheBackKeyShowsTheExitAdvertWhoseCloseDecidesWhetherTheGameEnds) {
+  GameRunner game;
+  const std::string script = std::string(TO_PLAY) +
+                             "key back\n"
+                             "native tnk close_interstitial_ad 1\nwait 0.1\n"
+                             "print services\nprint state\n"
+                             "native tnk close_interstitial_ad 2\nwait 0.1\n"
+                             "print state\n";
+  const auto run = game.run(script, {"--headless"}, SERVICE_SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto calls = tnkCalls(run.out);
+  ASSERT_GE(calls.size(), 2u) << run.out;
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+            (std::vector<std::string>{"interstitial_ad EndingAd", "prepare_interstitial_ad EndingAd"}));
+  const auto all = lines(run.out);
+  EXPECT_EQ(std::count(all.begin(), all.end(), "state in_game"), 1) << "the second close ends the run before its print";
+  EXPECT_EQ(all.back(), "state in_game");
+}
+
+TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt) {
+  GameRunner game;
+  ASSERT_EQ(game.run(TO_PLAY, {"--headless"}, SERVICE_SETTINGS).status, 0);
+  const auto saveFile = game.file("storage") / "configs" / "default_uid";
+  json save = json::parse(std::ifstream(saveFile), nullptr, false);
+  ASSERT_TRUE(save.is_object());
+  save["quest"] = {{"lastNormalIndex", 5}};
+  std::ofstream(saveFile) << save.dump();
+
+  // The notice popup of a finished tutorial comes first; the banner stays over it, as a native view.
+  const std::string script = std::string(TO_PLAY) + "wait 1\ntap name closeBtn\nwait 0.6\nshot banner.png\nprint services\n" + MENU_BUTTON +
+                             "shot dock.png\nprint services\n" + MENU_BUTTON + "shot closed.png\nprint services\n";
+  const auto run = game.run(script, {"--headless"}, SERVICE_SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> banner;
+  for (const auto& line : lines(run.out))
+    if (line.starts_with("banner ")) banner.push_back(line);
+  EXPECT_EQ(banner, (std::vector<std::string>{"banner shown", "banner hidden", "banner shown"}));
+
+  // A point of the strip left of its label, and one of the picture above it.
+  for (const auto& [shot, shown] : {std::pair{"banner.png", true}, {"dock.png", false}, {"closed.png", true}}) {
+    Picture picture(game.file(shot));
+    ASSERT_TRUE(picture.loaded()) << shot;
+    EXPECT_EQ(picture.rgb(360, 680) == BANNER_FILL, shown) << shot;
+    EXPECT_NE(picture.rgb(360, 560), BANNER_FILL) << shot;
+  }
+}
+
+}  // namespace
