@@ -51,6 +51,13 @@ bool near(std::uint32_t rgb, std::uint32_t expected) {
   return true;
 }
 
+// The colour under the tutorial's grey tint (0xAAAAAA), which covers the whole map of a new player.
+std::uint32_t greyed(std::uint32_t rgb) {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16}) out |= (((rgb >> shift) & 0xFF) * 0xAA / 0xFF) << shift;
+  return out;
+}
+
 TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   GameRunner game;
   const auto first = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
@@ -91,12 +98,12 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   ASSERT_TRUE(shot.loaded());
   const Camera camera{80, 2040, 1};
   const auto floor = onScreen(camera, 9, 8, 0, 40);
-  EXPECT_TRUE(near(shot.rgb(floor.first, floor.second), 0xF1DFB8)) << std::hex << shot.rgb(floor.first, floor.second);
+  EXPECT_TRUE(near(shot.rgb(floor.first, floor.second), greyed(0xF1DFB8))) << std::hex << shot.rgb(floor.first, floor.second);
   const auto oven = onScreen(camera, 7, 7, 40, 30);
-  EXPECT_TRUE(near(shot.rgb(oven.first, oven.second), 0x994431)) << std::hex << shot.rgb(oven.first, oven.second);
+  EXPECT_TRUE(near(shot.rgb(oven.first, oven.second), greyed(0x994431))) << std::hex << shot.rgb(oven.first, oven.second);
   const auto wall = onScreen(camera, 9, 6, -40, -60);
   const std::uint32_t wallColour = shot.rgb(wall.first, wall.second);
-  EXPECT_FALSE(near(wallColour, 0x86BD62)) << "a wall, not the village green: " << std::hex << wallColour;
+  EXPECT_FALSE(near(wallColour, greyed(0x86BD62))) << "a wall, not the village green: " << std::hex << wallColour;
 }
 
 TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
