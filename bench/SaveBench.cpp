@@ -1,22 +1,35 @@
-// Saving one slot of a full bakery's save against a bare atomic write of the same bytes.
+// Saving slots of a full bakery's save: what the main thread pays, the whole save against a bare
+// atomic write that makes the same system calls, and how many writes the saves of one frame make.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "Limits.h"
 #include "data/storage/LocalDataStorageModule.h"
 #include "data/storage/SaveDataClassification.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/storage/FileStorage.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/StorageRoots.h"
 
 namespace {
 
 using nlohmann::json;
 using SDC = velku::SaveDataClassification;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kMainThreadLimitMs = 0.5;
+// Serialising the store and the calls through the file system layer, on top of the bare calls.
+constexpr double kWholeSaveLimit = 1.2;
 
 std::string padded(int n, int width) {
   std::string digits = std::to_string(n);
@@ -74,43 +87,132 @@ class StorageFolder {
   std::filesystem::path path_;
 };
 
-void BM_SaveOneSlotOfAFullBakery(benchmark::State& state) {
+// The operating system's file system, counting the files it creates (one a write of the save).
+class CountingFileSystem final : public platform::FileSystem {
+ public:
+  std::atomic<int> filesCreated = 0;
+
+  std::error_code readAll(const std::filesystem::path& f, std::string& c) override { return real().readAll(f, c); }
+  bool exists(const std::filesystem::path& f) override { return real().exists(f); }
+  std::error_code createFolders(const std::filesystem::path& f) override { return real().createFolders(f); }
+  std::error_code create(const std::filesystem::path& f, std::unique_ptr<platform::WritableFile>& out) override {
+    ++filesCreated;
+    return real().create(f, out);
+  }
+  std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return real().rename(from, to);
+  }
+  std::error_code link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    return real().link(from, to);
+  }
+  std::error_code remove(const std::filesystem::path& f) override { return real().remove(f); }
+  std::error_code syncFolder(const std::filesystem::path& f) override { return real().syncFolder(f); }
+
+ private:
+  static platform::FileSystem& real() { return platform::FileSystem::real(); }
+};
+
+// The save module on a fresh folder, holding a full bakery.
+struct SavingBakery {
+  SavingBakery() : module(files) {
+    platform::StorageRoots::configure(folder.path(), folder.path());
+    module.init();
+    for (const auto& [slot, value] : bakery.items()) module.save(slot, value);
+    endFrame();
+    files.filesCreated = 0;
+  }
+
+  static void endFrame() {
+    platform::MainThreadQueue::instance().drain();
+    platform::waitForStorageThread();
+  }
+
   StorageFolder folder;
-  platform::StorageRoots::configure(folder.path(), folder.path());
+  CountingFileSystem files;
   velku::LocalDataStorageModule module;
-  module.init();
-  const json bakery = fullBakery();
-  for (const auto& [slot, value] : bakery.items()) module.save(slot, value);
-  json oven = bakery[SDC::OVEN];
+  json bakery = fullBakery();
+};
+
+// What AtomicFile::write asks of the system, called directly: the folder checked, the temporary
+// written and flushed, the backup linked and renamed into place, the temporary renamed over the
+// file and the folder flushed.
+bool bareAtomicWrite(const std::filesystem::path& folder, const std::string& text) {
+  const std::string target = (folder / "save").string(), temporary = target + ".tmp";
+  const std::string backup = target + ".bak", backupTemporary = backup + ".tmp";
+  struct stat info{};
+  if (::stat(folder.c_str(), &info) != 0) return false;
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !written) return false;
+  if (::stat(target.c_str(), &info) == 0) {
+    ::unlink(backupTemporary.c_str());
+    if (::link(target.c_str(), backupTemporary.c_str()) != 0 || ::rename(backupTemporary.c_str(), backup.c_str()) != 0)
+      return false;
+  }
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return false;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return false;
+  const bool synced = ::fsync(dir) == 0;
+  return ::close(dir) == 0 && synced;
+}
+
+double msPerIteration(Clock::duration total, const benchmark::State& state) {
+  return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+}
+
+// One slot saved and its frame ended, against serialising the same store and the bare write, in
+// turn so that both meet the same disk.
+void BM_SaveOverBareAtomicWrite(benchmark::State& state) {
+  SavingBakery saving;
+  StorageFolder bareFolder;
+  json oven = saving.bakery[SDC::OVEN];
+  json bare = saving.bakery;
   int n = 0;
+  Clock::duration mainThread{}, whole{}, bareWrite{};
   for (auto _ : state) {
     oven["1"] = std::to_string(++n);
-    module.save(SDC::OVEN, oven);
+    const auto t0 = Clock::now();
+    saving.module.save(SDC::OVEN, oven);
+    platform::MainThreadQueue::instance().drain();
+    const auto t1 = Clock::now();
+    platform::waitForStorageThread();
+    const auto t2 = Clock::now();
+    bare[SDC::OVEN]["1"] = std::to_string(n);
+    if (!bareAtomicWrite(bareFolder.path(), bare.dump())) {
+      state.SkipWithError("the bare write failed");
+      return;
+    }
+    mainThread += t1 - t0;
+    whole += t2 - t0;
+    bareWrite += Clock::now() - t2;
   }
-  state.counters["bytes"] = static_cast<double>(module.JsonStringify().size());
+  state.counters["bytes"] = static_cast<double>(saving.module.JsonStringify().size());
+  state.counters["save_ms"] = msPerIteration(whole, state);
+  state.counters["bare_ms"] = msPerIteration(bareWrite, state);
+  bench::expectAtMost(state, "save: main thread ms", msPerIteration(mainThread, state), kMainThreadLimitMs);
+  bench::expectAtMost(state, "save over a bare write of the same calls",
+                      msPerIteration(whole, state) / msPerIteration(bareWrite, state), kWholeSaveLimit);
 }
-BENCHMARK(BM_SaveOneSlotOfAFullBakery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOverBareAtomicWrite)->Unit(benchmark::kMillisecond);
 
-// Serialise, write, flush to the device and rename over the file; nothing else.
-void BM_BareAtomicWriteOfTheSameBytes(benchmark::State& state) {
-  StorageFolder folder;
-  const std::string target = (folder.path() / "save").string();
-  const std::string temporary = target + ".tmp";
-  json bakery = fullBakery();
+// A batch that saves five slots in one frame.
+void BM_FiveSavesInOneFrame(benchmark::State& state) {
+  SavingBakery saving;
+  const std::string* const kSlots[] = {&SDC::ITEM, &SDC::BREAD, &SDC::OVEN, &SDC::USERDATA, &SDC::MILESTONE};
   int n = 0;
   for (auto _ : state) {
-    bakery[SDC::OVEN]["1"] = std::to_string(++n);
-    const std::string text = bakery.dump();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
-      state.SkipWithError("write failed");
-      break;
+    ++n;
+    for (const std::string* slot : kSlots) {
+      json value = saving.bakery[*slot];
+      value["bench"] = n;
+      saving.module.save(*slot, value);
     }
-    ::close(fd);
-    ::rename(temporary.c_str(), target.c_str());
+    SavingBakery::endFrame();
   }
-  state.counters["bytes"] = static_cast<double>(bakery.dump().size());
+  bench::expectAtMost(state, "writes for five saves in one frame",
+                      static_cast<double>(saving.files.filesCreated) / static_cast<double>(state.iterations()), 1);
 }
-BENCHMARK(BM_BareAtomicWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiveSavesInOneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

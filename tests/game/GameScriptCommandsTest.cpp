@@ -30,9 +30,9 @@ class GameScriptCommandsTest : public test::GameDataTest {
     return text.str();
   }
   static int stockOf(const std::string& code) { return ItemDataManager::getInstance().findItemByCode(code)->cnt(); }
-  // The save once the background writes are done.
+  // The save once the frame's writes are done.
   nlohmann::json save() {
-    platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(5));
+    test::finishFrame();
     return nlohmann::json::parse(saveText(), nullptr, false);
   }
 
@@ -52,7 +52,7 @@ TEST_F(GameScriptCommandsTest, GiveAddsToTheStockAndSavesTheItemSlot) {
 
 TEST_F(GameScriptCommandsTest, AGiftThatCannotBeMadeFailsAndWritesNothing) {
   test::runScript("give MN00001 2147483000\n", host);
-  platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(5));
+  test::finishFrame();
   const std::string saved = saveText();
   struct Case {
     const char* script;
@@ -69,6 +69,7 @@ TEST_F(GameScriptCommandsTest, AGiftThatCannotBeMadeFailsAndWritesNothing) {
     EXPECT_EQ(runner.failure(), c.failure);
   }
   EXPECT_EQ(stockOf("MN00001"), 2147483000);
+  test::finishFrame();
   EXPECT_EQ(saveText(), saved);
 }
 

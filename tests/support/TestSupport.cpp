@@ -8,8 +8,10 @@
 
 #include "data/constants/GameConstants.h"
 #include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/WallClock.h"
+#include "platform/storage/FileStorage.h"
 
 namespace velku::test {
 
@@ -21,6 +23,11 @@ std::int64_t localTimeMs(int year, int month, int day, int hour) {
   local.tm_hour = hour;
   local.tm_isdst = -1;
   return static_cast<std::int64_t>(std::mktime(&local)) * 1000;
+}
+
+void finishFrame() {
+  platform::MainThreadQueue::instance().drain();
+  platform::waitForStorageThread();
 }
 
 TempFolder::TempFolder() {

@@ -11,6 +11,10 @@ namespace velku::test {
 // Milliseconds since the epoch of a local date and time (month from 1).
 std::int64_t localTimeMs(int year, int month, int day, int hour = 12);
 
+// What the frame loop does after a frame: runs the work posted to the main thread (the saves of
+// the frame among it) and waits until the storage thread has written what was asked.
+void finishFrame();
+
 // A fresh folder under the system temp folder, removed with the object.
 class TempFolder {
  public:

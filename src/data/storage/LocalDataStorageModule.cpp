@@ -8,7 +8,9 @@
 #include "data/event/GameDataEvent.h"
 #include "data/storage/SaveFileName.h"
 #include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/WallClock.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
 
 namespace velku {
@@ -36,9 +38,14 @@ std::filesystem::path LocalDataStorageModule::fileFor(const std::string& userCod
   return platform::StorageRoots::resolve(PathManager::LOCAL_DATA_PATH + saveFileName(userCode));
 }
 
+LocalDataStorageModule::~LocalDataStorageModule() {
+  if (writeScheduled_) finishPendingWrite();
+}
+
 void LocalDataStorageModule::init() { openSaveFile(); }
 
 void LocalDataStorageModule::openSaveFile() {
+  finishPendingWrite();
   file_.emplace(fileFor(userCode_()), fs_);
   file_->removeTemporaries();
   store_ = nlohmann::json::object();
@@ -105,6 +112,7 @@ void LocalDataStorageModule::load(const std::string& target, const nlohmann::jso
 }
 
 void LocalDataStorageModule::reset() {
+  finishPendingWrite();
   store_ = nlohmann::json::object();
   liveSlots_.clear();
   unusable_.clear();
@@ -127,6 +135,7 @@ std::string LocalDataStorageModule::JsonStringify() const {
 }
 
 void LocalDataStorageModule::sync(const std::string&, const std::function<void()>& callback) {
+  finishPendingWrite();
   file_.emplace(fileFor(userCode_()), fs_);
   writeStore();
   if (callback) callback();
@@ -143,17 +152,36 @@ nlohmann::json LocalDataStorageModule::slotValue(const std::string& target) cons
 }
 
 void LocalDataStorageModule::writeStore() {
+  if (writeScheduled_) return;
+  writeScheduled_ = true;
+  platform::MainThreadQueue::instance().post([this, alive = std::weak_ptr<int>(alive_)] {
+    if (!alive.expired() && writeScheduled_) writeNow();
+  });
+}
+
+void LocalDataStorageModule::writeNow() {
+  writeScheduled_ = false;
   if (!file_) {
     platform::logError(LogTag::DATA_SAVE, "save before the save file was opened; kept in memory only");
     return;
   }
-  if (!moveAsidePending()) {
-    platform::logError(LogTag::DATA_SAVE, "not saved: an unusable save is still in the way");
-    return;
+  if (!unusable_.empty()) {
+    platform::waitForStorageThread();  // the file system is only used from one thread at a time
+    if (!moveAsidePending()) {
+      platform::logError(LogTag::DATA_SAVE, "not saved: an unusable save is still in the way");
+      return;
+    }
   }
-  if (auto error = file_->write(JsonStringify()))
-    platform::logError(LogTag::DATA_SAVE, "cannot save " + file_->target().string() + ": " + error.message() +
-                                              "; the next save tries again");
+  platform::runOnStorageThread([file = *file_, text = JsonStringify()]() mutable {
+    if (auto error = file.write(text))
+      platform::logError(LogTag::DATA_SAVE, "cannot save " + file.target().string() + ": " + error.message() +
+                                                "; the next save tries again");
+  });
+}
+
+void LocalDataStorageModule::finishPendingWrite() {
+  if (writeScheduled_) writeNow();
+  platform::waitForStorageThread();
 }
 
 void LocalDataStorageModule::sendSuccess(const nlohmann::json& data) {

@@ -14,8 +14,9 @@
 namespace velku {
 
 // The save file: one JSON object of slots in "configs/" of the private storage folder, named by the
-// user code. Every save rewrites the whole file at once, replacing it in one step and keeping the
-// previous save as "<name>.bak". A file that cannot be used is never written over: it is moved
+// user code. The saves of one frame make one write of the whole file, done on the storage thread
+// after the frame (in the order asked): it replaces the file in one step, keeping the previous save
+// as "<name>.bak". A file that cannot be used is never written over: it is moved
 // aside as "<name>.unreadable-<time>" and the backup is tried. A failed write is logged and
 // leaves the value in the store; the next save writes it again.
 class LocalDataStorageModule : public AbstractDataStorageModule {
@@ -23,10 +24,14 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   using UserCodeSource = std::function<std::string()>;
 
   explicit LocalDataStorageModule(platform::FileSystem& fileSystem = platform::FileSystem::real());
+  // Writes a save still waiting for the end of the frame, and waits for it.
+  ~LocalDataStorageModule() override;
+  LocalDataStorageModule(const LocalDataStorageModule&) = delete;
+  LocalDataStorageModule& operator=(const LocalDataStorageModule&) = delete;
 
   // Opens the save file of the current user code; sets GameConstants::LOCALFILE_EXIST.
   void init() override;
-  // Sets the slot and rewrites the file, then sends DATA_ACTION_SUCCESS with the data; the
+  // Sets the slot and asks for the file to be written after this frame, then sends DATA_ACTION_SUCCESS with the data; the
   // callback is not called.
   void save(const std::string& target, const nlohmann::json& data, StorageCallback callback = {}) override;
   // Calls back at once with the slot's value (null when absent), then sends DATA_ACTION_SUCCESS.
@@ -51,7 +56,11 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   std::optional<nlohmann::json> readSave(const std::filesystem::path& file);
   void moveAsideUnusable(const std::filesystem::path& file);
   bool moveAsidePending();
+  // Asks for one write of the whole store when the frame's work is done.
   void writeStore();
+  void writeNow();
+  // Before the file is read, removed or changed: the writes asked for are done first.
+  void finishPendingWrite();
   nlohmann::json slotValue(const std::string& target) const;
   std::filesystem::path fileFor(const std::string& userCode) const;
   void sendSuccess(const nlohmann::json& data);
@@ -63,6 +72,8 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   std::map<std::string, std::shared_ptr<const nlohmann::json>> liveSlots_;
   // Unusable files that could not yet be moved aside; nothing is written while one is left.
   std::vector<std::filesystem::path> unusable_;
+  bool writeScheduled_ = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace velku

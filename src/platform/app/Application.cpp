@@ -7,6 +7,7 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/sound/SoundBackend.h"
 
 namespace platform {
@@ -48,7 +49,12 @@ int Application::run(const std::function<void(NativeStage&)>& start) {
   stage_ = std::make_unique<NativeStage>(*backend_, backend_->drawableWidth(), backend_->drawableHeight());
   start(*stage_);
   for (;;) {
-    if (std::optional<int> status = frame()) return *status;
+    if (std::optional<int> status = frame()) {
+      // What the last frame asked to save is written before the run ends.
+      MainThreadQueue::instance().drain();
+      waitForStorageThread();
+      return *status;
+    }
   }
 }
 

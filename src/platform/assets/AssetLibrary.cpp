@@ -2,9 +2,13 @@
 
 #include <pugixml.hpp>
 
+#include <SDL.h>
+
 #include "platform/assets/Bitmap.h"
+#include "platform/assets/PicturesAhead.h"
 #include "platform/core/Logger.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/sound/Sound.h"
@@ -35,6 +39,8 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromBytes(std::vector<std::uint8_t> 
   return library;
 }
 
+AssetLibrary::~AssetLibrary() = default;
+
 bool AssetLibrary::hasClass(const std::string& name) const { return classes_.contains(name); }
 
 std::optional<AssetKind> AssetLibrary::kindOf(const std::string& name) const {
@@ -64,9 +70,12 @@ AssetInstance AssetLibrary::makeInstance(const std::string& name) const {
     return {};
   }
   switch (*kind) {
-    case AssetKind::Bitmap: return makeBitmap(name);
-    case AssetKind::Animation: return makeClip(name);
-    case AssetKind::Sound: return makeSound(name);
+    case AssetKind::Bitmap:
+      return makeBitmap(name);
+    case AssetKind::Animation:
+      return makeClip(name);
+    case AssetKind::Sound:
+      return makeSound(name);
   }
   return {};
 }
@@ -83,16 +92,22 @@ const AssetClassEntry* AssetLibrary::findClassOfKind(const std::string& name, As
 std::shared_ptr<Bitmap> AssetLibrary::makeBitmap(const std::string& name) const {
   const auto* entry = findClassOfKind(name, AssetKind::Bitmap);
   if (entry == nullptr) return nullptr;
-  auto bitmap = Bitmap::decode(dataOf(*entry));
-  if (!bitmap) logError(TAG, "the picture \"" + name + "\" cannot be decoded");
-  return bitmap;
+  std::string error;
+  SDL_Surface* picture = decodePicture(name, *entry, error);
+  if (picture == nullptr) {
+    logError(TAG, "the picture \"" + name + "\" cannot be decoded: " + error);
+    return nullptr;
+  }
+  return std::make_shared<Bitmap>(picture);
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const {
   const auto* entry = findClassOfKind(name, AssetKind::Animation);
   if (entry == nullptr) return nullptr;
-  const auto data = dataOf(*entry);
-  const auto sheet = Texture::fromMemory(data.data(), data.size());
+  std::string error;
+  SDL_Surface* picture = decodePicture(name, *entry, error);
+  const auto sheet = Texture::fromSurface(picture);
+  SDL_FreeSurface(picture);
   auto frames = TextureAtlas(sheet, entry->atlasXml).getTextures(entry->framePrefix);
   if (!sheet->valid() || frames.empty()) {
     logError(TAG, "the animation \"" + name + "\" has no frames to show");
@@ -110,7 +125,20 @@ std::shared_ptr<const Sound> AssetLibrary::makeSound(const std::string& name) co
   return sound;
 }
 
+SDL_Surface* AssetLibrary::decodePicture(const std::string& name, const AssetClassEntry& entry,
+                                         std::string& error) const {
+  return ahead_ ? ahead_->take(name, dataOf(entry), error) : PictureDecoder::decode(dataOf(entry), error);
+}
+
+void AssetLibrary::decodePicturesAhead() {
+  std::vector<PicturesAhead::Picture> pictures;
+  for (const auto& [name, entry] : classes_)
+    if (entry.kind != AssetKind::Sound) pictures.emplace_back(name, dataOf(entry));
+  ahead_ = std::make_unique<PicturesAhead>(file_, pictures);
+}
+
 void AssetLibrary::unload() {
+  ahead_.reset();
   if (file_) SoundMixer::getInstance().backend().stopSoundsFrom(file_.get());
   classes_.clear();
   sounds_.clear();

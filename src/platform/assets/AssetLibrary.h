@@ -11,10 +11,13 @@
 #include "platform/assets/AssetInstance.h"
 #include "platform/assets/AssetLibraryFormat.h"
 
+struct SDL_Surface;
+
 namespace platform {
 
 class Bitmap;
 class MovieClip;
+class PicturesAhead;
 class Sound;
 
 // A loaded asset library: its classes by name, each made into a new instance on request.
@@ -22,6 +25,9 @@ class AssetLibrary {
  public:
   // Reads a library file; null on bad input, with the reason in error.
   static std::shared_ptr<AssetLibrary> fromBytes(std::vector<std::uint8_t> file, std::string& error);
+  ~AssetLibrary();
+  AssetLibrary(const AssetLibrary&) = delete;
+  AssetLibrary& operator=(const AssetLibrary&) = delete;
 
   bool hasClass(const std::string& name) const;
   std::optional<AssetKind> kindOf(const std::string& name) const;
@@ -37,18 +43,25 @@ class AssetLibrary {
   std::shared_ptr<MovieClip> makeClip(const std::string& name) const;
   std::shared_ptr<const Sound> makeSound(const std::string& name) const;
 
+  // Starts decoding every picture of the library (bitmaps and animation sheets) on worker
+  // threads; the makers then take the decoded pixels.
+  void decodePicturesAhead();
+
   // Stops the library's sounds and drops its classes; it makes nothing afterwards.
   void unload();
 
  private:
   AssetLibrary() = default;
   const AssetClassEntry* findClassOfKind(const std::string& name, AssetKind kind) const;
+  // The class's picture in the renderer's format (the caller frees it), or null with the reason.
+  SDL_Surface* decodePicture(const std::string& name, const AssetClassEntry& entry, std::string& error) const;
 
   std::shared_ptr<const std::vector<std::uint8_t>> file_;
   std::size_t dataOffset_ = 0;
   std::map<std::string, AssetClassEntry> classes_;
   // Sounds are immutable and decoded once, so each class has one shared instance.
   mutable std::map<std::string, std::shared_ptr<const Sound>> sounds_;
+  std::unique_ptr<PicturesAhead> ahead_;
 };
 
 }  // namespace platform

@@ -12,7 +12,10 @@ void AssetLibraryLoader::loadBytes(std::vector<std::uint8_t> bytes, std::string 
     if (self.expired()) return;
     std::string error;
     auto library = AssetLibrary::fromBytes(std::move(bytes), error);
-    if (!library) logError("asset_library", "cannot load the asset library " + origin + ": " + error);
+    if (library)
+      library->decodePicturesAhead();
+    else
+      logError("asset_library", "cannot load the asset library " + origin + ": " + error);
     if (onComplete) onComplete(std::move(library));
   });
 }

@@ -1,12 +1,13 @@
 #include "platform/assets/Bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/display/PictureDecoder.h"
 
 namespace platform {
 
-std::shared_ptr<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes) {
-  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+std::shared_ptr<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::string& error) {
+  SDL_Surface* surface = PictureDecoder::decode(bytes, error);
   if (surface == nullptr) return nullptr;
   return std::make_shared<Bitmap>(surface);
 }

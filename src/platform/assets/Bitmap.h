@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 
 struct SDL_Surface;
 
@@ -11,8 +12,8 @@ namespace platform {
 // A decoded picture in main memory, the source of a GPU texture.
 class Bitmap {
  public:
-  // Decodes PNG (or any format SDL_image reads); null when the bytes are not a picture.
-  static std::shared_ptr<Bitmap> decode(std::span<const std::uint8_t> bytes);
+  // Decodes PNG or JPEG into the renderer's format; null with the reason when the bytes are neither.
+  static std::shared_ptr<Bitmap> decode(std::span<const std::uint8_t> bytes, std::string& error);
   explicit Bitmap(SDL_Surface* surface);
   ~Bitmap();
   Bitmap(const Bitmap&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
@@ -38,20 +39,42 @@ void DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
 void DisplayObjectContainer::removeChildAt(int index, bool dispose) {
   if (index < 0 || index >= numChildren()) return;
   const std::shared_ptr<DisplayObject> child = children_[static_cast<std::size_t>(index)];
-  child->dispatchEventWith(DisplayEvent::REMOVED, true);
-  if (stage() != nullptr) child->broadcastEventWith(DisplayEvent::REMOVED_FROM_STAGE);
-  // The handlers may have moved the child already.
-  auto it = std::find(children_.begin(), children_.end(), child);
-  if (it != children_.end()) {
-    child->parent_ = nullptr;
-    children_.erase(it);
+  if (detach(*child)) {
+    // The handlers may have moved other children.
+    if (auto it = std::find(children_.begin(), children_.end(), child); it != children_.end()) children_.erase(it);
   }
   if (dispose) child->dispose();
 }
 
 void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
   if (end < 0 || end >= numChildren()) end = numChildren() - 1;
-  for (int i = begin; i <= end && begin < numChildren(); ++i) removeChildAt(begin, dispose);
+  begin = std::max(begin, 0);
+  if (begin > end) return;
+  const std::vector<std::shared_ptr<DisplayObject>> leaving(children_.begin() + begin, children_.begin() + end + 1);
+  // All are told first and taken out in one pass, so that many children leave in linear time.
+  std::unordered_set<const DisplayObject*> detached;
+  for (const auto& child : leaving)
+    if (child->parent_ == this && detach(*child)) detached.insert(child.get());
+  std::unordered_set<const DisplayObject*> kept;
+  for (auto it = children_.end(); it != children_.begin();) {
+    --it;
+    const DisplayObject* child = it->get();
+    // A handler may have added a detached child again; it keeps one place, the later one.
+    const bool stays = child->parent_ == this && (!detached.contains(child) || kept.insert(child).second);
+    if (!stays) *it = nullptr;
+  }
+  std::erase(children_, nullptr);
+  if (dispose)
+    for (const auto& child : leaving) child->dispose();
+}
+
+bool DisplayObjectContainer::detach(DisplayObject& child) {
+  child.dispatchEventWith(DisplayEvent::REMOVED, true);
+  if (stage() != nullptr) child.broadcastEventWith(DisplayEvent::REMOVED_FROM_STAGE);
+  // The handlers may have moved the child already.
+  if (child.parent_ != this) return false;
+  child.parent_ = nullptr;
+  return true;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& name) const {

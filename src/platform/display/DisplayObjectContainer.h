@@ -57,6 +57,9 @@ class DisplayObjectContainer : public DisplayObject {
   void render(Painter& painter) override;
 
  private:
+  // Tells the child it leaves; false when its handlers already moved it.
+  bool detach(DisplayObject& child);
+
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Rectangle> clipRect_;
 };

@@ -4,15 +4,16 @@
 #include <unordered_set>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/core/Logger.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/storage/FileStorage.h"
 
 namespace platform {
 
 namespace {
 constexpr const char* kTag = "texture";
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // what PictureDecoder gives
 }  // namespace
 
 // The pixels shared by a picture and every region cut from it, with its one GPU copy. Pictures
@@ -82,34 +83,34 @@ Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::o
     : pixels_(std::move(pixels)), region_(region), frame_(frame) {}
 
 std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const std::string& origin) {
+  std::string error = SDL_GetError();
+  surface = PictureDecoder::toRendererFormat(surface, error);
   if (surface == nullptr) {
-    logError(kTag, "cannot read picture " + origin + ": " + SDL_GetError());
+    logError(kTag, "cannot read picture " + origin + ": " + error);
     return empty(0, 0);
-  }
-  if (surface->format->format != kPixelFormat) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0);
-    SDL_FreeSurface(surface);
-    if (converted == nullptr) {
-      logError(kTag, "cannot convert picture " + origin + ": " + SDL_GetError());
-      return empty(0, 0);
-    }
-    surface = converted;
   }
   const Rectangle whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
   return std::shared_ptr<Texture>(new Texture(std::make_shared<TexturePixels>(surface), whole, std::nullopt));
 }
 
+std::shared_ptr<Texture> Texture::decoded(std::span<const std::uint8_t> bytes, const std::string& origin) {
+  std::string error;
+  SDL_Surface* surface = PictureDecoder::decode(bytes, error);
+  if (surface == nullptr) {
+    logError(kTag, "cannot read picture " + origin + ": " + error);
+    return empty(0, 0);
+  }
+  return fromOwnedSurface(surface, origin);
+}
+
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path) {
-  return fromOwnedSurface(IMG_Load(path.c_str()), path);
+  const auto bytes = readFile(path);
+  if (!bytes) return decoded({}, path);
+  return decoded(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), path);
 }
 
 std::shared_ptr<Texture> Texture::fromMemory(const void* bytes, std::size_t size) {
-  if (bytes == nullptr || size == 0) {
-    logError(kTag, "cannot read picture from memory: no bytes");
-    return empty(0, 0);
-  }
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-  return fromOwnedSurface(IMG_Load_RW(stream, 1), "from memory");
+  return decoded(std::span(static_cast<const std::uint8_t*>(bytes), bytes != nullptr ? size : 0), "from memory");
 }
 
 std::shared_ptr<Texture> Texture::fromMemory(const std::vector<std::uint8_t>& bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ class TexturePixels;
 class Texture {
  public:
   static std::shared_ptr<Texture> fromFile(const std::string& path);
-  // PNG or JPEG bytes.
+  // PNG or JPEG bytes; anything else is refused as a broken picture.
   static std::shared_ptr<Texture> fromMemory(const void* bytes, std::size_t size);
   static std::shared_ptr<Texture> fromMemory(const std::vector<std::uint8_t>& bytes);
   // Shares the surface (or copies it when it is not ARGB8888); the caller still frees its own.
@@ -59,6 +60,7 @@ class Texture {
  private:
   Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame);
   static std::shared_ptr<Texture> fromOwnedSurface(SDL_Surface* surface, const std::string& origin);
+  static std::shared_ptr<Texture> decoded(std::span<const std::uint8_t> bytes, const std::string& origin);
 
   std::shared_ptr<TexturePixels> pixels_;
   Rectangle region_;

@@ -33,11 +33,11 @@ bool writeResolved(const std::filesystem::path& file, std::string_view content) 
   return true;
 }
 
-// The one thread behind writeFileAsync. Dropping it (at exit, or a test's reset) finishes the
-// writes already asked for; their notices are then no longer delivered.
-class AsyncFileWriter : public Singleton<AsyncFileWriter> {
+// The one thread behind runOnStorageThread. Dropping it (at exit, or a test's reset) finishes the
+// work already asked for; notices posted after that are no longer delivered.
+class StorageThread : public Singleton<StorageThread> {
  public:
-  ~AsyncFileWriter() {
+  ~StorageThread() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -46,23 +46,29 @@ class AsyncFileWriter : public Singleton<AsyncFileWriter> {
     if (thread_.joinable()) thread_.join();
   }
 
-  void add(std::string address, std::string content, std::function<void(bool)> done) {
+  void add(std::function<void()> work) {
     {
       std::lock_guard lock(mutex_);
-      jobs_.push_back({StorageRoots::resolve(address), std::move(content), std::move(done), {}});
+      jobs_.push_back({std::move(work), {}});
       if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
   }
 
+  void waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  }
+
+  // Expires when this thread is dropped: notices check it before they run.
+  std::weak_ptr<int> aliveToken() const { return alive_; }
+
  private:
-  friend class Singleton<AsyncFileWriter>;
-  AsyncFileWriter() = default;
+  friend class Singleton<StorageThread>;
+  StorageThread() = default;
 
   struct Job {
-    std::filesystem::path file;
-    std::string content;
-    std::function<void(bool)> done;
+    std::function<void()> work;
     MainThreadQueue::BackgroundJob running;
   };
 
@@ -75,19 +81,24 @@ class AsyncFileWriter : public Singleton<AsyncFileWriter> {
         if (jobs_.empty()) return;
         job.emplace(std::move(jobs_.front()));
         jobs_.pop_front();
+        busy_ = true;
       }
-      const bool written = writeResolved(job->file, job->content);
-      if (!job->done) continue;
-      MainThreadQueue::instance().post([alive = std::weak_ptr<int>(alive_), done = std::move(job->done), written] {
-        if (!alive.expired()) done(written);
-      });
+      job->work();
+      job.reset();
+      {
+        std::lock_guard lock(mutex_);
+        busy_ = false;
+      }
+      idle_.notify_all();
     }
   }
 
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Job> jobs_;
+  bool busy_ = false;
   bool stopping_ = false;
   std::thread thread_;
 };
@@ -117,7 +128,18 @@ bool deleteFile(std::string_view address) {
 }
 
 void writeFileAsync(std::string address, std::string content, std::function<void(bool written)> done) {
-  AsyncFileWriter::getInstance().add(std::move(address), std::move(content), std::move(done));
+  runOnStorageThread([file = StorageRoots::resolve(address), content = std::move(content), done = std::move(done),
+                      alive = StorageThread::getInstance().aliveToken()] {
+    const bool written = writeResolved(file, content);
+    if (!done) return;
+    MainThreadQueue::instance().post([alive, done, written] {
+      if (!alive.expired()) done(written);
+    });
+  });
 }
+
+void runOnStorageThread(std::function<void()> work) { StorageThread::getInstance().add(std::move(work)); }
+
+void waitForStorageThread() { StorageThread::getInstance().waitUntilIdle(); }
 
 }  // namespace platform

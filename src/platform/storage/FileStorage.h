@@ -22,4 +22,10 @@ bool deleteFile(std::string_view address);
 // thread (from MainThreadQueue::drain) with the outcome.
 void writeFileAsync(std::string address, std::string content, std::function<void(bool written)> done);
 
+// Runs `work` on the storage thread, after all the work asked for before it. Headless runs wait
+// for it before each frame (a MainThreadQueue background job).
+void runOnStorageThread(std::function<void()> work);
+// Blocks until the storage thread has done all the work asked for so far.
+void waitForStorageThread();
+
 }  // namespace platform

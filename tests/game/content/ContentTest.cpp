@@ -98,8 +98,9 @@ TEST_F(ContentTest, EveryClassOfEveryLibraryCanBeMade) {
           break;
         }
         case platform::AssetKind::Animation: {
-          const auto sheet = platform::Bitmap::decode(library->dataOf(entry));
-          ASSERT_TRUE(sheet) << file << ": " << name;
+          std::string error;
+          const auto sheet = platform::Bitmap::decode(library->dataOf(entry), error);
+          ASSERT_TRUE(sheet) << file << ": " << name << ": " << error;
           expectFramesInside(file + ": " + name, entry.atlasXml, *sheet);
           EXPECT_TRUE(library->makeClip(name)) << file << ": " << name << " has no frames under its prefix";
           break;

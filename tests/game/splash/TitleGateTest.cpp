@@ -55,6 +55,7 @@ class TitleGateTest : public test::SplashTest {
     return names;
   }
   nlohmann::json savedFile() const {
+    velku::test::finishFrame();
     std::ifstream in(storage.path() / "configs" / "default_uid");
     return nlohmann::json::parse(in, nullptr, false);
   }

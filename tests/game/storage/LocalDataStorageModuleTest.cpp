@@ -4,6 +4,7 @@
 #include "data/storage/SaveFileName.h"
 #include "platform/core/Logger.h"
 #include "platform/storage/FaultyFileSystem.h"
+#include "platform/storage/FileStorage.h"
 #include "game/storage/SaveFileFixture.h"
 
 namespace velku::test {
@@ -139,8 +140,35 @@ TEST_F(LocalDataStorageModuleTest, StrayTemporariesAreRemovedAtOpen) {
 TEST_F(LocalDataStorageModuleTest, EachSaveKeepsThePreviousOneAsBackup) {
   auto module = open();
   module->save(SDC::NICKNAME, "one");
+  finishFrame();
   module->save(SDC::NICKNAME, "two");
   EXPECT_EQ(jsonOf(saveFile("default_uid.bak")), json::parse(R"({"nick":"one"})"));
+}
+
+TEST_F(LocalDataStorageModuleTest, TheSavesOfOneFrameMakeOneWriteAfterTheFrame) {
+  auto module = open();
+  module->save(SDC::NICKNAME, "before");
+  finishFrame();
+  fs.filesCreated = 0;
+  for (int n = 1; n <= 5; ++n) module->save(SDC::ITEM, {{"MN00001", n}});
+  EXPECT_EQ(events.size(), 6u) << "every save is answered at once";
+  platform::waitForStorageThread();
+  EXPECT_EQ(fs.filesCreated, 0) << "nothing is written during the frame";
+  EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"before","item":{"MN00001":5}})"));
+  EXPECT_EQ(fs.filesCreated, 1);
+  EXPECT_EQ(jsonOf(saveFile("default_uid.bak")), json::parse(R"({"nick":"before"})"));
+}
+
+TEST_F(LocalDataStorageModuleTest, ASaveLeftAtTheEndIsWrittenBeforeTheFileIsOpenedAgainOrTheModuleGoes) {
+  {
+    auto module = open();
+    module->save(SDC::NICKNAME, "dropped with the module");
+  }
+  EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"dropped with the module"})"));
+  auto module = open();
+  module->save(SDC::NICKNAME, "then opened again");
+  module->init();
+  EXPECT_EQ(slot(*module, SDC::NICKNAME), "then opened again");
 }
 
 TEST_F(LocalDataStorageModuleTest, ADiskFailureKeepsTheValueAndTheNextSaveWritesIt) {
@@ -150,6 +178,7 @@ TEST_F(LocalDataStorageModuleTest, ADiskFailureKeepsTheValueAndTheNextSaveWrites
   });
   auto module = open();
   module->save(SDC::NICKNAME, "before");
+  finishFrame();
   for (const std::string fault : {"create", "write", "sync", "rename", "createFolders"}) {
     fs.fault = fault;
     errors.clear();
@@ -157,6 +186,7 @@ TEST_F(LocalDataStorageModuleTest, ADiskFailureKeepsTheValueAndTheNextSaveWrites
     module->save(SDC::ITEM, {{"MN00001", fault.size()}});
     EXPECT_EQ(events.size(), 1u) << fault << ": the caller sees a normal save";
     EXPECT_EQ(slot(*module, SDC::ITEM), json({{"MN00001", fault.size()}})) << fault;
+    finishFrame();
     EXPECT_EQ(errors.size(), 1u) << fault << ": logged";
     EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"before"})")) << fault;
   }

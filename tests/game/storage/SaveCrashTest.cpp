@@ -45,8 +45,10 @@ class SaverEnvironment : public ::testing::Environment {
     int n = 0;
     module.load("state", nullptr, [&](const json& state) { n = state.is_object() ? state["n"].get<int>() : 0; });
     if (n == 0) module.save("map", std::string(16 * 1024, 'm'));
+    finishFrame();
     for (;;) {
       module.save("state", stateOf(++n));
+      finishFrame();
       const std::string line = std::to_string(n) + "\n";
       if (::write(REPORT_FD, line.data(), line.size()) < 0) std::_Exit(1);
     }

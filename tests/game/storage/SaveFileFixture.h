@@ -28,7 +28,9 @@ class SaveFileTest : public CleanStateTest {
   std::filesystem::path configs() const { return storage.path() / "configs"; }
   std::filesystem::path saveFile(const std::string& name = "default_uid") const { return configs() / name; }
 
+  // The readers look at the folder after the frame, once the saves asked for are written.
   static std::string contentOf(const std::filesystem::path& file) {
+    finishFrame();
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -41,6 +43,7 @@ class SaveFileTest : public CleanStateTest {
   }
   // Names of the files in the save folder that start with `prefix`.
   std::vector<std::string> filesStartingWith(const std::string& prefix) const {
+    finishFrame();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(configs())) {
       const std::string name = entry.path().filename().string();

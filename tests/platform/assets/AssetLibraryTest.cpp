@@ -6,11 +6,11 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetLibraryLoader.h"
 #include "platform/assets/Bitmap.h"
+#include "platform/assets/TestLibraries.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/MovieClip.h"
 #include "platform/sound/Sound.h"
-#include "platform/assets/TestLibraries.h"
 #include "support/TestSupport.h"
 
 namespace platform {
@@ -82,27 +82,38 @@ TEST_F(AssetLibraryTest, BadFilesAreRefusedWithTheReason) {
       {"empty file", {}, "no header"},
       {"other magic", {'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, "no header"},
       {"newer version", rawLibrary(good, 10, 2), "version 2"},
-      {"manifest longer than the file", [] { auto f = rawLibrary("{}", 0); f[8] = 200; return f; }(), "truncated"},
+      {"manifest longer than the file",
+       [] {
+         auto f = rawLibrary("{}", 0);
+         f[8] = 200;
+         return f;
+       }(),
+       "truncated"},
       {"manifest not JSON", rawLibrary("{\"classes\": [", 0), "not a JSON object"},
       {"no class list", rawLibrary(R"({"pictures": []})", 0), "not a JSON object"},
-      {"entry without name", rawLibrary(R"({"classes": [{"kind": "bitmap", "offset": 0, "length": 0}]})", 0), "no name"},
+      {"entry without name", rawLibrary(R"({"classes": [{"kind": "bitmap", "offset": 0, "length": 0}]})", 0),
+       "no name"},
       {"unknown kind", rawLibrary(R"({"classes": [{"name": "a", "kind": "script", "offset": 0, "length": 0}]})", 0),
        "no known kind"},
       {"negative offset", rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": -1, "length": 1}]})", 4),
        "no offset and length"},
-      {"entry past the end", rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": 8, "length": 4}]})", 10),
-       "points outside"},
-      {"huge length", rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": 1, "length": 18446744073709551615}]})", 10),
+      {"entry past the end",
+       rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": 8, "length": 4}]})", 10), "points outside"},
+      {"huge length",
+       rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": 1, "length": 18446744073709551615}]})", 10),
        "points outside"},
       {"truncated data", truncated, "points outside"},
       {"duplicate class",
        rawLibrary(R"({"classes": [{"name": "a", "kind": "sound", "offset": 0, "length": 1},
-                                  {"name": "a", "kind": "sound", "offset": 1, "length": 1}]})", 2),
+                                  {"name": "a", "kind": "sound", "offset": 1, "length": 1}]})",
+                  2),
        "listed twice"},
-      {"animation without atlas", rawLibrary(R"({"classes": [{"name": "a", "kind": "animation", "offset": 0, "length": 1}]})", 1),
-       "has no atlas"},
+      {"animation without atlas",
+       rawLibrary(R"({"classes": [{"name": "a", "kind": "animation", "offset": 0, "length": 1}]})", 1), "has no atlas"},
       {"animation with broken atlas",
-       rawLibrary(R"({"classes": [{"name": "a", "kind": "animation", "offset": 0, "length": 1, "atlas": "<TextureAtlas"}]})", 1),
+       rawLibrary(
+           R"({"classes": [{"name": "a", "kind": "animation", "offset": 0, "length": 1, "atlas": "<TextureAtlas"}]})",
+           1),
        "broken atlas"},
   };
   for (auto& each : cases) {
@@ -127,6 +138,47 @@ TEST_F(AssetLibraryTest, UnloadedLibraryMakesNothing) {
   library->unload();
   EXPECT_FALSE(library->hasClass("box.png"));
   EXPECT_FALSE(library->makeInstance("beep"));
+}
+
+TEST_F(AssetLibraryTest, PicturesDecodedAheadAreTheSameAsThoseDecodedOnUse) {
+  AssetLibraryWriter writer;
+  for (int i = 0; i < 40; ++i)
+    writer.addBitmap("tile" + std::to_string(i) + ".png",
+                     velku::test::pngBytes(16 + i, 9, 0xFF000000u + static_cast<std::uint32_t>(i)));
+  writer.addBitmap("noise.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  std::string error;
+  const auto plain = AssetLibrary::fromBytes(writer.bytes(), error);
+  const auto ahead = AssetLibrary::fromBytes(writer.bytes(), error);
+  ASSERT_TRUE(plain && ahead) << error;
+  ahead->decodePicturesAhead();
+  const auto firstPixel = [](const Bitmap& bitmap) {
+    return *static_cast<const std::uint32_t*>(bitmap.surface()->pixels);
+  };
+  // Asked for in the reverse order of the workers, twice each: taken, waited for or decoded here.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 39; i >= 0; --i) {
+      const std::string name = "tile" + std::to_string(i) + ".png";
+      const auto mine = ahead->makeBitmap(name), reference = plain->makeBitmap(name);
+      ASSERT_TRUE(mine && reference) << name;
+      EXPECT_EQ(mine->width(), reference->width()) << name;
+      EXPECT_EQ(firstPixel(*mine), firstPixel(*reference)) << name;
+      EXPECT_EQ(mine->surface()->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    }
+  }
+  EXPECT_FALSE(ahead->makeBitmap("noise.png"));
+}
+
+TEST_F(AssetLibraryTest, ALibraryDroppedWhilePicturesAreDecodedAheadLeavesNothingBehind) {
+  AssetLibraryWriter writer;
+  for (int i = 0; i < 200; ++i) writer.addBitmap("tile" + std::to_string(i) + ".png", velku::test::pngBytes(64, 64));
+  for (int round = 0; round < 5; ++round) {
+    std::string error;
+    auto library = AssetLibrary::fromBytes(writer.bytes(), error);
+    ASSERT_TRUE(library) << error;
+    library->decodePicturesAhead();
+    if (round % 2 == 1) library->unload();
+    library.reset();  // the workers still hold the bytes they read
+  }
 }
 
 class AssetLibraryLoaderTest : public velku::test::CleanStateTest {

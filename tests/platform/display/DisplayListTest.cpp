@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -122,6 +124,49 @@ TEST_F(DisplayListTest, ChildOrderOperations) {
   EXPECT_EQ(b->parent(), nullptr);
   box->removeChildren();
   EXPECT_EQ(box->numChildren(), 0);
+}
+
+TEST_F(DisplayListTest, RemoveChildrenTellsEachInOrderAndToleratesHandlersThatMoveChildren) {
+  auto box = stage->addChild(named("box"));
+  auto other = stage->addChild(named("other"));
+  std::vector<std::shared_ptr<Sprite>> kids;
+  for (const char* name : {"a", "b", "c", "d", "e"}) kids.push_back(box->addChild(named(name)));
+  std::vector<std::string> told;
+  for (const auto& kid : kids)
+    kid->addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [&, kid = kid.get()](Event&) { told.push_back(kid->name()); });
+  // While "b" leaves, its handler moves "d" (not yet told) elsewhere and adds "a" (already told) back.
+  kids[1]->addEventListener(DisplayEvent::REMOVED, [&](Event&) {
+    other->addChild(kids[3]);
+    box->addChild(kids[0]);
+  });
+  box->removeChildren(0, 3);
+  EXPECT_EQ(told, (std::vector<std::string>{"a", "d", "b", "c"}));
+  ASSERT_EQ(box->numChildren(), 2);
+  EXPECT_EQ(box->getChildAt(0), kids[4]);
+  EXPECT_EQ(box->getChildAt(1), kids[0]);
+  EXPECT_EQ(kids[0]->parent(), box.get());
+  EXPECT_EQ(kids[3]->parent(), other.get());
+  for (int i : {1, 2}) EXPECT_EQ(kids[static_cast<std::size_t>(i)]->parent(), nullptr);
+}
+
+TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
+  // The quickest of a few tries, so that a busy machine does not decide.
+  const auto quickestRemoval = [&](int count) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      auto box = stage->addChild(named("box"));
+      for (int i = 0; i < count; ++i) box->addChild(std::make_shared<Sprite>());
+      const auto started = std::chrono::steady_clock::now();
+      box->removeChildren(0, -1, true);
+      best = std::min(best, std::chrono::steady_clock::now() - started);
+      EXPECT_EQ(box->numChildren(), 0);
+      box->removeFromParent();
+    }
+    return std::chrono::duration<double>(best).count();
+  };
+  const double some = quickestRemoval(10'000), twice = quickestRemoval(20'000);
+  // Twice the children take about twice the time; one by one from the front it was four times.
+  EXPECT_LT(twice, 3 * some) << some << " s, then " << twice << " s";
 }
 
 TEST_F(DisplayListTest, TransformsBoundsAndCoordinates) {

@@ -1,9 +1,11 @@
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "platform/assets/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
 #include "support/TestSupport.h"
 
@@ -12,24 +14,63 @@ namespace {
 
 class TextureTest : public velku::test::CleanStateTest {};
 
-std::vector<std::uint8_t> pngBytes(int w, int h) {
+enum class Encoding { Png, Jpeg, Bmp };
+
+std::vector<std::uint8_t> pictureBytes(int w, int h, Encoding encoding = Encoding::Png) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
   std::vector<std::uint8_t> bytes(64 * 1024);
   SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
-  IMG_SavePNG_RW(surface, out, 0);
+  switch (encoding) {
+    case Encoding::Png: IMG_SavePNG_RW(surface, out, 0); break;
+    case Encoding::Jpeg: IMG_SaveJPG_RW(surface, out, 0, 90); break;
+    case Encoding::Bmp: SDL_SaveBMP_RW(surface, out, 0); break;
+  }
   bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
   SDL_RWclose(out);
   SDL_FreeSurface(surface);
   return bytes;
 }
 
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
 TEST_F(TextureTest, LoadsPngBytesAndConvertsToArgb) {
-  auto texture = Texture::fromMemory(pngBytes(7, 5));
+  auto texture = Texture::fromMemory(pictureBytes(7, 5));
   ASSERT_TRUE(texture->valid());
   EXPECT_EQ(texture->width(), 7);
   EXPECT_EQ(texture->height(), 5);
   EXPECT_EQ(texture->surface()->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+}
+
+TEST_F(TextureTest, DecodesOnlyPngAndJpeg) {
+  std::vector<std::uint8_t> xcf = bytesOf("gimp xcf v011");
+  xcf.push_back(0);
+  // A canvas of 2^31 x 2^31 pixels: the kind of header that once asked for petabytes.
+  for (std::uint8_t byte : {0x7f, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff, 0, 0, 0, 0}) xcf.push_back(byte);
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    bool accepted;
+  } cases[] = {
+      {"PNG", pictureBytes(6, 4, Encoding::Png), true},
+      {"JPEG", pictureBytes(6, 4, Encoding::Jpeg), true},
+      {"BMP, which SDL reads but we do not", pictureBytes(6, 4, Encoding::Bmp), false},
+      {"SVG", bytesOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><rect width="6" height="4"/></svg>)"), false},
+      {"XCF with a huge canvas", xcf, false},
+      {"a PNG signature and nothing else", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}, false},
+  };
+  for (const auto& each : cases) {
+    auto texture = Texture::fromMemory(each.bytes);
+    EXPECT_EQ(texture->valid(), each.accepted) << each.what;
+    std::string error;
+    auto bitmap = Bitmap::decode(each.bytes, error);
+    EXPECT_EQ(bitmap != nullptr, each.accepted) << each.what;
+    EXPECT_EQ(error.empty(), each.accepted) << each.what << ": " << error;
+    if (bitmap) {
+      EXPECT_EQ(bitmap->width(), 6);
+      EXPECT_EQ(bitmap->surface()->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) << each.what;
+    }
+  }
 }
 
 TEST_F(TextureTest, BadInputGivesAnEmptyTexture) {

@@ -17,6 +17,7 @@ class FaultyFileSystem final : public platform::FileSystem {
   std::string fault;
   std::filesystem::path onlyFor;
   int faultsDone = 0;
+  int filesCreated = 0;
 
   std::error_code readAll(const std::filesystem::path& f, std::string& c) override {
     return hit("read", f) ? broken() : real().readAll(f, c);
@@ -27,6 +28,7 @@ class FaultyFileSystem final : public platform::FileSystem {
   }
   std::error_code create(const std::filesystem::path& f, std::unique_ptr<platform::WritableFile>& out) override {
     if (hit("create", f)) return broken();
+    ++filesCreated;
     std::unique_ptr<platform::WritableFile> inner;
     if (auto error = real().create(f, inner)) return error;
     out = std::make_unique<File>(*this, f, std::move(inner));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform {
+
+// The pictures of one library, decoded into the renderer's format on worker threads from the
+// moment the library is loaded, so that the screen that first shows one finds its pixels ready
+// instead of stalling the frame. Each decoded picture is handed out once; later uses decode again,
+// so pictures stay in memory only until they are used or the library is dropped.
+class PicturesAhead {
+ public:
+  using Picture = std::pair<std::string, std::span<const std::uint8_t>>;
+
+  // `file` holds the bytes the pictures point into while the workers read them.
+  PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> file, const std::vector<Picture>& pictures);
+  // What no worker has begun is not decoded.
+  ~PicturesAhead();
+  PicturesAhead(const PicturesAhead&) = delete;
+  PicturesAhead& operator=(const PicturesAhead&) = delete;
+
+  // The pixels of the picture `name` with these bytes (the caller frees them), or null with the
+  // reason. Waits while a worker decodes it; decodes it here when no worker has begun it, or
+  // when it was handed out before.
+  SDL_Surface* take(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) const;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace platform
