@@ -9,11 +9,11 @@
 #include "platform/core/WallClock.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
+#include "platform/native/ExtensionContext.h"
 #include "platform/sound/SimulatedSoundBackend.h"
+#include "tnk/TNK.h"
 #include "util/SoundKeyConst.h"
 #include "util/SoundPlayer.h"
-#include "platform/native/ExtensionContext.h"
-#include "tnk/TNK.h"
 
 namespace {
 
