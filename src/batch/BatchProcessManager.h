@@ -26,6 +26,8 @@ class BatchProcessManager : public AbstractBatchTask {
                   AllCompleteCallback callAllback = nullptr);
   // A batch cannot be stopped, cancelled or retried.
   void stopBatch() {}
+  // Drops the hold of every started batch that has not completed; the game calls it as it ends.
+  static void releaseRunningBatches();
 
   // Runs this batch as a step of the batch it was queued in.
   void execute() final;
@@ -50,7 +52,6 @@ class BatchProcessManager : public AbstractBatchTask {
   Callback callback_;
   AllCompleteCallback callAllback_;
   BatchParamPtr param_;
-  std::shared_ptr<BatchProcessManager> selfWhileRunning_;
 };
 
 using BatchPtr = std::shared_ptr<BatchProcessManager>;

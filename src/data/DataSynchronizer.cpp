@@ -4,10 +4,12 @@
 
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
+#include "data/QuestDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
+#include "platform/core/Json.h"
 
 namespace velku {
 
@@ -35,7 +37,9 @@ const std::vector<std::pair<std::string, int>>& DataSynchronizer::starterItems()
 
 void DataSynchronizer::synchronizeQuestData(const Callback& callback) {
   const nlohmann::json saved = LocalSlots::load(SaveDataClassification::QUEST);
-  const bool completed = !saved.is_null() && vo::readInt(saved, "lastNormalIndex") >= TUTORIAL_QUEST_COUNT;
+  QuestDataManager& quests = QuestDataManager::getInstance();
+  if (!saved.is_null()) quests.setOngoingQuestData(saved);
+  const bool completed = !saved.is_null() && quests.lastNormalIndex() >= TUTORIAL_QUEST_COUNT;
   UserDataManager::getInstance().user()->setIsCompletedTutorial(completed);
   callback(true);
 }
@@ -92,7 +96,7 @@ void DataSynchronizer::synchronizeMachines(const std::string& kind) {
   for (const auto& [key, member] : saved.items()) {
     const std::size_t number = machineNumber(key);
     if (number == 0 || number > machines.size() || !member.is_string()) continue;
-    const nlohmann::json record = nlohmann::json::parse(member.get<std::string>(), nullptr, false);
+    const nlohmann::json record = platform::parseJson(member.get<std::string>());
     if (record.is_object()) machines[number - 1](record);
   }
 }

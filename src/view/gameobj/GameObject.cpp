@@ -19,6 +19,8 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/progress/GameObjectProgressGauge.h"
+#include "view/gameobj/progress/PopoutItem.h"
 
 namespace velku {
 
@@ -75,6 +77,38 @@ void GameObject::drawGridOutline() {
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::startGauge(const std::string& caption) {
+  if (gauge_) stopGauge();
+  gaugeOnProgress_ = true;
+  gauge_ = std::make_shared<GameObjectProgressGauge>();
+  addChild(gauge_);
+  gauge_->startGauge(caption);
+  const platform::DisplayObject& holder = pictureHolder();
+  const platform::Rectangle bounds = holder.getBounds(this);
+  gauge_->setX(bounds.x + bounds.width * 0.5f - gauge_->width() * 0.5f);
+  gauge_->setY(bounds.y - bounds.height * 0.12f - gauge_->height() * 0.5f);
+}
+
+void GameObject::stopGauge() {
+  if (!gauge_) return;
+  const auto ending = std::move(gauge_);
+  gauge_.reset();
+  ending->removeFromParent();
+  gaugeOnProgress_ = false;
+  ending->endupGauge();
+  ending->dispose();
+}
+
+double GameObject::gaugeLeftTime() const { return gauge_ ? gauge_->leftTime() : 0; }
+
+void GameObject::popOutReward(const std::string& code, int cnt) {
+  auto item = std::make_shared<PopoutItem>(code, cnt);
+  item->setX(x());
+  item->setY(y());
+  item->popout();
+  if (parentObject_ != nullptr) parentObject_->addChild(item);
+}
 
 const std::string& GameObject::type() const {
   static const std::string none;

@@ -147,10 +147,16 @@ void Furniture::drawEffect(std::shared_ptr<platform::DisplayObject> effect) {
   imageHolder_->addChild(effect_);
 }
 
-void Furniture::setGaugeShown(bool running) {
-  setGaugeOnProgress(running);
-  if (overlay_) overlay_->setVisible(!running);
-  if (effect_) effect_->setVisible(!running);
+void Furniture::startGauge(const std::string& caption) {
+  if (overlay_) overlay_->setVisible(false);
+  if (effect_) effect_->setVisible(false);
+  GameObject::startGauge(caption);
+}
+
+void Furniture::stopGauge() {
+  if (overlay_) overlay_->setVisible(true);
+  if (effect_) effect_->setVisible(true);
+  GameObject::stopGauge();
 }
 
 void Furniture::updateTouchableState() { setTouchable(inState(GameStateConstants::DECORATE_STATE)); }
