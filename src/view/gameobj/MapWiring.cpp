@@ -12,6 +12,7 @@
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/Machine.h"
 #include "view/ui/hud/HudHooks.h"
 
 namespace velku {
@@ -67,6 +68,15 @@ std::string mapReport() {
 void MapWiring::install() {
   PlayerMapRestoreHooks::getInstance().initUserMap = [](const std::string& text) {
     GameMap::getInstance()->userMap()->initUserMap(text);
+  };
+  PlayerMapRestoreHooks::getInstance().machines = [](const std::string& kind) {
+    std::vector<PlayerMapRestoreHooks::MachineRecordSetter> setters;
+    const UserMap* map = bakery();
+    if (map == nullptr) return setters;
+    for (const auto& object : map->overLayer()->findSubObjectsByTypeSortedByPos(kind))
+      if (auto machine = std::dynamic_pointer_cast<Machine>(object))
+        setters.push_back([machine](const nlohmann::json& record) { machine->setSaveData(record); });
+    return setters;
   };
 
   BakeryMapHooks& data = BakeryMapHooks::getInstance();
