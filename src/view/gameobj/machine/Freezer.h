@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "batch/quest/QuestProgressSteps.h"
 #include "data/vo/MaterialOrderVO.h"
 #include "view/gameobj/machine/Machine.h"
 
@@ -20,7 +21,7 @@ using MaterialOrderPtr = std::shared_ptr<MaterialOrderVO>;
 
 // Delivers baking material: an order paid for arrives after its build time, and a tap adds its
 // material and experience while the bakery's material limit holds it.
-class Freezer : public Machine {
+class Freezer : public Machine, public MaterialOrderHolder {
  public:
   static inline const std::string ORDER_SOUND = "effect_sound_11";
   static inline const std::string DONE_SOUND = "effect_sound_9.mp3";
@@ -31,6 +32,7 @@ class Freezer : public Machine {
   explicit Freezer(GameObjectPtr vo);
 
   const MaterialOrderPtr& material() const { return material_; }
+  MaterialOrderPtr materialOrder() const override { return material_; }
   IntegerPair initPosition() const override;
 
   // Orders m when its price is in stock; otherwise reports the shortage.
