@@ -63,6 +63,22 @@ std::string mapReport() {
   return out.str();
 }
 
+// One line per machine on the player's map: kind, number, state and the seconds its work has left.
+std::string machinesReport() {
+  const UserMap* map = bakery();
+  if (map == nullptr) return "machines none";
+  std::ostringstream out;
+  out << "machines";
+  out.setf(std::ios::fixed);
+  out.precision(1);
+  for (const auto* kind : {&GameObjectType::OVEN, &GameObjectType::STAND, &GameObjectType::FREEZER})
+    for (const auto& object : map->overLayer()->findSubObjectsByTypeSortedByPos(*kind))
+      if (const auto* machine = dynamic_cast<const Machine*>(object.get()))
+        out << "\nmachine " << *kind << " " << machine->index() << " " << machine->state() << " "
+            << machine->totalTime() - machine->currentTime();
+  return out.str();
+}
+
 }  // namespace
 
 void MapWiring::install() {
@@ -127,6 +143,7 @@ void MapWiring::registerScriptProbes() {
     addPieceKind(*type, true);
   for (const auto& vo : ItemDataManager::getInstance().furnitures()) addPieceKind(vo->code(), false);
   platform::ScriptProbes::getInstance().addPrinter("map", mapReport);
+  platform::ScriptProbes::getInstance().addPrinter("machines", machinesReport);
 }
 
 }  // namespace velku

@@ -8,6 +8,7 @@
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/TimeManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"

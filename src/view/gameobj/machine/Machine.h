@@ -8,6 +8,10 @@
 
 #include "view/gameobj/furniture/Furniture.h"
 
+namespace platform {
+class Tween;
+}  // namespace platform
+
 namespace velku {
 
 // What ovens, stands and freezers share: a state that names the object ("oven_baking"), a start

@@ -1,10 +1,13 @@
 #include "view/gameobj/machine/Oven.h"
 
+#include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/production/OvenBatches.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/TimeManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"

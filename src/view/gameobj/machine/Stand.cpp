@@ -6,6 +6,7 @@
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/TimeManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/LogTag.h"
