@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,8 @@ namespace {
 using nlohmann::json;
 using velku::test::GameRunner;
 
+// The notice popup of a finished tutorial comes first and covers the bakery.
+constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 // The game clock of these runs starts here, so the saved start times are exact.
 constexpr double CLOCK_MS = 1'800'000'000'000;
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
@@ -22,15 +25,20 @@ json saveOf(const GameRunner& game) {
   return json::parse(in, nullptr, false);
 }
 
-// The value that `print slot NAME` printed last.
-json printedSlot(const std::string& out, const std::string& name) {
+// The values that `print slot NAME` printed, in order.
+std::vector<json> printedSlots(const std::string& out, const std::string& name) {
   std::istringstream in(out);
   std::string line;
-  json found;
+  std::vector<json> found;
   const std::string prefix = "slot " + name + " ";
   while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) found = json::parse(line.substr(prefix.size()), nullptr, false);
+    if (line.rfind(prefix, 0) == 0) found.push_back(json::parse(line.substr(prefix.size()), nullptr, false));
   return found;
+}
+
+json printedSlot(const std::string& out, const std::string& name) {
+  const auto found = printedSlots(out, name);
+  return found.empty() ? json() : found.back();
 }
 
 json record(const json& slot, const std::string& number) {
@@ -81,18 +89,20 @@ TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
                  {"freezer", slotOf({{"pos", "(7,11)"}, {"state", "delivered"}, {"startTime", CLOCK_MS}, {"material", "QXMETL0001"}})}});
   const json before = saveOf(game)["item"];
   const auto run = game.run(
-      "wait-state in_game 60\nprint machines\nprint slot oven\n"
+      std::string(TO_PLAY) + "print machines\nprint slot oven\n"
       "tap name oven_bake_done\nwait 1.5\nprint machines\nprint slot oven\nprint slot stand\nprint slot bread\n"
       "tap name freezer_delivered\nwait 1.5\nprint slot freezer\nprint slot item\n"
-      "wait 29\nprint machines\ntap name stand_sold_out\nwait 1.5\nprint machines\nprint slot stand\nprint slot item\n",
+      "wait 26.5\nprint machines\nwait 1\nprint machines\ntap name stand_sold_out\nwait 1.5\nprint machines\n"
+      "print slot stand\nprint slot item\n",
       OPTIONS);
   ASSERT_EQ(run.status, 0) << run.err << run.out;
 
   const auto oven = machineLines(run.out, "oven", 1);
-  ASSERT_EQ(oven.size(), 2u) << run.out;
+  ASSERT_EQ(oven.size(), 5u) << run.out;
   EXPECT_EQ(oven[0].first, "bake_done") << "overdue at start-up";
+  EXPECT_EQ(record(printedSlots(run.out, "oven").at(0), "1")["state"], "bake_done") << "re-saved at start-up";
   EXPECT_EQ(record(printedSlot(run.out, "oven"), "1")["state"], "stand_by");
-  const json stand = record(printedSlot(run.out, "stand"), "1");
+  const json stand = record(printedSlots(run.out, "stand").at(0), "1");
   EXPECT_EQ(stand["state"], "selling");
   EXPECT_EQ(stand["bread"], "QXBREAD0022");
   EXPECT_EQ(stand["cnt"], 5);
@@ -101,10 +111,13 @@ TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
   EXPECT_FALSE(record(printedSlot(run.out, "freezer"), "1").contains("material"));
 
   const auto sold = machineLines(run.out, "stand", 1);
-  ASSERT_EQ(sold.size(), 3u);
+  ASSERT_EQ(sold.size(), 5u);
   EXPECT_EQ(sold[0].first, "stand_by");
-  EXPECT_EQ(sold[1].first, "sold_out") << "5 pieces of 6 s after 30 s";
-  EXPECT_EQ(sold[2].first, "stand_by") << "collected";
+  EXPECT_EQ(sold[1].first, "selling");
+  EXPECT_NEAR(sold[1].second, 30 - 1.5, 0.15) << "5 pieces of 6 s";
+  EXPECT_EQ(sold[2].first, "selling");
+  EXPECT_EQ(sold[3].first, "sold_out") << "after 30 s";
+  EXPECT_EQ(sold[4].first, "stand_by") << "collected";
   EXPECT_EQ(record(printedSlot(run.out, "stand"), "1")["state"], "stand_by");
   const json item = printedSlot(run.out, "item");
   EXPECT_EQ(item.value("MN00001", 0), before.value("MN00001", 0) + 12 * 5) << "sell price x pieces, no costume bonus";
@@ -136,6 +149,38 @@ TEST(Machines, ARestartResumesARunningSaleAtItsTimeLeft) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NEAR(lines[0].second, resumed[0].second, 0.2) << "the same clock, the same time left";
   EXPECT_EQ(lines[1].first, "sold_out");
+}
+
+json fixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(VELKU_SOURCE_DIR) / "tests" / "e2e" / "saves" / (name + ".json"));
+  return json::parse(in, nullptr, false);
+}
+
+TEST(Machines, EachFixtureSaveBringsItsMachineBack) {
+  struct Case {
+    const char* save;
+    const char* kind;
+    const char* state;
+    double left;
+  };
+  for (const Case& c : std::vector<Case>{{"baking_oven", "oven", "baking", 20},
+                                         {"overdue_oven", "oven", "bake_done", 0},
+                                         {"over_bake_oven", "oven", "over_bake", 0},
+                                         {"selling_stand", "stand", "selling", 30},
+                                         {"delivering_freezer", "freezer", "delivering", 290},
+                                         {"gone_sick_freezer", "freezer", "gone_sick", 0}}) {
+    GameRunner game;
+    const json slots = fixture(c.save);
+    ASSERT_TRUE(slots.is_object()) << c.save;
+    prepare(game, slots);
+    const auto run = game.run("wait-state in_game 60\nprint machines\n", OPTIONS);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = machineLines(run.out, c.kind, 1);
+    ASSERT_EQ(lines.size(), 1u) << c.save << run.out;
+    EXPECT_EQ(lines[0].first, c.state) << c.save;
+    EXPECT_LE(lines[0].second, c.left) << c.save;
+    EXPECT_GT(lines[0].second, c.left - 10) << c.save << ": only the start-up has passed";
+  }
 }
 
 TEST(Machines, UnusableSlotsLeaveTheMachinesIdle) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -8,11 +10,16 @@
 #include <cxxabi.h>
 
 #include "batch/BatchProcessManager.h"
+#include "batch/gamedata/TableSteps.h"
+#include "data/GameStateManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/LocalSlots.h"
 #include "data/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
+#include "platform/display/Image.h"
 #include "platform/native/LocalNotifications.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/sound/SoundBackend.h"
@@ -31,8 +38,20 @@ class MachineTest : public MapTest {
     MapTest::SetUp();
     ASSERT_TRUE(startGame());
     UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+    GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
     showMap();
+    // The loading screen's touch catcher stays on the root view after the game-data batch.
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+      if (std::dynamic_pointer_cast<platform::Quad>(root->getChildAt(i))) root->removeChildAt(i);
     platform::SoundMixer::getInstance().setBackend(sound);
+    // The sounds come with the start-up batch, which these tests skip.
+    bool loaded = false;
+    GameAssetManager::getInstance().loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"),
+                                            [&loaded] { loaded = true; });
+    for (int wait = 0; wait < 500 && !loaded; ++wait) {
+      platform::MainThreadQueue::instance().drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   bool playing(const std::string& name) const {
     const auto names = sound->playingNames();

@@ -41,16 +41,14 @@ TEST_F(MachineRecordsTest, AnOvenRecordRestoresByItsState) {
       {"any other btype", baking(12, ""), false, 1, "baking", 30, 12, 5, 12},
       {"done keeps its count", record("bake_done", 0, {{"bread", "QXBREAD0022"}, {"cnt", 3}}), false, 1, "bake_done", 0, 0, 3, 12},
       {"burnt", record("over_bake", 0, {{"bread", "QXBREAD0022"}, {"cnt", 5}}), false, 1, "over_bake", 0, 0, 5, 12},
-      {"unknown recipe", baking(12, "bread", 5).merge_patch({{"bread", "QXBREAD9999"}}), false, 1, "stand_by", 0, 0, 0, 0},
+      {"unknown recipe", record("baking", 12, {{"bread", "QXBREAD9999"}, {"cnt", 5}}), false, 1, "stand_by", 0, 0, 0, 0},
       {"unknown state", record("melting", 0), false, 1, "stand_by", 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     UserDataManager::getInstance().user()->setIsCompletedTutorial(!c.tutorial);
     butterBread()->setLevel(c.recipeLevel);
-    nlohmann::json input = c.record;
-    if (std::string(c.what) == "unknown recipe") input["bread"] = "QXBREAD9999";
-    oven()->setSaveData(input);
+    oven()->setSaveData(c.record);
     EXPECT_EQ(oven()->state(), c.state);
     EXPECT_EQ(oven()->name(), "oven_" + c.state);
     EXPECT_NEAR(oven()->totalTime(), c.total, 1e-6);
@@ -112,7 +110,7 @@ TEST_F(MachineRecordsTest, AStandRecordRestoresByItsState) {
       {"no pieces", selling(0, 0), "sold_out", 0},
       {"unknown recipe", record("sold_out", 0, {{"bread", "QXBREAD9999"}, {"cnt", 5}}), "stand_by", 0},
       {"start in the future", selling(-100, 5), "selling", 30},
-      {"start not a number", selling(0, 5).merge_patch({{"startTime", "soon"}}), "sold_out", 0},
+      {"start not a number", {{"state", "selling"}, {"startTime", "soon"}, {"bread", "QXBREAD0022"}, {"cnt", 5}}, "selling", 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

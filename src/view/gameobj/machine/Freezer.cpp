@@ -217,9 +217,7 @@ void Freezer::drawOverlayForState() {
   const auto picture = pictures.find(state());
   if (picture == pictures.end()) return;
   drawOverlay(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, picture->second));
-  drawEffect(state() == FreezerStateConstants::DELIVERED
-                 ? std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "endtwinkle.png")
-                 : nullptr);
+  showEffect(state() == FreezerStateConstants::DELIVERED ? "endtwinkle.png" : "");
 }
 
 }  // namespace velku

@@ -4,12 +4,14 @@
 #include "data/GameStateManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TimeManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/event/GameStateEvent.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Touch.h"
 #include "view/gameobj/GameMap.h"
 #include "util/Logger.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {
 
@@ -112,6 +114,16 @@ void Machine::readBaseRecord(const nlohmann::json& record) {
 
 void Machine::writeHelper(nlohmann::json& record) const {
   if (helper_) record["helper"] = *helper_;
+}
+
+std::shared_ptr<platform::DisplayObject> Machine::showEffect(const std::string& picture, bool loop) {
+  if (picture.empty() || !inState(GameStateConstants::IN_GAME_STATE)) {
+    drawEffect(nullptr);
+    return nullptr;
+  }
+  auto clip = std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, picture, loop);
+  drawEffect(clip);
+  return clip;
 }
 
 void Machine::setStateShown(bool shown) {

@@ -68,6 +68,9 @@ class Machine : public Furniture {
   // Reads "startTime" (0 when it is not a number) and "helper".
   void readBaseRecord(const nlohmann::json& record);
   void writeHelper(nlohmann::json& record) const;
+  // An effect clip of the "effect" pictures, none for an empty name. Clips are made only in play,
+  // where the furniture shows effects.
+  std::shared_ptr<platform::DisplayObject> showEffect(const std::string& picture, bool loop = true);
   // Overlay and effect hidden or shown for the game state and fever.
   void setStateShown(bool shown);
   // A single tap that ended on the machine in the own bakery, with the camera idle and no gauge.

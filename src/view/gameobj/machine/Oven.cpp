@@ -231,16 +231,16 @@ void Oven::setSaveData(const nlohmann::json& record) {
 void Oven::drawOverlayForState() {
   if (state() == OvenStateConstants::STAND_BY) {
     drawOverlay(effectOverlay("dough_ready_ani.png"));
-    drawEffect(nullptr);
+    showEffect("");
   } else if (state() == OvenStateConstants::BAKING) {
     drawOverlay(effectOverlay("makingbread.png"));
-    drawEffect(nullptr);
+    showEffect("");
   } else if (state() == OvenStateConstants::BAKE_DONE && bread_) {
     drawOverlay(std::make_shared<OvenBakedBreadOverlay>(*bread_));
-    drawEffect(std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "endtwinkle.png"));
+    showEffect("endtwinkle.png");
   } else if (state() == OvenStateConstants::OVER_BAKE) {
     drawOverlay(effectOverlay("burneffect.png"));
-    drawEffect(nullptr);
+    showEffect("");
   }
 }
 

@@ -74,10 +74,10 @@ void Stand::startSelling(BreadPtr bread) {
   stopTimers();
   bread_ = std::move(bread);
   setState(StandStateConstants::SELLING);
-  auto drop = std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "breaddrop.png", false);
-  drawEffect(drop);
-  if (furnitureImg()) drop->setX(furnitureImg()->width() * 0.7f);
-  drop->setY(drop->height() * 0.3f);
+  if (const auto drop = showEffect("breaddrop.png", false)) {
+    if (furnitureImg()) drop->setX(furnitureImg()->width() * 0.7f);
+    drop->setY(drop->height() * 0.3f);
+  }
   setStartTime(TimeManager::getInstance().currentTime());
   updateSellTime();
 }
