@@ -4,9 +4,11 @@
 #include "ad/IgawManager.h"
 #include "batch/BatchProcessManager.h"
 #include "batch/startup/EntryBatch.h"
+#include "data/QuestDataManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
+#include "platform/app/ScriptProbes.h"
 #include "platform/core/Singleton.h"
 #include "service/ServiceScriptCommands.h"
 #include "util/SoundKeyConst.h"
@@ -65,6 +67,7 @@ void VelkuBakery_Redesigned::addScriptCommands() {
   platform::ScriptCommands& commands = platform::ScriptCommands::getInstance();
   GameScriptCommands::addTo(commands);
   addServiceScriptCommands(commands);
+  platform::ScriptProbes::getInstance().addPrinter("quests", [] { return QuestDataManager::getInstance().describe(); });
 }
 
 }  // namespace velku

@@ -4,6 +4,7 @@
 
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
+#include "data/QuestDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/storage/SaveDataClassification.h"
@@ -36,7 +37,9 @@ const std::vector<std::pair<std::string, int>>& DataSynchronizer::starterItems()
 
 void DataSynchronizer::synchronizeQuestData(const Callback& callback) {
   const nlohmann::json saved = LocalSlots::load(SaveDataClassification::QUEST);
-  const bool completed = !saved.is_null() && vo::readInt(saved, "lastNormalIndex") >= TUTORIAL_QUEST_COUNT;
+  QuestDataManager& quests = QuestDataManager::getInstance();
+  if (!saved.is_null()) quests.setOngoingQuestData(saved);
+  const bool completed = !saved.is_null() && quests.lastNormalIndex() >= TUTORIAL_QUEST_COUNT;
   UserDataManager::getInstance().user()->setIsCompletedTutorial(completed);
   callback(true);
 }

@@ -4,6 +4,7 @@
 #include "batch/gamedata/StartupFailure.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
+#include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/UserTitleDataManager.h"
 #include "data/asset/GameAssetManager.h"
@@ -36,8 +37,13 @@ std::string LoadTableTask::package(const std::string& file) { return PathManager
 
 void LoadTableTask::execute() {
   const auto table = read(path_);
-  if (!table) return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
-  take_(*table);
+  if (table) {
+    take_(*table);
+  } else if (missing_) {
+    missing_();
+  } else {
+    return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
+  }
   finishBatch();
 }
 
@@ -72,6 +78,32 @@ LoadLevelTableTask::LoadLevelTableTask()
 LoadUserTitleDataTask::LoadUserTitleDataTask()
     : LoadTableTask(embedded("json/TitleData.json"),
                     [](const nlohmann::json& table) { UserTitleDataManager::getInstance().loadFromJson(table); }) {}
+
+namespace {
+
+void dropQuestDefinitions() { QuestDataManager::getInstance().clearDefinitions(); }
+
+}  // namespace
+
+LoadMainQuestDataTask::LoadMainQuestDataTask()
+    : LoadTableTask(package("mainQuest.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadScenarioFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadSubQuestDataTask::LoadSubQuestDataTask()
+    : LoadTableTask(package("subQuest.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadQuestsFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadQuestCondDataTask::LoadQuestCondDataTask()
+    : LoadTableTask(embedded("json/questCond.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadCondsFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadQuestIndicationDataTask::LoadQuestIndicationDataTask()
+    : LoadTableTask(package("indication.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadIndicationFromJson(rows); },
+                    dropQuestDefinitions) {}
 
 std::string LoadSWFAssetsTask::libraryPath(const SWFAssetValueObject& library) {
   if (library.local()) {

@@ -81,6 +81,10 @@ void MapWiring::install() {
     const UserMap* map = bakery();
     return map != nullptr ? map->decoPtsSum() : 0;
   };
+  data.mapWidth = [] {
+    const UserMap* map = bakery();
+    return map != nullptr ? map->currentSize().x : 0;
+  };
   data.owner = []() -> const UserVO* {
     const UserMap* map = bakery();
     return map != nullptr ? map->owner() : nullptr;
