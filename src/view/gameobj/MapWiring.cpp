@@ -56,8 +56,8 @@ std::string mapReport() {
   for (const auto& piece : piecesOnMap())
     out << "\npiece " << piece->vo()->code() << " " << piece->position().toCoordString() << " "
         << piece->currentTextureIdx() << " " << piece->vo()->name();
-  // The player character stands on the map once the figures join it.
-  out << "\nplayer none";
+  const GameObject::Ptr player = map->player();
+  out << "\nplayer " << (player ? player->position().toCoordString() : "none");
   const Camera camera = GameMap::existing()->cam();
   out << "\ncamera " << camera.x << " " << camera.y << " " << camera.zoom << " " << GameMap::existing()->camState();
   return out.str();

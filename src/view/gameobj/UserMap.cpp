@@ -282,7 +282,33 @@ void UserMap::extendUserMap() {
 }
 
 void UserMap::removeAllCharacters() {
+  if (const Ptr standing = player()) lastPlayerCell_ = standing->position();
+  player_.reset();
   for (const auto& figure : overLayer_->findSubObjectsByType(GameObjectType::CHARACTER)) overLayer_->removeSubObject(figure);
+}
+
+GameObject::Ptr UserMap::player() const {
+  Ptr figure = player_.lock();
+  return figure != nullptr && figure->parentObject() == overLayer_.get() ? figure : nullptr;
+}
+
+std::optional<IntegerPair> UserMap::playerCell() const {
+  const Ptr standing = player();
+  const std::optional<IntegerPair> last = standing ? std::optional(standing->position()) : lastPlayerCell_;
+  if (last && overLayer_->getObjectAt(last->x, last->y) == nullptr) return last;
+  for (int x = startPoint_.x + 1; x <= FAR_CORNER; ++x)
+    for (int y = startPoint_.y + 1; y <= FAR_CORNER; ++y)
+      if (overLayer_->getObjectAt(x, y) == nullptr) return IntegerPair(x, y);
+  Logger::writeLog(LogTag::GENERAL, "no free cell in the bakery for the player character");
+  return std::nullopt;
+}
+
+void UserMap::setPlayer(const Ptr& figure) {
+  if (const Ptr standing = player()) overLayer_->removeSubObject(standing);
+  lastPlayerCell_ = figure->position();
+  player_ = figure;
+  figure->setReleaseWhenRemoved(true);
+  overLayer_->addSubObject(figure);
 }
 
 bool UserMap::isPlacable(const Furniture& piece) const {
