@@ -31,6 +31,8 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/CharacterProbes.h"
+#include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -103,6 +105,11 @@ void InitMapTask::execute() {
   RootStageView::getInstance().addChildAt(map, 0);
   map->userMap()->init();
   MapWiring::registerScriptProbes();
+  CharacterProbes::registerScriptProbes();
+  CustomerSpawnHandler::getInstance().initialize();
+  PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
+    CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  };
   finishBatch();
 }
 
