@@ -1,5 +1,8 @@
 #include "batch/item/ItemLedgerSteps.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "batch/gamedata/PendingSteps.h"
@@ -33,6 +36,11 @@ bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParamet
 int playerLevel() { return UserDataManager::getInstance().user()->level(); }
 
 void saveItems() { ItemDataManager::getInstance().saveItemData(); }
+
+// Twice the count, held at the largest count an item can have.
+int doubled(int count) {
+  return static_cast<int>(std::min<std::int64_t>(2 * static_cast<std::int64_t>(count), std::numeric_limits<int>::max()));
+}
 
 // The first extension whose name holds the map's width, as the extension shop chooses it.
 ExtensionPtr extensionForMapWidth() {
@@ -101,7 +109,7 @@ void GetItemTask::applyGain(const std::string& code, int count, bool& gainedExp)
   ItemDataManager& items = ItemDataManager::getInstance();
   if (code == EXP) {
     gainedExp = true;
-    items.getItem(code, TimeManager::getInstance().checkBoostActive() ? count * 2 : count);
+    items.getItem(code, TimeManager::getInstance().checkBoostActive() ? doubled(count) : count);
   } else if (code == TICKET) {
     const ExtensionPtr extension = extensionForMapWidth();
     if (!extension) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -133,12 +134,17 @@ TEST_F(ItemLedgerTest, GainsAddInOrderAndSave) {
 }
 
 TEST_F(ItemLedgerTest, ExperienceIsDoubledUnderTheBooster) {
-  for (const bool booster : {false, true}) {
+  constexpr int most = std::numeric_limits<int>::max();
+  struct Case {
+    bool booster;
+    int gain, after;
+  };
+  for (const Case& c : std::vector<Case>{{false, 5, 5}, {true, 5, 10}, {true, most - 3, most}}) {
     setCount("IT00002", 0);
     TimeManager::getInstance().setMilestone(MilestoneConst::EXP_BOOSTER_TIME,
-                                            TimeManager::getInstance().currentSec() + (booster ? 600 : -600));
-    run(gaining({{"IT00002", 5}}), {std::make_shared<GetItemTask>()});
-    EXPECT_EQ(count("IT00002"), booster ? 10 : 5);
+                                            TimeManager::getInstance().currentSec() + (c.booster ? 600 : -600));
+    run(gaining({{"IT00002", c.gain}}), {std::make_shared<GetItemTask>()});
+    EXPECT_EQ(count("IT00002"), c.after) << c.gain << (c.booster ? " under the booster" : "");
   }
 }
 
