@@ -5,6 +5,7 @@
 #include "data/QuestDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
+#include "data/constants/DebugFlags.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/HelpIndicatorVO.h"
@@ -16,6 +17,7 @@
 #include "util/IndicationHelper.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
+#include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/progress/GameObjectProgressGauge.h"
 #include "view/gameobj/progress/PopoutItem.h"
@@ -52,6 +54,26 @@ GameObject::GameObject(IntegerPair size)
                    [this](platform::Event& event) { onClick(static_cast<platform::TouchEvent&>(event)); });
   addEventListener(platform::DisplayEvent::ADDED_TO_STAGE, [this](platform::Event&) { onAddedToStage(); });
   addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event&) { onRemovedFromStage(); });
+  drawGridOutline();
+}
+
+void GameObject::drawGridOutline() {
+  if (!DebugFlags::DRAW_GAMEOBJ_GRID) return;
+  if (outline_) outline_->removeFromParent();
+  outline_ = std::make_shared<platform::Sprite>();
+  const platform::Point corners[] = {{0, 0},
+                                     PositionUtil::getTileDisplayCoord(IntegerPair(size_.x, 0)),
+                                     PositionUtil::getTileDisplayCoord(size_),
+                                     PositionUtil::getTileDisplayCoord(IntegerPair(0, size_.y))};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const platform::Point from = corners[i], to = corners[(i + 1) % 4];
+    auto side = std::make_shared<Line>();
+    side->setX(from.x);
+    side->setY(from.y);
+    side->lineTo(to.x - from.x, to.y - from.y);
+    outline_->addChild(side);
+  }
+  wrapper_->addChild(outline_);
 }
 
 GameObject::~GameObject() = default;

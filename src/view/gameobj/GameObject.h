@@ -95,6 +95,8 @@ class GameObject : public platform::Sprite {
   virtual void notIndicated() { removeMarker(); }
   virtual void removeNotIndicatedEffect() { removeMarker(); }
   void removeMarker();
+  // The footprint's outline, drawn only behind the debug switch DRAW_GAMEOBJ_GRID.
+  void drawGridOutline();
   void setGaugeOnProgress(bool running) { gaugeOnProgress_ = running; }
   void setSize(const IntegerPair& size) { size_ = size; }
   // For the subclasses that move a detached object: no parent test.
@@ -124,6 +126,7 @@ class GameObject : public platform::Sprite {
   std::shared_ptr<platform::Sprite> subobjWrapper_;
   bool releaseWhenRemoved_ = true;
   bool gaugeOnProgress_ = false;
+  std::shared_ptr<platform::Sprite> outline_;
   std::shared_ptr<GameObjectProgressGauge> gauge_;
   std::shared_ptr<platform::MovieClip> marker_;
   std::unique_ptr<TextureHold> markerTexture_;

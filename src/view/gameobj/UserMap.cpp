@@ -133,9 +133,10 @@ void UserMap::initUserMap(const std::string& mapText) {
     setSaveData({{"mapData", MapText::DEFAULT_MAP}});
     return saveMap();
   }
-  const auto text = MapText::decode(mapText);
+  std::string fault;
+  const auto text = MapText::decode(mapText, &fault);
   if (!text) {
-    Logger::writeLog(LogTag::DATA_LOAD, "the stored map cannot be read; the default bakery is laid with owned pieces");
+    Logger::writeLog(LogTag::DATA_LOAD, "the stored map is " + fault + "; the default bakery is laid with owned pieces");
     int side = 0;
     const auto cells = MapText::readCells(*MapText::decode(MapText::DEFAULT_MAP), side);
     rebuild(cells, side, false);
@@ -167,13 +168,15 @@ nlohmann::json UserMap::saveData() const {
 }
 
 bool UserMap::setSaveData(const nlohmann::json& saved) {
-  const auto text = MapText::decode(vo::readText(saved, "mapData"));
+  std::string fault;
+  const auto text = MapText::decode(vo::readText(saved, "mapData"), &fault);
   if (!text) {
-    Logger::writeLog(LogTag::DATA_LOAD, "a map text that cannot be read is not laid");
+    Logger::writeLog(LogTag::DATA_LOAD, "a map text that is " + fault + " is not laid");
     return false;
   }
   int side = 0;
-  rebuild(MapText::readCells(*text, side), side, true);
+  const auto cells = MapText::readCells(*text, side);
+  rebuild(cells, side, true);
   return true;
 }
 
@@ -269,6 +272,10 @@ void UserMap::extendUserMap() {
   }
   for (const auto& kind : movingKinds())
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+}
+
+void UserMap::removeAllCharacters() {
+  for (const auto& figure : overLayer_->findSubObjectsByType(GameObjectType::CHARACTER)) overLayer_->removeSubObject(figure);
 }
 
 bool UserMap::isPlacable(const Furniture& piece) const {

@@ -42,6 +42,8 @@ class UserMap : public GameObject {
   void initSystemTiles();
   bool isMovablePoint(int x, int y, bool checkDecoLayer = false) const;
   void extendUserMap();
+  // Takes every figure off the map, the player character included.
+  void removeAllCharacters();
   bool isPlacable(const Furniture& piece) const;
   bool isInsideOfMap(const Furniture& piece) const;
 
