@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "batch/map/MapSteps.h"
+#include "data/UserDataManager.h"
+#include "data/constants/LogTag.h"
 #include "game/map/MapFixture.h"
+#include "platform/core/Logger.h"
+#include "platform/display/Image.h"
+#include "util/Logger.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
@@ -230,6 +235,33 @@ TEST(Line, RunsTowardsItsEndAndKeepsItsAngleWhenThickened) {
   EXPECT_FLOAT_EQ(line.rotation(), std::atan2(4.2f, 3.0f));
 }
 
+TEST_F(MapTest, APieceWithOnePictureShowsItTurnedAndAMissingPictureShowsNothing) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  Logger::controlTag(LogTag::FURNITURE_HANDLING, true);
+  std::string logged;
+  platform::Logger::setSink([&](platform::LogLevel, std::string_view, std::string_view line) { logged += line; });
+  const auto pieceOf = [](const std::string& picture, const IntegerPair& cell) {
+    auto made = std::make_shared<Furniture>(std::make_shared<GameObjectVO>(
+        nlohmann::json{{"type", "deco"}, {"layer", "over"}, {"sizeX", 1}, {"sizeY", 2}, {"rotate1", picture}}));
+    made->setCurrentTextureIdx(1);
+    made->setPosition(cell);
+    over().addSubObject(made);
+    return made;
+  };
+  const auto single = pieceOf("QXDECO0030", IntegerPair(8, 8));
+  ASSERT_NE(single->furnitureImg(), nullptr) << "the only picture at rotation 1";
+  const auto* oven = dynamic_cast<const Furniture*>(over().getObjectAt(7, 7));
+  EXPECT_EQ(single->furnitureImg()->width(), oven->furnitureImg()->width());
+  EXPECT_EQ(single->size(), IntegerPair(2, 1));
+  EXPECT_EQ(logged, "");
+
+  const auto missing = pieceOf("NOPICTURE", IntegerPair(11, 8));
+  EXPECT_EQ(missing->furnitureImg(), nullptr);
+  EXPECT_NE(logged.find("no picture NOPICTURE.png"), std::string::npos) << logged;
+  platform::Logger::setSink(nullptr);
+}
+
 // A stand-in of a figure: a map object of type "character" that occupies no cell.
 class Walker : public GameObject {
  public:
@@ -251,6 +283,44 @@ TEST_F(MapTest, RemovingTheCharactersLeavesTheFurniture) {
   bakery().removeAllCharacters();
   EXPECT_EQ(over().subObjects().size(), pieces);
   EXPECT_TRUE(over().findSubObjectsByType(GameObjectType::CHARACTER).empty());
+}
+
+TEST_F(MapTest, ThePlayerCharacterKeepsItsCellWhileItIsFreeElseTakesTheFirstFreeOne) {
+  ASSERT_TRUE(startGame());
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(7, 8)) << "(7, 7) holds a piece";
+  auto first = std::make_shared<Walker>();
+  first->setPosition(IntegerPair(12, 12));
+  bakery().setPlayer(first);
+  EXPECT_EQ(bakery().player(), first);
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(12, 12));
+  first->setPosition(IntegerPair(9, 10));
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(7, 8)) << "it walked onto a piece's cell";
+
+  first->setPosition(IntegerPair(11, 11));
+  auto second = std::make_shared<Walker>();
+  second->setPosition(*bakery().playerCell());
+  bakery().setPlayer(second);
+  EXPECT_EQ(first->parentObject(), nullptr) << "the old player character left the map";
+  EXPECT_EQ(over().findSubObjectsByType(GameObjectType::CHARACTER).size(), 1u);
+
+  bakery().removeAllCharacters();
+  EXPECT_EQ(bakery().player(), nullptr);
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(11, 11)) << "the next one stands where the last one stood";
+
+  UserVO neighbour;
+  neighbour.setUid("npc_friend");
+  bakery().setOwner(&neighbour);
+  std::map<std::pair<int, int>, std::string> full;
+  for (int x = 1; x < 8; ++x)
+    for (int y = 1; y < 8; ++y) full[{x, y}] = "1_0|251_0";
+  bakery().setSaveData({{"mapData", MapText::encode(mapText(8, full))}});
+  bakery().setOwner(UserDataManager::getInstance().user().get());
+  Logger::controlTag(LogTag::GENERAL, true);
+  std::string logged;
+  platform::Logger::setSink([&](platform::LogLevel, std::string_view, std::string_view line) { logged += line; });
+  EXPECT_EQ(bakery().playerCell(), std::nullopt) << "every interior cell holds a piece";
+  EXPECT_EQ(logged, "no free cell in the bakery for the player character");
+  platform::Logger::setSink(nullptr);
 }
 
 }  // namespace
