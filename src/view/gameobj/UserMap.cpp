@@ -1,5 +1,6 @@
 #include "view/gameobj/UserMap.h"
 
+#include "batch/production/MachineSaveSteps.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/LocalSlots.h"
@@ -131,7 +132,13 @@ void UserMap::initUserMap(const std::string& mapText) {
     items.getItem(BASIC_WALL, 14);
     items.getItem(BASIC_TILE, 49);
     setSaveData({{"mapData", MapText::DEFAULT_MAP}});
-    return saveMap();
+    saveMap();
+    // A new bakery's machine slots are first written by the start-up re-save.
+    for (const BatchPtr& save : std::initializer_list<BatchPtr>{std::make_shared<SaveOvenDataBatch>(*this),
+                                                               std::make_shared<SaveStandDataBatch>(*this),
+                                                               std::make_shared<SaveFreezerDataBatch>(*this)})
+      save->startBatch();
+    return;
   }
   std::string fault;
   const auto text = MapText::decode(mapText, &fault);

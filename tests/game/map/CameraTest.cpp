@@ -151,7 +151,7 @@ TEST_F(CameraTest, TapFilterLetsOnlyTheIndicatedObjectThrough) {
     int reaches;
     bool movesOn;
   };
-  const Case cases[] = {{"", false, 1, false}, {"", true, 0, false}, {"stand_selling", true, 0, false}, {"QXDECO0030", true, 0, true}};
+  const Case cases[] = {{"", false, 1, false}, {"", true, 0, false}, {"stand_selling", true, 0, false}, {"oven_stand_by", true, 0, true}};
   // The indicated tap moves the queue on; the layer then judges it against the emptied queue.
   for (const Case& c : cases) {
     reachedTheMap = 0;
@@ -177,7 +177,7 @@ TEST_F(CameraTest, TapFilterLetsOnlyTheIndicatedObjectThrough) {
 
 TEST_F(CameraTest, MarkerSitsOnTheIndicatedPieceAndTheRestTurnsGrey) {
   auto indication = std::make_shared<HelpIndicatorVO>();
-  indication->target = "QXDECO0030";
+  indication->target = "oven_stand_by";
   IndicationHelper::getInstance().pushIndications({indication});
   UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
   world().checkIndication();
