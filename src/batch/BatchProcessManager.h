@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch/AbstractBatchTask.h"
 
@@ -21,6 +22,10 @@ class BatchProcessManager : public AbstractBatchTask {
   void addBatchProcess(BatchTaskPtr step);
   // Steps still waiting; the running step is not counted.
   int numBatchLen() const { return queue_ ? static_cast<int>(queue_->size()) : 0; }
+  // The steps still waiting, in their order.
+  std::vector<BatchTaskPtr> queuedSteps() const {
+    return queue_ ? std::vector<BatchTaskPtr>(queue_->begin(), queue_->end()) : std::vector<BatchTaskPtr>();
+  }
 
   void startBatch(BatchParamPtr param = nullptr, Callback callback = nullptr,
                   AllCompleteCallback callAllback = nullptr);

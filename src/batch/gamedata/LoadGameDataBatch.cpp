@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/gamedata/PendingSteps.h"
+#include "batch/production/MachineSaveSteps.h"
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"
 #include "batch/gamedata/TableSteps.h"

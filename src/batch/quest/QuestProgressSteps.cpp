@@ -7,6 +7,7 @@
 #include "data/QuestDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/QuestTargetKey.h"
+#include "view/gameobj/GameObject.h"
 
 namespace velku {
 
@@ -155,7 +156,7 @@ void UpdateStandQuestStatusTask::registerUpdaters(const BatchParam&) {
 }
 
 void UpdateMaterialQuestStatusTask::registerUpdaters(const BatchParam& param) {
-  const auto freezer = param.get<MaterialOrderHolder>(BatchParameterType::TARGET);
+  const auto freezer = std::dynamic_pointer_cast<MaterialOrderHolder>(param.get<GameObject>(BatchParameterType::TARGET));
   const auto order = freezer ? freezer->materialOrder() : nullptr;
   if (!order) return;
   auto updater = std::make_shared<MaterialQuestUpdater>(order);

@@ -11,8 +11,8 @@ namespace velku {
 
 class QuestDataManager;
 
-// What a machine holding a material order shows the material step; a freezer is put under
-// "target" as shared_ptr<MaterialOrderHolder>.
+// What a machine holding a material order shows the material step; the freezer under "target"
+// (a map object) is one.
 class MaterialOrderHolder {
  public:
   virtual ~MaterialOrderHolder() = default;

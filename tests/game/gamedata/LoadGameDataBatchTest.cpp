@@ -10,6 +10,7 @@
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"
 #include "batch/gamedata/TableSteps.h"
+#include "batch/production/MachineSaveSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/SplashSteps.h"
 #include "batch/startup/NewUserSteps.h"
@@ -82,7 +83,7 @@ TEST_F(LoadGameDataTest, NewPlayerGetsEveryTableTheStarterItemsAndTheLoadingScre
   EXPECT_EQ(screen->totalTaskCnt(), 42);
   EXPECT_EQ(screen->taskProgressCnt(), 44) << "one per step that another follows, past the total";
   EXPECT_DOUBLE_EQ(screen->gaugeRatio(), 1);
-  EXPECT_FALSE(param->has(BatchParameterType::RESULT));
+  EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), true) << "set by the oven slot's save";
 }
 
 // A start is a new player's exactly when the save was missing, empty or not a JSON object.

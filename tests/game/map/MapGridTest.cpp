@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "batch/map/MapSteps.h"
+#include "data/UserDataManager.h"
+#include "data/constants/LogTag.h"
 #include "game/map/MapFixture.h"
+#include "platform/core/Logger.h"
+#include "platform/display/Image.h"
+#include "util/Logger.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
@@ -166,6 +171,62 @@ TEST_F(MapTest, PlacementRulesOfTheLayers) {
   }
 }
 
+TEST_F(MapTest, TheFurnitureLayerSortsOnlyWhileShownAndLayersDimAndSum) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto drawIndex = [](const FurniturePtr& piece) { return over().subobjWrapper()->getChildIndex(piece.get()); };
+  const auto far = piece("QXDECO0251", IntegerPair(12, 12));
+  const auto near = piece("QXDECO0260", IntegerPair(8, 8));
+  over().addSubObject(far);
+  over().addSubObject(near);
+  EXPECT_GT(drawIndex(near), drawIndex(far)) << "a new piece is drawn on top until the next sort";
+  advance(0.1);
+  EXPECT_LT(drawIndex(near), drawIndex(far));
+  world().removeFromParent();
+  const auto nearer = piece("QXDECO0260", IntegerPair(7, 8));
+  over().addSubObject(nearer);
+  advance(0.3);
+  EXPECT_GT(drawIndex(nearer), drawIndex(far)) << "off the stage nothing sorts";
+
+  for (const bool active : {false, true}) {
+    under().setLayerActive(active);
+    EXPECT_FLOAT_EQ(under().alpha(), active ? 1.0f : 0.5f);
+    EXPECT_EQ(under().touchable(), active);
+  }
+
+  // The default pieces hold 14 decoration points and room for 300 material; an oven adds 3 and 150.
+  over().removeSubObject(far);
+  over().removeSubObject(near);
+  over().removeSubObject(nearer);
+  EXPECT_EQ(over().decorationPtsSum(), 14);
+  EXPECT_EQ(over().materialLimitSum(), 300);
+  over().addSubObject(piece("QXDECO0070", IntegerPair(8, 8)));
+  EXPECT_EQ(over().decorationPtsSum(), 17);
+  EXPECT_EQ(over().materialLimitSum(), 450);
+  EXPECT_EQ(under().decorationPtsSum(), 0) << "basic floor and walls, street cells add nothing";
+  piece("QXDECO0040", IntegerPair(9, 9))->confirmPlace();
+  EXPECT_EQ(under().decorationPtsSum(), 1);
+}
+
+TEST_F(MapTest, AWallShowsItsBackWallPictureOnlyWhileNotHeld) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto backWall = [](const GameObject& wall) {
+    return dynamic_cast<const platform::Image*>(wall.wrapper()->getChildAt(0).get());
+  };
+  for (const auto& cell : {IntegerPair(7, 6), IntegerPair(6, 7)}) {
+    auto wall = std::static_pointer_cast<Furniture>(GameObject::shared(under().getObjectAt(cell.x, cell.y)));
+    const platform::Image* picture = backWall(*wall);
+    ASSERT_NE(picture, nullptr) << cell.toCoordString();
+    EXPECT_FLOAT_EQ(picture->scaleX(), 0.5f);
+    EXPECT_EQ(wall->wrapper()->numChildren(), 2) << "the back wall beneath the piece's own picture";
+    bakery().pickUp(wall);
+    EXPECT_EQ(backWall(*wall), nullptr) << "a held wall shows only its own picture";
+    EXPECT_EQ(wall->wrapper()->numChildren(), 1);
+    bakery().letGo();
+  }
+}
+
 TEST_F(MapTest, PiecesOfATypeAreNumberedByCellAndRemovingLeavesAGap) {
   ASSERT_TRUE(startGame());
   const auto number = [](const FurniturePtr& each) { return each->index(); };
@@ -230,6 +291,33 @@ TEST(Line, RunsTowardsItsEndAndKeepsItsAngleWhenThickened) {
   EXPECT_FLOAT_EQ(line.rotation(), std::atan2(4.2f, 3.0f));
 }
 
+TEST_F(MapTest, APieceWithOnePictureShowsItTurnedAndAMissingPictureShowsNothing) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  Logger::controlTag(LogTag::FURNITURE_HANDLING, true);
+  std::string logged;
+  platform::Logger::setSink([&](platform::LogLevel, std::string_view, std::string_view line) { logged += line; });
+  const auto pieceOf = [](const std::string& picture, const IntegerPair& cell) {
+    auto made = std::make_shared<Furniture>(std::make_shared<GameObjectVO>(
+        nlohmann::json{{"type", "deco"}, {"layer", "over"}, {"sizeX", 1}, {"sizeY", 2}, {"rotate1", picture}}));
+    made->setCurrentTextureIdx(1);
+    made->setPosition(cell);
+    over().addSubObject(made);
+    return made;
+  };
+  const auto single = pieceOf("QXDECO0030", IntegerPair(8, 8));
+  ASSERT_NE(single->furnitureImg(), nullptr) << "the only picture at rotation 1";
+  const auto* oven = dynamic_cast<const Furniture*>(over().getObjectAt(7, 7));
+  EXPECT_EQ(single->furnitureImg()->width(), oven->furnitureImg()->width());
+  EXPECT_EQ(single->size(), IntegerPair(2, 1));
+  EXPECT_EQ(logged, "");
+
+  const auto missing = pieceOf("NOPICTURE", IntegerPair(11, 8));
+  EXPECT_EQ(missing->furnitureImg(), nullptr);
+  EXPECT_NE(logged.find("no picture NOPICTURE.png"), std::string::npos) << logged;
+  platform::Logger::setSink(nullptr);
+}
+
 // A stand-in of a figure: a map object of type "character" that occupies no cell.
 class Walker : public GameObject {
  public:
@@ -251,6 +339,44 @@ TEST_F(MapTest, RemovingTheCharactersLeavesTheFurniture) {
   bakery().removeAllCharacters();
   EXPECT_EQ(over().subObjects().size(), pieces);
   EXPECT_TRUE(over().findSubObjectsByType(GameObjectType::CHARACTER).empty());
+}
+
+TEST_F(MapTest, ThePlayerCharacterKeepsItsCellWhileItIsFreeElseTakesTheFirstFreeOne) {
+  ASSERT_TRUE(startGame());
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(7, 8)) << "(7, 7) holds a piece";
+  auto first = std::make_shared<Walker>();
+  first->setPosition(IntegerPair(12, 12));
+  bakery().setPlayer(first);
+  EXPECT_EQ(bakery().player(), first);
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(12, 12));
+  first->setPosition(IntegerPair(9, 10));
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(7, 8)) << "it walked onto a piece's cell";
+
+  first->setPosition(IntegerPair(11, 11));
+  auto second = std::make_shared<Walker>();
+  second->setPosition(*bakery().playerCell());
+  bakery().setPlayer(second);
+  EXPECT_EQ(first->parentObject(), nullptr) << "the old player character left the map";
+  EXPECT_EQ(over().findSubObjectsByType(GameObjectType::CHARACTER).size(), 1u);
+
+  bakery().removeAllCharacters();
+  EXPECT_EQ(bakery().player(), nullptr);
+  EXPECT_EQ(bakery().playerCell(), IntegerPair(11, 11)) << "the next one stands where the last one stood";
+
+  UserVO neighbour;
+  neighbour.setUid("npc_friend");
+  bakery().setOwner(&neighbour);
+  std::map<std::pair<int, int>, std::string> full;
+  for (int x = 1; x < 8; ++x)
+    for (int y = 1; y < 8; ++y) full[{x, y}] = "1_0|251_0";
+  bakery().setSaveData({{"mapData", MapText::encode(mapText(8, full))}});
+  bakery().setOwner(UserDataManager::getInstance().user().get());
+  Logger::controlTag(LogTag::GENERAL, true);
+  std::string logged;
+  platform::Logger::setSink([&](platform::LogLevel, std::string_view, std::string_view line) { logged += line; });
+  EXPECT_EQ(bakery().playerCell(), std::nullopt) << "every interior cell holds a piece";
+  EXPECT_EQ(logged, "no free cell in the bakery for the player character");
+  platform::Logger::setSink(nullptr);
 }
 
 }  // namespace

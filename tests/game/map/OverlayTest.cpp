@@ -49,6 +49,8 @@ TEST_F(OverlayTest, StillPicturesClipsAndEffectsTakeTheirTextureOnce) {
   auto still = std::make_shared<GameObjectOverlay>(SWFDomains::GAME_OBJECTS, "EMPTYPLATE0001.png");
   EXPECT_EQ(dynamic_cast<platform::MovieClip*>(still->overlay().get()), nullptr);
   EXPECT_EQ(uses(SWFDomains::GAME_OBJECTS, "EMPTYPLATE0001.png"), 1);
+  // The idle ovens and freezers of the map show this picture too.
+  const int shownOnTheMap = uses(SWFDomains::EFFECTS, "dough_ready_ani.png");
   auto clip = std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, "dough_ready_ani.png");
   auto* frames = dynamic_cast<platform::MovieClip*>(clip->overlay().get());
   ASSERT_NE(frames, nullptr);
@@ -56,7 +58,7 @@ TEST_F(OverlayTest, StillPicturesClipsAndEffectsTakeTheirTextureOnce) {
   still->dispose();
   clip->dispose();
   EXPECT_EQ(uses(SWFDomains::GAME_OBJECTS, "EMPTYPLATE0001.png"), 0);
-  EXPECT_EQ(uses(SWFDomains::EFFECTS, "dough_ready_ani.png"), 0);
+  EXPECT_EQ(uses(SWFDomains::EFFECTS, "dough_ready_ani.png"), shownOnTheMap);
 
   auto holder = std::make_shared<platform::Sprite>();
   root->addChild(holder);
@@ -72,6 +74,11 @@ TEST_F(OverlayTest, StillPicturesClipsAndEffectsTakeTheirTextureOnce) {
   EXPECT_EQ(uses(SWFDomains::EFFECTS, "endtwinkle.png"), 1);
   looping->dispose();
   EXPECT_EQ(uses(SWFDomains::EFFECTS, "endtwinkle.png"), 0);
+
+  // Dropped without a dispose, as a piece outside play does with the effect it is handed.
+  std::weak_ptr<platform::MovieClip> dropped = std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "endtwinkle.png", false)->clip();
+  advance(2);
+  EXPECT_TRUE(dropped.expired()) << "its clip left the clock with it";
 }
 
 TEST_F(OverlayTest, BreadOnATableShowsItsRecipesPictureLowered) {

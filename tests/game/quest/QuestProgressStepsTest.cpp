@@ -13,6 +13,7 @@
 #include "data/constants/QuestTargetKey.h"
 #include "data/quests/QuestHooks.h"
 #include "game/quest/QuestFixture.h"
+#include "view/gameobj/GameObject.h"
 
 namespace velku::test {
 namespace {
@@ -22,9 +23,9 @@ using P = BatchParameterType;
 using nlohmann::json;
 using Types = std::vector<std::string>;
 
-class Freezer : public MaterialOrderHolder {
+class Freezer : public GameObject, public MaterialOrderHolder {
  public:
-  explicit Freezer(std::shared_ptr<MaterialOrderVO> order) : order_(std::move(order)) {}
+  explicit Freezer(std::shared_ptr<MaterialOrderVO> order) : GameObject(IntegerPair(1, 1)), order_(std::move(order)) {}
   std::shared_ptr<MaterialOrderVO> materialOrder() const override { return order_; }
 
  private:
@@ -88,7 +89,7 @@ TEST_F(QuestProgressStepsTest, EachStepRegistersExactlyItsTypes) {
   const auto cookieLoaf = [this](BatchParam& param) { param.set(P::BREAD, cookie->currentBread()); };
   const auto freezer = [](BatchParam& param) {
     auto order = std::dynamic_pointer_cast<MaterialOrderVO>(ItemDataManager::getInstance().findItemByCode("QXMETL0002"));
-    param.set(P::TARGET, std::static_pointer_cast<MaterialOrderHolder>(std::make_shared<Freezer>(order)));
+    param.set(P::TARGET, std::static_pointer_cast<GameObject>(std::make_shared<Freezer>(order)));
   };
   const auto succeeded = [](BatchParam& param) { param.set(P::RESULT, true); };
   const auto furniture = [](BatchParam& param) { gain(param, "QXDECO0251"); };

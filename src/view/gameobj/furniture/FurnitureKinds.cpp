@@ -1,5 +1,9 @@
 #include "view/gameobj/furniture/FurnitureKinds.h"
 
+#include "view/gameobj/machine/Freezer.h"
+#include "view/gameobj/machine/Oven.h"
+#include "view/gameobj/machine/Stand.h"
+
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ExtraDataHashKey.h"
@@ -235,6 +239,9 @@ FurniturePtr FurnitureFactory::makeFurniture(const GameObjectPtr& vo) {
   if (type == GameObjectType::CASHER) return std::make_shared<Casher>(vo);
   if (type == GameObjectType::TABLE) return std::make_shared<Table>(vo);
   if (type == GameObjectType::CHAIR) return std::make_shared<Chair>(vo);
+  if (type == GameObjectType::OVEN) return std::make_shared<Oven>(vo);
+  if (type == GameObjectType::STAND) return std::make_shared<Stand>(vo);
+  if (type == GameObjectType::FREEZER) return std::make_shared<Freezer>(vo);
   return std::make_shared<Furniture>(vo);
 }
 
