@@ -31,6 +31,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
 #include "view/ui/quest/QuestScreens.h"
+#include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
 #include "view/ui/popup/PopupPresenters.h"
 
@@ -57,6 +58,7 @@ void InitUITask::execute() {
   PopupPresenters::install();
   MainHud::install();
   QuestScreens::install();
+  StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();
