@@ -1,0 +1,76 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+
+constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+
+std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
+
+// The counts of each `print figures`: figures on the map and hidden ones, with the seated count.
+struct Figures {
+  int count = 0, hidden = 0;
+  std::vector<std::string> lines;
+};
+
+std::vector<Figures> printedFigures(const std::string& out) {
+  std::istringstream in(out);
+  std::string line;
+  std::vector<Figures> found;
+  while (std::getline(in, line)) {
+    if (line.rfind("figures ", 0) == 0) {
+      Figures next;
+      std::istringstream head(line);
+      std::string word, hiddenWord;
+      head >> word >> next.count >> hiddenWord >> next.hidden;
+      found.push_back(next);
+    } else if (line.rfind("figure ", 0) == 0 && !found.empty()) {
+      found.back().lines.push_back(line);
+    }
+  }
+  return found;
+}
+
+TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
+  GameRunner game;
+  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  std::ifstream in(saveFile(game));
+  json save = json::parse(in, nullptr, false);
+  in.close();
+  save["quest"] = {{"lastNormalIndex", 5}};
+  json stand = {{"pos", "(10,13)"}, {"state", "selling"}, {"startTime", 1800000000000.0}, {"bread", "QXBREAD0022"},
+                {"btype", "bread"}, {"cnt", 60}};
+  save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
+  std::ofstream(saveFile(game)) << save.dump();
+
+  std::string script = TO_PLAY;
+  for (int i = 0; i < 24; ++i) script += "wait 5\nprint figures\n";
+  const auto shot = game.file("seated.png");
+  script += "shot " + shot.string() + "\n";
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=15");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto prints = printedFigures(run.out);
+  ASSERT_EQ(prints.size(), 24u) << run.out;
+  int most = 0;
+  bool seen = false;
+  for (const auto& print : prints) {
+    most = std::max(most, print.count);
+    EXPECT_LE(print.hidden, 1) << "hidden visitors leave the map";
+    seen = seen || print.count - print.hidden > 0;
+  }
+  EXPECT_TRUE(seen) << run.out;
+  EXPECT_GE(most, 3) << "one every 6 s while records are free";
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
