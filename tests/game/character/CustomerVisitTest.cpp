@@ -58,6 +58,17 @@ class CustomerVisitTest : public test::MachineTest {
     stand()->startSelling(bread);
     run({std::make_shared<MatchTableChairConnTask>()});
     CustomerSpawnHandler::getInstance().initialize();
+    // The figures' libraries are loaded ahead, so that each spawn completes at once.
+    for (const auto& record : CharacterDataManager::getInstance().normalCustomers()) {
+      bool loaded = false;
+      GameAssetManager::getInstance().loadSwf(record->textureName(), CustomerSpawnHandler::libraryPath(record->textureName()),
+                                              [&loaded] { loaded = true; });
+      for (int wait = 0; wait < 500 && !loaded; ++wait) {
+        platform::MainThreadQueue::instance().drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      ASSERT_TRUE(loaded) << record->code();
+    }
   }
   void TearDown() override {
     GameConstants::IS_FEVER = false;
@@ -163,6 +174,22 @@ TEST_F(CustomerVisitTest, ACustomerTakenOffDuringItsDrinkChanceGivesTheChanceBac
   auto dry = std::make_shared<Customer>(CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0104"));
   dry->pushAction(std::make_shared<GameAction>(Action::REQUEST_DRINK, GameAction::Params{}));
   EXPECT_FALSE(dry->isThirsty());
+}
+
+TEST_F(CustomerVisitTest, ALibraryThatFinishesLoadingAfterPlayWasLeftFreesItsRecord) {
+  const auto& pool = CharacterDataManager::getInstance().normalCustomers();
+  for (const auto& record : pool) GameAssetManager::getInstance().disposeSwf(record->textureName());
+  CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  advance(6);
+  const auto picked = std::find_if(pool.begin(), pool.end(), [](const auto& record) { return record->spawned; });
+  ASSERT_NE(picked, pool.end()) << "a record was picked and its library is loading";
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  for (int wait = 0; wait < 500 && (*picked)->spawned; ++wait) {
+    platform::MainThreadQueue::instance().drain();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE((*picked)->spawned);
+  EXPECT_TRUE(customers().empty()) << "no customer walks into decoration mode";
 }
 
 }  // namespace
