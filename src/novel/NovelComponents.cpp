@@ -91,8 +91,6 @@ TextWindowComponent::TextWindowComponent(std::shared_ptr<platform::DisplayObject
     : layout_(std::move(layout)), screenHeight_(screenHeight) {
   if (!layout_) return;
   addChild(layout_);
-  const float measured = layout_->height();
-  if (measured > 0) windowHeight_ = measured;
 }
 
 std::shared_ptr<UILabel> TextWindowComponent::label(const std::string& id) const {
@@ -103,7 +101,7 @@ std::shared_ptr<UILabel> TextWindowComponent::label(const std::string& id) const
 void TextWindowComponent::showWindow(std::function<void()> done) {
   setName("");
   setText("");
-  slideTo(screenHeight_ - windowHeight_, std::move(done));
+  slideTo(screenHeight_ - WINDOW_HEIGHT, std::move(done));
 }
 
 void TextWindowComponent::hideWindow(std::function<void()> done) { slideTo(screenHeight_, std::move(done)); }

@@ -68,11 +68,12 @@ class CharacterComponent : public platform::Sprite {
 class TextWindowComponent : public platform::Sprite {
  public:
   static constexpr double SLIDE_SECONDS = 0.5;
-  static constexpr float DEFAULT_HEIGHT = 202;
+  // The window's height in its layout (its drawn bounds may be smaller).
+  static constexpr float WINDOW_HEIGHT = 202;
 
   TextWindowComponent(std::shared_ptr<platform::DisplayObject> layout, double screenHeight);
 
-  float windowHeight() const { return windowHeight_; }
+  float windowHeight() const { return WINDOW_HEIGHT; }
   void showWindow(std::function<void()> done);
   void hideWindow(std::function<void()> done);
   void setName(const std::string& name);
@@ -87,7 +88,6 @@ class TextWindowComponent : public platform::Sprite {
 
   std::shared_ptr<platform::DisplayObject> layout_;
   double screenHeight_;
-  float windowHeight_ = DEFAULT_HEIGHT;
 };
 
 }  // namespace velku

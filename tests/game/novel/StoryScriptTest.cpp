@@ -14,6 +14,8 @@
 #include "platform/anim/Juggler.h"
 #include "platform/assets/AssetLibrary.h"
 #include "support/TestSupport.h"
+#include "view/ui/AbstractUIComp.h"
+#include "view/ui/UINode.h"
 
 namespace velku {
 namespace {
@@ -190,6 +192,24 @@ TEST_F(NovelPlayerTest, ImageMotionsEndWhereTheyShouldAndRunTheNextLineOnce) {
   advance(0.3);
   EXPECT_FLOAT_EQ(image->scaleX(), 1);
   EXPECT_EQ(player->textWindow()->name(), "") << "the line after the wait has not run";
+}
+
+TEST_F(NovelPlayerTest, TheWindowSlidesUpAndTextBreaksAtEachDoubleDollar) {
+  const auto layout = std::make_shared<AbstractUIComp>(
+      ui_node::make(nlohmann::json::parse(readAll(fs::path(VELKU_APP_DIR) / "package/ui/novel_window_config.json"))));
+  auto player = std::make_shared<VelkuNovelPlayer>();
+  root->addChild(player);
+  player->start({1280, 720, layout, "showTextWindow\r\nsetName 빵집 집사\r\nshowText 하나$$둘$$셋\r\nwaitInput\r\n", nullptr,
+                 nullptr, nullptr},
+                [this] { ++ends; });
+  const auto& window = player->textWindow();
+  EXPECT_FLOAT_EQ(window->y(), 720);
+  EXPECT_EQ(window->name(), "") << "nothing runs before the slide ends";
+  advance(0.6);
+  EXPECT_FLOAT_EQ(window->y(), 720 - 202);
+  EXPECT_EQ(window->name(), "빵집 집사");
+  EXPECT_EQ(window->text(), "하나\n둘\n셋");
+  EXPECT_TRUE(player->isWaitingForInput());
 }
 
 // Every shipped script: CR LF lines of known commands with their argument counts, and every
