@@ -19,7 +19,6 @@
 #include "data/constants/LogTag.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/SaveDataClassification.h"
-#include "platform/assets/AssetLibrary.h"
 #include "util/IndicationHelper.h"
 #include "util/Logger.h"
 #include "view/RootStageView.h"
@@ -73,13 +72,10 @@ void LoadEmbedTextDataTask::execute() {
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
-  // The logo shows as soon as this step ends: it ends when the library's pictures are decoded, so
-  // the logo's first frame does not wait for its picture.
+  // The logo shows as soon as this step ends, with the pictures of this library decoded.
   assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
                  [self] {
-                   const auto library = GameAssetManager::getInstance().getLibrary(SWFDomains::INTRO_SPLASH);
-                   if (!library) return self->finishBatch();
-                   library->whenPicturesDecoded([self] { self->finishBatch(); });
+                   GameAssetManager::getInstance().whenPicturesDecoded(SWFDomains::INTRO_SPLASH, [self] { self->finishBatch(); });
                  });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }
