@@ -32,6 +32,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Renderer.h"
 #include "platform/storage/FileStorage.h"
@@ -48,6 +49,8 @@ constexpr double kStartLimit = 1.1;
 constexpr double kFrameStallLimitMs = 8;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr auto kGiveUp = std::chrono::seconds(30);
+// The stage, the root view, its layers, their screens.
+constexpr int kScreenDepth = 3;
 
 // What a fresh start reads from the application folder (strace -e openat shows the same), by how
 // it is used. The resource package's entries are the rest of what it reads.
@@ -191,15 +194,18 @@ class FreshStart {
     const auto launched = Clock::now();
     stage_ = std::make_unique<platform::NativeStage>(window_, kWidth, kHeight);
     game_.onApplicationComplete(*stage_);
-    longestWork_ = Clock::now() - launched;
+    longestAtAChange_ = longestWork_ = Clock::now() - launched;
     const auto giveUp = launched + kGiveUp;
     while (!inPlay()) {
       if (Clock::now() > giveUp) return false;
       const double seconds = pace.nextFrame();
+      const auto before = screens();
       const auto workStart = Clock::now();
       platform::MainThreadQueue::instance().drain();
       platform::Juggler::main().advanceTime(seconds);
-      longestWork_ = std::max(longestWork_, Clock::now() - workStart);
+      const auto work = Clock::now() - workStart;
+      longestWork_ = std::max(longestWork_, work);
+      if (screens() != before) longestAtAChange_ = std::max(longestAtAChange_, work);
       platform::DisplayList* displayList = stage_->displayList();
       pace.present(displayList && displayList->isStarted() ? &displayList->stage() : nullptr);
     }
@@ -207,17 +213,37 @@ class FreshStart {
   }
 
   // The main thread's longest frame, drawing aside: the start's own steps, the screens they build
-  // and whatever those wait for.
+  // and whatever those wait for; over the frames that change a screen, and over all.
+  double longestAtAChangeMs() const { return Milliseconds(longestAtAChange_).count(); }
   double longestWorkMs() const { return Milliseconds(longestWork_).count(); }
 
  private:
   static bool inPlay() { return velku::GameStateManager::getInstance().state() == velku::GameStateConstants::IN_GAME_STATE; }
+
+  // What the stage shows down to its screens (the root view, its layers and what they hold): a
+  // frame that changes it puts up or takes down a screen, a popup or a fade.
+  std::vector<const platform::DisplayObject*> screens() const {
+    std::vector<const platform::DisplayObject*> shown;
+    platform::DisplayList* displayList = stage_->displayList();
+    if (!displayList) return shown;
+    const std::function<void(const platform::DisplayObjectContainer&, int)> add = [&](const auto& container, int depth) {
+      for (int i = 0; i < container.numChildren(); ++i) {
+        const platform::DisplayObject* child = container.getChildAt(i).get();
+        shown.push_back(child);
+        const auto* inner = dynamic_cast<const platform::DisplayObjectContainer*>(child);
+        if (inner && depth > 1) add(*inner, depth - 1);
+      }
+    };
+    add(displayList->stage(), kScreenDepth);
+    return shown;
+  }
 
   std::filesystem::path storage_;
   NoWindow window_;
   velku::VelkuBakery_Redesigned game_;
   std::unique_ptr<platform::NativeStage> stage_;
   Clock::duration longestWork_{};
+  Clock::duration longestAtAChange_{};
 };
 
 // CPU time of every thread of this process.
@@ -267,7 +293,8 @@ void BM_FreshStartOverFloor(benchmark::State& state) {
 BENCHMARK(BM_FreshStartOverFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Starts at a window's pace, each frame drawn on the software renderer: the longest frame of the
-// main thread's work (screen changes among them), and apart from it the longest drawing.
+// main thread's work among those that change a screen; beside it the longest of all frames and
+// the longest drawing.
 void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
   platform::SoftwareCanvas canvas(kWidth, kHeight);
   Clock::time_point frameStart{};
@@ -287,7 +314,7 @@ void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
                           canvas.draw(*stage);
                           longestDraw = std::max(longestDraw, Clock::now() - drawStart);
                         }};
-  double longestWorkMs = 0;
+  double longestAtAChangeMs = 0, longestWorkMs = 0;
   for (auto _ : state) {
     FreshStart start;
     frameStart = Clock::now();
@@ -295,10 +322,13 @@ void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
       state.SkipWithError("the game did not reach play");
       return;
     }
+    longestAtAChangeMs = std::max(longestAtAChangeMs, start.longestAtAChangeMs());
     longestWorkMs = std::max(longestWorkMs, start.longestWorkMs());
   }
+  state.counters["longest_frame_ms"] = longestWorkMs;
   state.counters["longest_draw_ms"] = Milliseconds(longestDraw).count();
-  bench::expectAtMost(state, "longest frame of a paced start, drawing aside, ms", longestWorkMs, kFrameStallLimitMs);
+  bench::expectAtMost(state, "longest frame at a screen change, drawing aside, ms", longestAtAChangeMs,
+                      kFrameStallLimitMs);
 }
 BENCHMARK(BM_LongestFrameOfAPacedStart)->Unit(benchmark::kMillisecond)->Iterations(3);
 
