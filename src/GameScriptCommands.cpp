@@ -4,10 +4,11 @@
 #include <limits>
 #include <sstream>
 
+#include "batch/BatchProcessManager.h"
+#include "batch/item/ItemLedgerSteps.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
-#include "data/storage/SaveDataClassification.h"
 #include "platform/app/Script.h"
 #include "platform/display/Image.h"
 #include "view/RootStageView.h"
@@ -64,18 +65,25 @@ ScriptStep printSlot(const ScriptLine& line, ScriptHost& host) {
   };
 }
 
-// Adds COUNT of the item CODE to the inventory and saves it, to prepare a player.
+// Grants COUNT of the item CODE as the game grants items: a batch of one GetItemTask (experience
+// doubled under the booster, a level change handed over, the "item" slot saved). Done when the
+// batch has completed.
 ScriptStep give(const ScriptLine& line, ScriptHost&) {
-  return [code = line.arguments.at(0), count = line.integerAt(1)](double) {
-    ItemDataManager& items = ItemDataManager::getInstance();
-    const ItemPtr item = items.findItemByCode(code);
-    if (!item) return StepOutcome::failed("no item \"" + code + "\" in the catalogue");
-    if (item->cnt() > std::numeric_limits<int>::max() - count) {
-      return StepOutcome::failed(code + " would hold more than " + std::to_string(std::numeric_limits<int>::max()));
+  return [code = line.arguments.at(0), count = line.integerAt(1), completed = std::shared_ptr<bool>()](double) mutable {
+    if (!completed) {
+      const ItemPtr item = ItemDataManager::getInstance().findItemByCode(code);
+      if (!item) return StepOutcome::failed("no item \"" + code + "\" in the catalogue");
+      if (item->cnt() > std::numeric_limits<int>::max() - count) {
+        return StepOutcome::failed(code + " would hold more than " + std::to_string(std::numeric_limits<int>::max()));
+      }
+      completed = std::make_shared<bool>(false);
+      auto param = std::make_shared<BatchParam>();
+      ItemGains::set(*param, {ItemVO::makeAmount(code, count)});
+      auto batch = std::make_shared<BatchProcessManager>();
+      batch->addBatchProcess(std::make_shared<GetItemTask>());
+      batch->startBatch(param, [completed](BatchParamPtr) { *completed = true; });
     }
-    items.getItem(code, count);
-    LocalSlots::save(SaveDataClassification::ITEM, items.saveData());
-    return StepOutcome::done();
+    return *completed ? StepOutcome::done() : StepOutcome::running();
   };
 }
 

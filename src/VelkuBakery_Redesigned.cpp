@@ -2,10 +2,13 @@
 
 #include "GameScriptCommands.h"
 #include "ad/IgawManager.h"
+#include "batch/BatchProcessManager.h"
 #include "batch/startup/EntryBatch.h"
+#include "data/QuestDataManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
+#include "platform/app/ScriptProbes.h"
 #include "platform/core/Singleton.h"
 #include "service/ServiceScriptCommands.h"
 #include "util/SoundKeyConst.h"
@@ -14,6 +17,8 @@
 #include "view/RootStageView.h"
 
 namespace velku {
+
+VelkuBakery_Redesigned::~VelkuBakery_Redesigned() { BatchProcessManager::releaseRunningBatches(); }
 
 void VelkuBakery_Redesigned::onApplicationComplete(platform::NativeStage& stage) {
   // The native stage is always aligned top left without scaling, as the game wants it.
@@ -62,6 +67,7 @@ void VelkuBakery_Redesigned::addScriptCommands() {
   platform::ScriptCommands& commands = platform::ScriptCommands::getInstance();
   GameScriptCommands::addTo(commands);
   addServiceScriptCommands(commands);
+  platform::ScriptProbes::getInstance().addPrinter("quests", [] { return QuestDataManager::getInstance().describe(); });
 }
 
 }  // namespace velku

@@ -10,6 +10,13 @@ namespace velku {
 // shows through) and holds no data.
 class VelkuBakery_Redesigned {
  public:
+  VelkuBakery_Redesigned() = default;
+  VelkuBakery_Redesigned(const VelkuBakery_Redesigned&) = delete;
+  VelkuBakery_Redesigned& operator=(const VelkuBakery_Redesigned&) = delete;
+  // Releases the batches that never completed (a start-up stopped on a fault, a run ended part
+  // way), while the application they draw on still exists.
+  ~VelkuBakery_Redesigned();
+
   // The platform's application-complete notice: keyboard focus, keep-awake, then start-up.
   void onApplicationComplete(platform::NativeStage& stage);
 

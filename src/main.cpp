@@ -9,6 +9,7 @@
 #include "platform/app/LaunchFolders.h"
 #include "platform/app/LaunchSettings.h"
 #include "platform/app/Script.h"
+#include "platform/core/Singleton.h"
 #include "platform/storage/StorageLock.h"
 
 int main(int argc, char** argv) {
@@ -49,10 +50,13 @@ int main(int argc, char** argv) {
 
   int status = Application::kFailure;
   {
-    velku::VelkuBakery_Redesigned game;
     Application application(options, std::move(script));
+    velku::VelkuBakery_Redesigned game;  // ends before the application it runs in
     status = application.run([&game](platform::NativeStage& stage) { game.onApplicationComplete(stage); });
   }
+  // The managers and screens go newest first while every one of them still exists: left to the end
+  // of the process, a screen could outlive the animation clock it still runs on.
+  platform::SingletonRegistry::resetAll();
   SDL_Quit();
   return status;
 }

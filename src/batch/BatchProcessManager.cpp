@@ -1,8 +1,43 @@
 #include "batch/BatchProcessManager.h"
 
+#include <unordered_map>
+
 #include "batch/BatchEvent.h"
+#include "platform/core/Singleton.h"
 
 namespace velku {
+
+namespace {
+
+// The started batches that have not completed. They are held here rather than by themselves, so
+// that batches which never complete (a start-up stopped on a fault, a run ended part way) are
+// released with this registry.
+class RunningBatches : public platform::Singleton<RunningBatches> {
+ public:
+  void hold(std::shared_ptr<BatchProcessManager> batch) {
+    BatchProcessManager* key = batch.get();
+    held_[key] = std::move(batch);
+  }
+  std::shared_ptr<BatchProcessManager> take(BatchProcessManager* batch) {
+    auto found = held_.find(batch);
+    if (found == held_.end()) return nullptr;
+    auto held = std::move(found->second);
+    held_.erase(found);
+    return held;
+  }
+  // Swapped out first: a released batch may release others while it goes.
+  void releaseAll() { std::unordered_map<BatchProcessManager*, std::shared_ptr<BatchProcessManager>>().swap(held_); }
+
+ private:
+  friend class platform::Singleton<RunningBatches>;
+  RunningBatches() = default;
+
+  std::unordered_map<BatchProcessManager*, std::shared_ptr<BatchProcessManager>> held_;
+};
+
+}  // namespace
+
+void BatchProcessManager::releaseRunningBatches() { RunningBatches::getInstance().releaseAll(); }
 
 void BatchProcessManager::addBatchProcess(BatchTaskPtr step) {
   if (!queue_) queue_.emplace();
@@ -19,7 +54,8 @@ void BatchProcessManager::startBatch(BatchParamPtr param, Callback callback, All
     if (callback_) callback_(batchParam());
     return;
   }
-  if (auto self = std::dynamic_pointer_cast<BatchProcessManager>(weak_from_this().lock())) selfWhileRunning_ = self;
+  if (auto self = std::dynamic_pointer_cast<BatchProcessManager>(weak_from_this().lock()))
+    RunningBatches::getInstance().hold(std::move(self));
   startNextStep();
 }
 
@@ -47,11 +83,11 @@ void BatchProcessManager::startNextStep() {
 void BatchProcessManager::onStepComplete() {
   // The finished step and this batch stay alive until this reaction has run to its end.
   const BatchTaskPtr finished = std::move(runningStep_);
-  const auto self = std::move(selfWhileRunning_);
+  const auto self = RunningBatches::getInstance().take(this);
   finished->removeEventListener(runningListener_);
 
   if (queue_ && !queue_->empty()) {
-    selfWhileRunning_ = self;
+    if (self) RunningBatches::getInstance().hold(self);
     BatchEvent progressed(BatchEvent::BATCH_PROGRESSED);
     dispatchEvent(progressed);
     startNextStep();

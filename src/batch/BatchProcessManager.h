@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "batch/AbstractBatchTask.h"
 
@@ -21,11 +22,17 @@ class BatchProcessManager : public AbstractBatchTask {
   void addBatchProcess(BatchTaskPtr step);
   // Steps still waiting; the running step is not counted.
   int numBatchLen() const { return queue_ ? static_cast<int>(queue_->size()) : 0; }
+  // The steps still waiting, in their order.
+  std::vector<BatchTaskPtr> queuedSteps() const {
+    return queue_ ? std::vector<BatchTaskPtr>(queue_->begin(), queue_->end()) : std::vector<BatchTaskPtr>();
+  }
 
   void startBatch(BatchParamPtr param = nullptr, Callback callback = nullptr,
                   AllCompleteCallback callAllback = nullptr);
   // A batch cannot be stopped, cancelled or retried.
   void stopBatch() {}
+  // Drops the hold of every started batch that has not completed; the game calls it as it ends.
+  static void releaseRunningBatches();
 
   // Runs this batch as a step of the batch it was queued in.
   void execute() final;
@@ -50,7 +57,6 @@ class BatchProcessManager : public AbstractBatchTask {
   Callback callback_;
   AllCompleteCallback callAllback_;
   BatchParamPtr param_;
-  std::shared_ptr<BatchProcessManager> selfWhileRunning_;
 };
 
 using BatchPtr = std::shared_ptr<BatchProcessManager>;

@@ -4,10 +4,14 @@
 
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
+#include "data/QuestDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
+#include "platform/core/Json.h"
+#include "platform/core/Logger.h"
 
 namespace velku {
 
@@ -35,7 +39,9 @@ const std::vector<std::pair<std::string, int>>& DataSynchronizer::starterItems()
 
 void DataSynchronizer::synchronizeQuestData(const Callback& callback) {
   const nlohmann::json saved = LocalSlots::load(SaveDataClassification::QUEST);
-  const bool completed = !saved.is_null() && vo::readInt(saved, "lastNormalIndex") >= TUTORIAL_QUEST_COUNT;
+  QuestDataManager& quests = QuestDataManager::getInstance();
+  if (!saved.is_null()) quests.setOngoingQuestData(saved);
+  const bool completed = !saved.is_null() && quests.lastNormalIndex() >= TUTORIAL_QUEST_COUNT;
   UserDataManager::getInstance().user()->setIsCompletedTutorial(completed);
   callback(true);
 }
@@ -87,13 +93,21 @@ void DataSynchronizer::synchronizeOvenData(const Callback& callback) {
 void DataSynchronizer::synchronizeMachines(const std::string& kind) {
   const nlohmann::json saved = LocalSlots::load(kind);
   const auto& list = PlayerMapRestoreHooks::getInstance().machines;
-  if (!saved.is_object() || !list) return;
+  if (saved.is_null() || !list) return;
+  if (!saved.is_object()) return platform::logWarning(LogTag::DATA_LOAD, "the \"" + kind + "\" slot is not an object");
   const auto machines = list(kind);
   for (const auto& [key, member] : saved.items()) {
+    if (key == "jx" || key == "TG") continue;
     const std::size_t number = machineNumber(key);
-    if (number == 0 || number > machines.size() || !member.is_string()) continue;
-    const nlohmann::json record = nlohmann::json::parse(member.get<std::string>(), nullptr, false);
-    if (record.is_object()) machines[number - 1](record);
+    if (number == 0 || number > machines.size()) {
+      platform::logWarning(LogTag::DATA_LOAD, kind + " record \"" + key + "\" names no machine on the map");
+      continue;
+    }
+    const nlohmann::json record = member.is_string() ? platform::parseJson(member.get<std::string>()) : nlohmann::json();
+    if (record.is_object())
+      machines[number - 1](record);
+    else if (member != "")
+      platform::logWarning(LogTag::DATA_LOAD, kind + " record " + key + " is not a record; that machine stays idle");
   }
 }
 

@@ -33,7 +33,8 @@ class DataSynchronizer {
  public:
   using Callback = std::function<void(bool)>;
 
-  // "quest": the tutorial counts as complete from the fifth normal quest on. Calls back true.
+  // "quest": restores the ongoing quests; the tutorial counts as complete once the normal cursor
+  // has passed the fifth quest. Calls back true.
   static void synchronizeQuestData(const Callback& callback);
   // "item": the saved counts become the held counts; without the slot a new player gets the
   // starter items. Calls back whether the slot held a value.

@@ -13,6 +13,7 @@
 #include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/WallClock.h"
 
 namespace velku {
@@ -250,7 +251,7 @@ int ItemDataManager::owningExtensions() const {
 int ItemDataManager::leftEventDate() const {
   if (!eventDueMs_) return -1;
   double leftMs = static_cast<double>(*eventDueMs_) - TimeManager::getInstance().currentTime();
-  return static_cast<int>(leftMs / 1000 / 86400);
+  return platform::clampToInt<int>(leftMs / 1000 / 86400);
 }
 
 void ItemDataManager::getItem(const std::string& code, int amount, bool /*flag*/) {

@@ -10,6 +10,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Logger.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/WallClock.h"
 
 namespace velku {
@@ -49,7 +50,7 @@ void TimeManager::setCurrentTime(double ms) {
       kTickSeconds);
 }
 
-std::int32_t TimeManager::currentSec() const { return static_cast<std::int32_t>(std::floor(currentTime() / 1000)); }
+std::int64_t TimeManager::currentSec() const { return platform::clampToInt<std::int64_t>(std::floor(currentTime() / 1000)); }
 
 void TimeManager::setMilestone(const std::string& name, double time) {
   (*milestones_)[name] = time == -1 ? currentTime() : time;
@@ -61,14 +62,17 @@ double TimeManager::getMilestone(const std::string& name) const {
   return it != milestones_->end() && it->is_number() ? it->get<double>() : 0;
 }
 
-std::int32_t TimeManager::calcTimeFromMilestoneToSec(const std::string& name) const {
-  return static_cast<std::int32_t>((currentTime() - getMilestone(name)) / 1000);
+std::int64_t TimeManager::calcTimeFromMilestoneToSec(const std::string& name) const {
+  return platform::clampToInt<std::int64_t>((currentTime() - getMilestone(name)) / 1000);
 }
 
-bool TimeManager::checkBoostActive() const { return getMilestone(MilestoneConst::EXP_BOOSTER_TIME) > currentSec(); }
+bool TimeManager::checkBoostActive() const {
+  return getMilestone(MilestoneConst::EXP_BOOSTER_TIME) > static_cast<double>(currentSec());
+}
 
-std::int32_t TimeManager::remainedBoostTime() const {
-  return static_cast<std::int32_t>(std::max(0.0, getMilestone(MilestoneConst::EXP_BOOSTER_TIME) - currentSec()));
+std::int64_t TimeManager::remainedBoostTime() const {
+  return platform::clampToInt<std::int64_t>(
+      std::max(0.0, getMilestone(MilestoneConst::EXP_BOOSTER_TIME) - static_cast<double>(currentSec())));
 }
 
 bool TimeManager::checkCompletedTraining() const {

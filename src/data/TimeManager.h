@@ -18,22 +18,26 @@ class TimeManager : public platform::Singleton<TimeManager> {
  public:
   static constexpr const char* SLOT = "milestone";
 
+  // The last millisecond of the year 9999; a time past it (or before the epoch) is no clock time.
+  static constexpr double MAX_TIME_MS = 253402300799999.0;
+  static bool isClockTime(double ms) { return ms >= 0 && ms <= MAX_TIME_MS; }
+
   double currentTime() const { return clock_->timeMs; }
   // Sets the clock; the first set starts the one-second tick.
   void setCurrentTime(double ms);
   // Seconds since the epoch.
-  std::int32_t currentSec() const;
+  std::int64_t currentSec() const;
 
   // Stores the time (the current time when -1) under name and saves the "milestone" slot.
   void setMilestone(const std::string& name, double time = -1);
   // The stored time, 0 when never set.
   double getMilestone(const std::string& name) const;
   // Whole seconds since a milestone in milliseconds.
-  std::int32_t calcTimeFromMilestoneToSec(const std::string& name) const;
+  std::int64_t calcTimeFromMilestoneToSec(const std::string& name) const;
   // The experience booster runs while its end (seconds) lies ahead.
   bool checkBoostActive() const;
   // Seconds of booster left, 0 when none runs.
-  std::int32_t remainedBoostTime() const;
+  std::int64_t remainedBoostTime() const;
   bool checkCompletedTraining() const;
   // Whether the clock's local date is that day; the month counts from 1.
   bool isToday(int year, int month, int day) const;

@@ -17,6 +17,10 @@ IndicationHelper::Indication IndicationHelper::currentIndication() const {
 void IndicationHelper::goNextIndication() {
   if (queue_.empty()) return;
   queue_.pop_front();
+  queueCheck();
+}
+
+void IndicationHelper::queueCheck() const {
   if (checkQueuer_)
     checkQueuer_();
   else

@@ -26,6 +26,8 @@ class IndicationHelper : public platform::Singleton<IndicationHelper> {
   void goNextIndication();
   // Empties the queue; the exceptional list stays.
   void clearIndications();
+  // Queues a redraw of the current indication.
+  void queueCheck() const;
 
   // Every indication flagged exceptional, filled while the quest table loads and never emptied.
   const std::vector<Indication>& exceptionalIndications() const { return exceptionalIndications_; }

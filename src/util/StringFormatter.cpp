@@ -40,6 +40,23 @@ std::string StringFormatter::valueText(const nlohmann::json& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+std::vector<std::string> StringFormatter::split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+std::string StringFormatter::join(const std::vector<std::string>& parts, const std::string& glue) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? "" : glue) + parts[i];
+  return text;
+}
+
 std::string StringFormatter::IntegerStringfier(long long n, int width) {
   std::string text = std::to_string(n);
   if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,10 @@ class StringFormatter {
   static std::string replaceFirst(std::string text, std::string_view pattern, std::string_view value);
   // A JSON value as it is shown: texts without quotes, numbers in decimal.
   static std::string valueText(const nlohmann::json& value);
+  // The parts between separators; an empty text is one empty part.
+  static std::vector<std::string> split(const std::string& text, char separator);
+  // The parts with the glue between them.
+  static std::string join(const std::vector<std::string>& parts, const std::string& glue);
 
   // The decimal text of n with "0" put in front until it is width characters long.
   static std::string IntegerStringfier(long long n, int width);

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/core/Numbers.h"
+
 namespace velku {
 
 std::string TimeUtil::create(double seconds, bool isShort) {
-  const auto total = static_cast<std::int64_t>(std::floor(seconds));
+  const auto total = platform::clampToInt<std::int64_t>(std::floor(seconds));
   if (total <= 0) return "0초";
   const std::int64_t days = total / 86400;
   const std::int64_t hours = total % 86400 / 3600;

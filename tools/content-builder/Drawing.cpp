@@ -1,6 +1,8 @@
 #include "Drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -22,10 +24,12 @@ Colour parseColour(const std::string& text) {
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : std::uint8_t{255}};
 }
 
-Colour darker(Colour colour) {
-  const auto shade = [](std::uint8_t value) { return static_cast<std::uint8_t>(value * 3 / 5); };
+Colour shaded(Colour colour, int fifths) {
+  const auto shade = [fifths](std::uint8_t value) { return static_cast<std::uint8_t>(value * fifths / 5); };
   return {shade(colour.r), shade(colour.g), shade(colour.b), colour.a};
 }
+
+Colour darker(Colour colour) { return shaded(colour, 3); }
 
 struct Area {
   int x, y, width, height;
@@ -51,6 +55,74 @@ bool covers(const std::string& shape, const Area& area, int px, int py) {
   throw std::runtime_error("unknown shape " + shape);
 }
 
+struct Corner {
+  double x, y;
+};
+using Polygon = std::vector<Corner>;
+
+// For a convex polygon given clockwise on screen: how far the point lies inside it (negative
+// outside), the least distance to the lines of its edges.
+double depthInside(const Polygon& polygon, double x, double y) {
+  double depth = 1e9;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& a = polygon[i];
+    const Corner& b = polygon[(i + 1) % polygon.size()];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length == 0) continue;
+    depth = std::min(depth, ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / length);
+  }
+  return depth;
+}
+
+void fillPolygon(SDL_Surface* surface, const Polygon& polygon, Colour fill, Colour border, double borderWidth) {
+  const Uint32 inner = SDL_MapRGBA(surface->format, fill.r, fill.g, fill.b, fill.a);
+  const Uint32 outline = SDL_MapRGBA(surface->format, border.r, border.g, border.b, border.a);
+  for (int py = 0; py < surface->h; ++py) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface->pixels) + py * surface->pitch);
+    for (int px = 0; px < surface->w; ++px) {
+      const double depth = depthInside(polygon, px + 0.5, py + 0.5);
+      if (depth >= 0) row[px] = depth < borderWidth ? outline : inner;
+    }
+  }
+}
+
+// The floor diamond of a footprint of cellsX by cellsY cells standing in the area: its top
+// corner on the top edge, its left corner on the left edge; what the area has below the diamond's
+// height is the box's lift.
+struct IsoFloor {
+  Corner top, right, bottom, left;
+  double lift;
+};
+
+IsoFloor isoFloor(const nlohmann::json& node, const Area& area) {
+  const double cellsX = node.value("cellsX", 1.0), cellsY = node.value("cellsY", 1.0);
+  const double unit = area.width / (cellsX + cellsY);
+  const double lift = area.height - unit / 2 * (cellsX + cellsY);
+  if (unit <= 0 || lift < 0) throw std::runtime_error("an isometric box needs its width and at least half of it as height");
+  const Corner top{area.x + unit * cellsX, area.y + lift};
+  return {top,
+          {top.x + unit * cellsY, top.y + unit / 2 * cellsY},
+          {top.x + unit * (cellsY - cellsX), top.y + unit / 2 * (cellsX + cellsY)},
+          {top.x - unit * cellsX, top.y + unit / 2 * cellsX},
+          lift};
+}
+
+Corner raised(Corner corner, double lift) { return {corner.x, corner.y - lift}; }
+
+// A box on an isometric footprint: its top face in the fill colour, the left side darkest, the
+// right side a little darker.
+void drawIsoBox(SDL_Surface* surface, const nlohmann::json& node, const Area& area, Colour fill, Colour border,
+                double borderWidth) {
+  const IsoFloor floor = isoFloor(node, area);
+  const double lift = floor.lift;
+  fillPolygon(surface, {raised(floor.left, lift), raised(floor.bottom, lift), floor.bottom, floor.left}, shaded(fill, 3),
+              border, borderWidth);
+  fillPolygon(surface, {raised(floor.bottom, lift), raised(floor.right, lift), floor.right, floor.bottom},
+              shaded(fill, 4), border, borderWidth);
+  fillPolygon(surface, {raised(floor.top, lift), raised(floor.right, lift), raised(floor.bottom, lift), raised(floor.left, lift)},
+              fill, border, borderWidth);
+}
+
 void fillShape(SDL_Surface* surface, const std::string& shape, const Area& area, Colour colour) {
   const Uint32 pixel = SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a);
   const int top = std::max(area.y, 0), bottom = std::min(area.y + area.height, surface->h);
@@ -69,6 +141,12 @@ void drawShape(SDL_Surface* surface, const nlohmann::json& node, const Area& are
   const Colour fill = parseColour(node["fill"].get<std::string>());
   const Colour border = node.contains("border") ? parseColour(node["border"].get<std::string>()) : darker(fill);
   const int borderWidth = std::min({node.value("borderWidth", 3), area.width / 2, area.height / 2});
+  if (shape == "diamond") {
+    const double x = area.x, y = area.y, w = area.width, h = area.height;
+    return fillPolygon(surface, {{x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}}, fill, border,
+                       borderWidth);
+  }
+  if (shape == "isobox") return drawIsoBox(surface, node, area, fill, border, borderWidth);
   fillShape(surface, shape, area, border);
   fillShape(surface, shape,
             {area.x + borderWidth, area.y + borderWidth, area.width - 2 * borderWidth, area.height - 2 * borderWidth},
@@ -141,8 +219,9 @@ void Painter::drawLabel(SDL_Surface* surface, const nlohmann::json& picture) {
   SDL_FreeSurface(rendered);
 }
 
-std::vector<std::uint8_t> encodePng(SDL_Surface* surface) {
-  std::vector<std::uint8_t> bytes;
+namespace {
+
+SDL_RWops* vectorStream(std::vector<std::uint8_t>& bytes) {
   SDL_RWops* stream = SDL_AllocRW();
   stream->size = vectorSize;
   stream->seek = vectorSeek;
@@ -150,7 +229,23 @@ std::vector<std::uint8_t> encodePng(SDL_Surface* surface) {
   stream->read = nullptr;
   stream->close = vectorClose;
   stream->hidden.unknown.data1 = &bytes;
-  if (IMG_SavePNG_RW(surface, stream, 1) != 0) throw std::runtime_error(std::string("cannot write PNG: ") + IMG_GetError());
+  return stream;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodePng(SDL_Surface* surface) {
+  std::vector<std::uint8_t> bytes;
+  if (IMG_SavePNG_RW(surface, vectorStream(bytes), 1) != 0)
+    throw std::runtime_error(std::string("cannot write PNG: ") + IMG_GetError());
+  return bytes;
+}
+
+std::vector<std::uint8_t> encodeJpeg(SDL_Surface* surface) {
+  constexpr int QUALITY = 90;
+  std::vector<std::uint8_t> bytes;
+  if (IMG_SaveJPG_RW(surface, vectorStream(bytes), 1, QUALITY) != 0)
+    throw std::runtime_error(std::string("cannot write JPEG: ") + IMG_GetError());
   return bytes;
 }
 

@@ -16,7 +16,10 @@ namespace content {
 //   {"width": 200, "height": 80, "fill": "#f4b860", "shape": "round", "border": "#8a5a2b",
 //    "shapes": [{"shape": "circle", "x": 10, "y": 10, "width": 20, "height": 20, "fill": "#ffffff"}],
 //    "label": "상점", "labelSize": 28, "labelColour": "#3b2412"}
-// Shapes are "box", "round" (rounded box) and "circle"; every key but the size is optional.
+// Shapes are "box", "round" (rounded box), "circle", "diamond" (the rhombus inscribed in the area:
+// a floor cell of 160 x 80) and "isobox" (a shaded box on a footprint of "cellsX" by "cellsY"
+// cells, the top corner of its floor at (width * cellsX / (cellsX + cellsY), height - width / 2));
+// every key but the size is optional.
 class Painter {
  public:
   explicit Painter(std::string fontFile);
@@ -37,5 +40,7 @@ class Painter {
 
 // The surface as PNG bytes.
 std::vector<std::uint8_t> encodePng(SDL_Surface* surface);
+// The surface as JPEG bytes: for the opaque pictures named "*.jpg".
+std::vector<std::uint8_t> encodeJpeg(SDL_Surface* surface);
 
 }  // namespace content

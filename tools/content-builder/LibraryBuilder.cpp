@@ -53,7 +53,8 @@ void LibraryBuilder::build(const nlohmann::json& description) {
   platform::AssetLibraryWriter library;
   const auto png = [this](const nlohmann::json& drawing) {
     SDL_Surface* surface = painter_.draw(drawing);
-    auto bytes = encodePng(surface);
+    const std::string name = drawing.at("name").get<std::string>();
+    auto bytes = name.ends_with(".jpg") ? encodeJpeg(surface) : encodePng(surface);
     SDL_FreeSurface(surface);
     return bytes;
   };

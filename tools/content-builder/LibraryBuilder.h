@@ -19,7 +19,7 @@ class Painter;
 // A sheet is a picture class whose atlas XML is written beside the other atlases; an animation
 // keeps its atlas inside the library. A frame is {"name", <drawing>}, or, with "offsets":
 // [[dx, dy], ...], one frame per offset named name + "0001", "0002", ..., its shapes moved by it.
-// Drawings: Drawing.h; tones: ToneWriter.h.
+// Drawings: Drawing.h (a picture named "*.jpg" is written as JPEG); tones: ToneWriter.h.
 class LibraryBuilder {
  public:
   LibraryBuilder(Painter& painter, std::filesystem::path appFolder) : painter_(painter), appFolder_(std::move(appFolder)) {}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "batch/gamedata/PendingSteps.h"
+#include "batch/production/MachineSaveSteps.h"
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"
 #include "batch/gamedata/TableSteps.h"
@@ -16,65 +17,65 @@ namespace velku {
 namespace {
 
 template <class T>
-LoadGameDataBatch::Step step(std::string name) {
-  return {std::move(name), [] { return std::make_shared<T>(); }};
+LoadGameDataBatch::StepMaker step() {
+  return [] { return std::make_shared<T>(); };
 }
 
 }  // namespace
 
-const std::vector<LoadGameDataBatch::Step>& LoadGameDataBatch::steps() {
-  static const std::vector<Step> table{
-      step<EntryProgressCountTask>("EntryProgressCountTask"),
-      step<LoadSWFAssetsTask>("LoadSWFAssetsTask"),
-      step<LoadEventSWFTask>("LoadEventSWFTask"),
-      step<LoadTextureDataTask>("LoadTextureDataTask"),
-      step<LoadTextDataTask>("LoadTextDataTask"),
-      step<LoadItemDataTask>("LoadItemDataTask"),
-      step<LoadDecoItemDataTask>("LoadDecoItemDataTask"),
-      step<LoadBreadDataTask>("LoadBreadDataTask"),
-      step<LoadIABItemDataTask>("LoadIABItemDataTask"),
-      step<InitItemPriceValueTask>("InitItemPriceValueTask"),
-      step<LoadMainQuestDataTask>("LoadMainQuestDataTask"),
-      step<LoadSubQuestDataTask>("LoadSubQuestDataTask"),
-      step<LoadQuestCondDataTask>("LoadQuestCondDataTask"),
-      step<LoadQuestIndicationDataTask>("LoadQuestIndicationDataTask"),
-      step<LoadDrinkDataTask>("LoadDrinkDataTask"),
-      step<LoadCharacterDataTask>("LoadCharacterDataTask"),
-      step<LoadLotteryDataTask>("LoadLotteryDataTask"),
-      step<LoadLevelTableTask>("LoadLevelTableTask"),
-      step<LoadKakaoInviteTask>("LoadKakaoInviteTask"),
-      step<LoadUserTitleDataTask>("LoadUserTitleDataTask"),
-      step<LoadPlayerCharacterReactionTask>("LoadPlayerCharacterReactionTask"),
-      step<LoadTextNoticeTask>("LoadTextNoticeTask"),
-      step<LoadLocalDataTask>("LoadLocalDataTask"),
-      step<LoadUserIDTask>("LoadUserIDTask"),
-      step<CheckUserOpenTask>("CheckUserOpenTask"),
-      step<LoadMilestoneTask>("LoadMilestoneTask"),
-      step<LoadFriendTask>("LoadFriendTask"),
-      step<LoadNPCFriendsDataTask>("LoadNPCFriendsDataTask"),
-      step<LoadInstalledKakaoFriendDataTask>("LoadInstalledKakaoFriendDataTask"),
-      step<LoadUserQuestDataTask>("LoadUserQuestDataTask"),
-      step<LoadUserItemDataTask>("LoadUserItemDataTask"),
-      step<LoadUserBreadDataTask>("LoadUserBreadDataTask"),
-      step<LoadUserKitcheDataTask>("LoadUserKitcheDataTask"),
-      step<LoadHelpedFriendDataTask>("LoadHelpedFriendDataTask"),
-      step<LoadFriendHelpTask>("LoadFriendHelpTask"),
-      step<SaveAllFreezerDataTask>("SaveAllFreezerDataTask"),
-      step<SaveAllOvenDataTask>("SaveAllOvenDataTask"),
-      step<SaveAllStandDataTask>("SaveAllStandDataTask"),
-      step<ShowLoadingEndAnimationTask>("ShowLoadingEndAnimationTask"),
-      {"FadeTask", [] { return std::make_shared<FadeTask>(FadeEffectConstants::FADE_OUT, 1); }},
-      step<StopEntryProgressCountTask>("StopEntryProgressCountTask"),
-      step<LoadExtraDataTask>("LoadExtraDataTask"),
-      step<LoadEventDataTask>("LoadEventDataTask"),
-      step<LoadLetterTask>("LoadLetterTask"),
-      step<UpdateLeftBottomUITask>("UpdateLeftBottomUITask"),
+const std::vector<LoadGameDataBatch::StepMaker>& LoadGameDataBatch::steps() {
+  static const std::vector<StepMaker> table{
+      step<EntryProgressCountTask>(),
+      step<LoadSWFAssetsTask>(),
+      step<LoadEventSWFTask>(),
+      step<LoadTextureDataTask>(),
+      step<LoadTextDataTask>(),
+      step<LoadItemDataTask>(),
+      step<LoadDecoItemDataTask>(),
+      step<LoadBreadDataTask>(),
+      step<LoadIABItemDataTask>(),
+      step<InitItemPriceValueTask>(),
+      step<LoadMainQuestDataTask>(),
+      step<LoadSubQuestDataTask>(),
+      step<LoadQuestCondDataTask>(),
+      step<LoadQuestIndicationDataTask>(),
+      step<LoadDrinkDataTask>(),
+      step<LoadCharacterDataTask>(),
+      step<LoadLotteryDataTask>(),
+      step<LoadLevelTableTask>(),
+      step<LoadKakaoInviteTask>(),
+      step<LoadUserTitleDataTask>(),
+      step<LoadPlayerCharacterReactionTask>(),
+      step<LoadTextNoticeTask>(),
+      step<LoadLocalDataTask>(),
+      step<LoadUserIDTask>(),
+      step<CheckUserOpenTask>(),
+      step<LoadMilestoneTask>(),
+      step<LoadFriendTask>(),
+      step<LoadNPCFriendsDataTask>(),
+      step<LoadInstalledKakaoFriendDataTask>(),
+      step<LoadUserQuestDataTask>(),
+      step<LoadUserItemDataTask>(),
+      step<LoadUserBreadDataTask>(),
+      step<LoadUserKitcheDataTask>(),
+      step<LoadHelpedFriendDataTask>(),
+      step<LoadFriendHelpTask>(),
+      step<SaveAllFreezerDataTask>(),
+      step<SaveAllOvenDataTask>(),
+      step<SaveAllStandDataTask>(),
+      step<ShowLoadingEndAnimationTask>(),
+      [] { return std::make_shared<FadeTask>(FadeEffectConstants::FADE_OUT, 1); },
+      step<StopEntryProgressCountTask>(),
+      step<LoadExtraDataTask>(),
+      step<LoadEventDataTask>(),
+      step<LoadLetterTask>(),
+      step<UpdateLeftBottomUITask>(),
   };
   return table;
 }
 
 LoadGameDataBatch::LoadGameDataBatch() {
-  for (const Step& each : steps()) addBatchProcess(each.make());
+  for (const StepMaker& make : steps()) addBatchProcess(make());
 }
 
 }  // namespace velku

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "batch/BatchProcessManager.h"
@@ -16,12 +15,9 @@ namespace velku {
 // saves in the current numbering, the loading-end picture and the fade to black.
 class LoadGameDataBatch : public BatchProcessManager {
  public:
-  struct Step {
-    std::string name;
-    std::function<BatchTaskPtr()> make;
-  };
-  // The steps in their order; the batch is built from this table.
-  static const std::vector<Step>& steps();
+  using StepMaker = std::function<BatchTaskPtr()>;
+  // The steps in their order, each made anew; the batch is built from this table.
+  static const std::vector<StepMaker>& steps();
 
   LoadGameDataBatch();
 };

@@ -6,7 +6,7 @@
 namespace velku {
 
 // Game-data steps that finish at once: their tables, saves and server exchanges belong to the
-// features that own them (quests, customers, friends, rewards, machines), and each of those takes
+// features that own them (customers, friends, rewards), and each of those takes
 // its step over when it is built.
 class FinishAtOnceTask : public AbstractBatchTask {
  public:
@@ -14,10 +14,6 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadMainQuestDataTask : public FinishAtOnceTask {};
-class LoadSubQuestDataTask : public FinishAtOnceTask {};
-class LoadQuestCondDataTask : public FinishAtOnceTask {};
-class LoadQuestIndicationDataTask : public FinishAtOnceTask {};
 class LoadDrinkDataTask : public FinishAtOnceTask {};
 class LoadCharacterDataTask : public FinishAtOnceTask {};
 class LoadLotteryDataTask : public FinishAtOnceTask {};
@@ -28,9 +24,6 @@ class LoadNPCFriendsDataTask : public FinishAtOnceTask {};
 class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};
 class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};
-class SaveAllFreezerDataTask : public FinishAtOnceTask {};
-class SaveAllOvenDataTask : public FinishAtOnceTask {};
-class SaveAllStandDataTask : public FinishAtOnceTask {};
 // No extra value and no event banner comes from a server.
 class LoadExtraDataTask : public FinishAtOnceTask {};
 class LoadEventDataTask : public FinishAtOnceTask {};

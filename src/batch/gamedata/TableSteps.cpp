@@ -4,6 +4,7 @@
 #include "batch/gamedata/StartupFailure.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
+#include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/UserTitleDataManager.h"
 #include "data/asset/GameAssetManager.h"
@@ -11,6 +12,7 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
@@ -35,13 +37,18 @@ std::string LoadTableTask::package(const std::string& file) { return PathManager
 
 void LoadTableTask::execute() {
   const auto table = read(path_);
-  if (!table) return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
-  take_(*table);
+  if (table) {
+    take_(*table);
+  } else if (missing_) {
+    missing_();
+  } else {
+    return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
+  }
   finishBatch();
 }
 
 LoadTextureDataTask::LoadTextureDataTask()
-    : LoadTableTask(package("json/TextureData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::TEXTURE_DATA)),
                     [](const nlohmann::json& table) { TextureDataManager::getInstance().loadFromJson(table); }) {}
 
 LoadTextDataTask::LoadTextDataTask()
@@ -57,20 +64,46 @@ LoadDecoItemDataTask::LoadDecoItemDataTask()
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadDecoItemFromJson(table); }) {}
 
 LoadBreadDataTask::LoadBreadDataTask()
-    : LoadTableTask(package("BreadData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::BREAD_DATA)),
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadBreadFromJson(table); }) {}
 
 LoadIABItemDataTask::LoadIABItemDataTask()
-    : LoadTableTask(package("IABItemData.json"),
+    : LoadTableTask(package(std::string(PackageFiles::IAB_ITEM_DATA)),
                     [](const nlohmann::json& table) { ItemDataManager::getInstance().loadIABFromJson(table); }) {}
 
 LoadLevelTableTask::LoadLevelTableTask()
-    : LoadTableTask(package("LevelTable.json"),
+    : LoadTableTask(package(std::string(PackageFiles::LEVEL_TABLE)),
                     [](const nlohmann::json& table) { LevelTableManager::getInstance().loadFromJson(table); }) {}
 
 LoadUserTitleDataTask::LoadUserTitleDataTask()
     : LoadTableTask(embedded("json/TitleData.json"),
                     [](const nlohmann::json& table) { UserTitleDataManager::getInstance().loadFromJson(table); }) {}
+
+namespace {
+
+void dropQuestDefinitions() { QuestDataManager::getInstance().clearDefinitions(); }
+
+}  // namespace
+
+LoadMainQuestDataTask::LoadMainQuestDataTask()
+    : LoadTableTask(package("mainQuest.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadScenarioFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadSubQuestDataTask::LoadSubQuestDataTask()
+    : LoadTableTask(package("subQuest.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadQuestsFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadQuestCondDataTask::LoadQuestCondDataTask()
+    : LoadTableTask(embedded("json/questCond.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadCondsFromJson(rows); },
+                    dropQuestDefinitions) {}
+
+LoadQuestIndicationDataTask::LoadQuestIndicationDataTask()
+    : LoadTableTask(package("indication.json"),
+                    [](const nlohmann::json& rows) { QuestDataManager::getInstance().loadIndicationFromJson(rows); },
+                    dropQuestDefinitions) {}
 
 std::string LoadSWFAssetsTask::libraryPath(const SWFAssetValueObject& library) {
   if (library.local()) {

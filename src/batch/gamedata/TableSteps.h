@@ -15,12 +15,15 @@ namespace velku {
 class SWFAssetValueObject;
 
 // Game data: reads one data table whole and hands the parsed value to its owner. A table that is
-// missing or not JSON stops start-up at this step (StartupFailure).
+// missing or not JSON stops start-up at this step (StartupFailure), unless its owner can go on
+// without it: then the owner is told instead.
 class LoadTableTask : public AbstractBatchTask {
  public:
   using Taker = std::function<void(const nlohmann::json& table)>;
+  using MissingHandler = std::function<void()>;
 
-  LoadTableTask(std::string path, Taker take) : path_(std::move(path)), take_(std::move(take)) {}
+  LoadTableTask(std::string path, Taker take, MissingHandler missing = nullptr)
+      : path_(std::move(path)), take_(std::move(take)), missing_(std::move(missing)) {}
   void execute() override;
   const std::string& path() const { return path_; }
 
@@ -33,6 +36,7 @@ class LoadTableTask : public AbstractBatchTask {
  private:
   std::string path_;
   Taker take_;
+  MissingHandler missing_;
 };
 
 // The tables, each with its owner. The item table comes first among the catalogue tables: its
@@ -68,6 +72,23 @@ class LoadLevelTableTask : public LoadTableTask {
 class LoadUserTitleDataTask : public LoadTableTask {
  public:
   LoadUserTitleDataTask();
+};
+// The four quest definition tables, in this order. Without one of them the game runs with no quests.
+class LoadMainQuestDataTask : public LoadTableTask {
+ public:
+  LoadMainQuestDataTask();
+};
+class LoadSubQuestDataTask : public LoadTableTask {
+ public:
+  LoadSubQuestDataTask();
+};
+class LoadQuestCondDataTask : public LoadTableTask {
+ public:
+  LoadQuestCondDataTask();
+};
+class LoadQuestIndicationDataTask : public LoadTableTask {
+ public:
+  LoadQuestIndicationDataTask();
 };
 
 // Game data: loads every asset library of "json/SWFResourceData.json" in list order, one after

@@ -1,12 +1,18 @@
 #include "batch/startup/DownloadResourcesBatch.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/LogTag.h"
+#include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "platform/core/Logger.h"
 #include "platform/storage/AtomicFile.h"
@@ -22,37 +28,80 @@ std::string DownloadCompressedResourceTask::outerPackagePath() {
 
 std::string DownloadCompressedResourceTask::markPath() { return PathManager::DOWNLOAD_ASSET_PATH + INNER_PACKAGE; }
 
+std::string DownloadCompressedResourceTask::identityOf(std::string_view package) {
+  const auto crc = crc32_z(0, reinterpret_cast<const Bytef*>(package.data()), package.size());
+  return nlohmann::json{{"package", OUTER_PACKAGE}, {"size", package.size()}, {"crc32", crc}}.dump();
+}
+
+namespace {
+
+const std::string STAGING_FOLDER = "app-storage:/downloaded.tmp/";
+const std::string RETIRED_FOLDER = "app-storage:/downloaded.old/";
+
+std::filesystem::path folderOf(const std::string& address) {
+  return platform::StorageRoots::resolve(address.substr(0, address.size() - 1));
+}
+
+// The first file the start-up needs that the entries lack, or nullopt.
+std::optional<std::string_view> missingRequiredFile(const std::vector<ZipEntry>& files) {
+  for (std::string_view required : PackageFiles::REQUIRED) {
+    const bool present = std::any_of(files.begin(), files.end(), [&](const ZipEntry& file) { return file.name == required; });
+    if (!present) return required;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void DownloadCompressedResourceTask::execute() {
-  if (platform::fileExists(markPath())) {
+  const auto package = platform::readFile(outerPackagePath());
+  if (!package) return fail("cannot read " + outerPackagePath());
+  std::string identity = identityOf(*package);
+  if (platform::readFile(markPath()) == identity) {
     finishBatch();
     return;
   }
-  install();
+  install(*package, std::move(identity));
 }
 
-void DownloadCompressedResourceTask::install() {
-  ZipContents outer = ZipArchive::readFile(outerPackagePath());
+void DownloadCompressedResourceTask::install(const std::string& package, std::string identity) {
+  ZipContents outer = ZipArchive::read(package);
   if (!outer.ok) return fail(outerPackagePath() + ": " + outer.error);
   auto innerEntry = std::find_if(outer.entries.begin(), outer.entries.end(),
                                  [](const ZipEntry& entry) { return entry.name == INNER_PACKAGE; });
   if (innerEntry == outer.entries.end()) return fail(outerPackagePath() + ": no " + INNER_PACKAGE + " inside");
-  std::string innerBytes = std::move(innerEntry->data);
+  const std::string innerBytes = std::move(innerEntry->data);
   outer.entries.erase(innerEntry);
   ZipContents inner = ZipArchive::read(innerBytes);
   if (!inner.ok) return fail(INNER_PACKAGE + ": " + inner.error);
 
   std::vector<ZipEntry> files = std::move(outer.entries);
   std::move(inner.entries.begin(), inner.entries.end(), std::back_inserter(files));
+  if (auto missing = missingRequiredFile(files)) return fail(outerPackagePath() + ": no " + std::string(*missing) + " inside");
+
+  std::error_code error;
+  std::filesystem::remove_all(folderOf(STAGING_FOLDER), error);
+  if (error) return fail("cannot clear " + STAGING_FOLDER + ": " + error.message());
   auto self = std::static_pointer_cast<DownloadCompressedResourceTask>(shared_from_this());
   Unzipper::writeEntries(
-      std::move(files), PathManager::DOWNLOAD_ASSET_PATH, true,
-      [self, innerBytes = std::move(innerBytes)] {
-        // Replaced in one step, so the mark is never there half written.
-        platform::AtomicFile mark(platform::StorageRoots::resolve(markPath()));
-        if (auto error = mark.write(innerBytes)) return self->fail("cannot write the mark: " + error.message());
-        self->finishBatch();
-      },
+      std::move(files), STAGING_FOLDER, true, [self, identity = std::move(identity)] { self->switchIn(identity); },
       [self](const std::string& reason) { self->fail(reason); });
+}
+
+// Marks the complete staging folder and puts it in the place of the folder in use. Cut short
+// between the renames, the next start finds no mark and installs again.
+void DownloadCompressedResourceTask::switchIn(const std::string& identity) {
+  const std::filesystem::path staging = folderOf(STAGING_FOLDER), current = folderOf(PathManager::DOWNLOAD_ASSET_PATH),
+                              retired = folderOf(RETIRED_FOLDER);
+  platform::AtomicFile mark(staging / INNER_PACKAGE);
+  if (auto error = mark.write(identity)) return fail("cannot write the mark: " + error.message());
+  std::error_code error;
+  std::filesystem::remove_all(retired, error);
+  if (!error && std::filesystem::exists(current, error)) std::filesystem::rename(current, retired, error);
+  if (!error) std::filesystem::rename(staging, current, error);
+  if (error) return fail("cannot switch in the unpacked package: " + error.message());
+  std::filesystem::remove_all(retired, error);
+  finishBatch();
 }
 
 void DownloadCompressedResourceTask::fail(const std::string& reason) {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "batch/AbstractBatchTask.h"
 #include "batch/BatchProcessManager.h"
 
 namespace velku {
 
-// Start-up: installs the resource package into the private "downloaded/" folder on the first
-// start. The outer package "1280720.zip" of the embedded language folder holds the inner
-// "1280720ASSET_tmp.zip"; both are unpacked into the folder, the inner one's files winning.
-// The inner package is written there last, as the mark that the installation is complete, so an
-// interrupted start leaves no mark and the next start installs again. A start that finds the mark
-// finishes at once. A missing or damaged package, or a file that cannot be written, is logged and
-// ends the step with result false and an error record; nothing of a damaged package is written.
+// Start-up: installs the resource package into the private "downloaded/" folder. The outer
+// package "1280720.zip" of the embedded language folder holds the inner "1280720ASSET_tmp.zip";
+// both are unpacked, the inner one's files winning, into a staging folder that replaces
+// "downloaded/" only once it is complete. Its mark, "1280720ASSET_tmp.zip" written last, holds
+// the identity (size and CRC-32) of the outer package it came from: a start that finds the mark
+// of the shipped package finishes at once, any other start installs again, so an interrupted
+// start or a newer package shipped with an update is unpacked afresh. A missing, damaged,
+// oversized or incomplete package (lacking a file of PackageFiles::REQUIRED), or a file that
+// cannot be written, is logged and ends the step with result false and an error record; the
+// folder in use is left as it was.
 class DownloadCompressedResourceTask : public AbstractBatchTask {
  public:
   static inline const std::string OUTER_PACKAGE = "1280720.zip";
@@ -21,11 +25,14 @@ class DownloadCompressedResourceTask : public AbstractBatchTask {
 
   static std::string outerPackagePath();
   static std::string markPath();
+  // The mark's text for a package of these bytes.
+  static std::string identityOf(std::string_view package);
 
   void execute() override;
 
  private:
-  void install();
+  void install(const std::string& package, std::string identity);
+  void switchIn(const std::string& identity);
   void fail(const std::string& reason);
 };
 

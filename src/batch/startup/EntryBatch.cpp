@@ -3,6 +3,7 @@
 #include "VelkuBakery_Redesigned.h"
 #include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
+#include "batch/item/ItemLedgerSteps.h"
 #include "batch/map/MapSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/ShowTitleSplashTask.h"

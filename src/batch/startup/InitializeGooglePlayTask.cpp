@@ -1,6 +1,7 @@
 #include "batch/startup/InitializeGooglePlayTask.h"
 
 #include "data/UserDataManager.h"
+#include "platform/core/Logger.h"
 #include "platform/native/GameServices.h"
 #include "service/FyberManager.h"
 #include "service/GoogleServiceContext.h"
@@ -16,8 +17,12 @@ void InitializeGooglePlayTask::execute() {
   if (!services.isSupported()) return onSignInFailed();
   initializedListener_ = services.addEventListener(GameServices::INITIALIZED, [this](platform::Event&) { onInitialized(); });
   if (services.isServiceSupported(GameServiceKind::GooglePlayGames)) {
-    services.initializeService({GameServiceKind::GooglePlayGames,
-                                GoogleServiceContext::googlePlayClientID_DEBUG(), true});
+    const std::string clientId = GoogleServiceContext::googlePlayClientID_DEBUG();
+    if (clientId.empty()) {
+      platform::logInfo("game_services", "no sign-in: no client id is set");
+      return onSignInFailed();
+    }
+    services.initializeService({GameServiceKind::GooglePlayGames, clientId, true});
   } else if (services.isServiceSupported(GameServiceKind::GameCenter)) {
     services.initializeService({GameServiceKind::GameCenter, "", false});
   } else {

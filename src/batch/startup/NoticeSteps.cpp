@@ -1,6 +1,5 @@
 #include "batch/startup/NoticeSteps.h"
 
-#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -57,16 +56,20 @@ std::string LoadTimeStampProcess::timeUrl() { return setting("account_host") + T
 
 void LoadTimeStampProcess::execute() {
   std::make_shared<DataLoader>()->loadJsonFromWebpage(timeUrl(), nullptr, [self = selfOf(this)](const nlohmann::json& reply) {
-    TimeManager& time = TimeManager::getInstance();
-    const std::optional<double> stamp = vo::toReal(vo::field(reply, "timestamp"));
-    if (stamp && std::isfinite(*stamp)) {
-      time.setCurrentTime(*stamp);
-    } else {
-      platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
-      time.setCurrentTime(time.currentTime());
-    }
+    startClockFrom(reply);
     self->finishBatch();
   });
+}
+
+void LoadTimeStampProcess::startClockFrom(const nlohmann::json& reply) {
+  TimeManager& time = TimeManager::getInstance();
+  const std::optional<double> stamp = vo::toReal(vo::field(reply, "timestamp"));
+  if (stamp && TimeManager::isClockTime(*stamp)) {
+    time.setCurrentTime(*stamp);
+  } else {
+    platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");
+    time.setCurrentTime(time.currentTime());
+  }
 }
 
 void ShowTextNoticeTask::execute() {

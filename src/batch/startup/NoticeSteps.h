@@ -37,6 +37,9 @@ class LoadTimeStampProcess : public AbstractBatchTask {
 
   // On the account host, the setting "account_host".
   static std::string timeUrl();
+  // Starts the clock from a reply's "timestamp" (milliseconds), or from the device time when the
+  // reply holds no clock time.
+  static void startClockFrom(const nlohmann::json& reply);
 
   void execute() override;
 };

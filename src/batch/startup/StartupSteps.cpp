@@ -6,8 +6,10 @@
 #include "batch/gamedata/TableSteps.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
+#include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
 #include "data/LocalSlots.h"
 #include "data/TextDataManager.h"
 #include "data/asset/GameAssetManager.h"
@@ -17,6 +19,7 @@
 #include "data/constants/GameConstants.h"
 #include "data/constants/LanguageConstants.h"
 #include "data/constants/LogTag.h"
+#include "data/quests/QuestHooks.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/SaveDataClassification.h"
 #include "util/IndicationHelper.h"
@@ -52,6 +55,8 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
+  PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
@@ -93,11 +98,6 @@ void LoadConfigurationTask::execute() {
 
 void CheckDownloadResultTask::execute() {
   if (batchParam()->get<bool>(BatchParameterType::RESULT) == false) return StartupFailure::show(*this);
-  finishBatch();
-}
-
-void SaveItemDataTask::execute() {
-  ItemDataManager::getInstance().saveItemData();
   finishBatch();
 }
 

@@ -75,10 +75,4 @@ class PlayIntroEventTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Saves the inventory under the "item" slot.
-class SaveItemDataTask : public AbstractBatchTask {
- public:
-  void execute() override;
-};
-
 }  // namespace velku

@@ -13,14 +13,15 @@ class DataLoaderEvent : public platform::Event {
  public:
   static inline const std::string LOAD_COMPLETE = "DataLoaderEventload_complete";
 
-  DataLoaderEvent(const std::string& type, nlohmann::json data, bool bubbles = false)
-      : platform::Event(type, bubbles), loaded_(std::move(data)) {}
+  // Refers to `data` without copying it: the event lives only while it is dispatched.
+  DataLoaderEvent(const std::string& type, const nlohmann::json& data, bool bubbles = false)
+      : platform::Event(type, bubbles), loaded_(&data) {}
 
   // Hides the untyped Event::data(), which stays empty for this event.
-  const nlohmann::json& data() const { return loaded_; }
+  const nlohmann::json& data() const { return *loaded_; }
 
  private:
-  nlohmann::json loaded_;
+  const nlohmann::json* loaded_;
 };
 
 }  // namespace velku

@@ -5,6 +5,7 @@
 
 #include "data/constants/LogTag.h"
 #include "data/event/DataLoaderEvent.h"
+#include "platform/core/Json.h"
 #include "platform/core/Logger.h"
 #include "platform/storage/FileStorage.h"
 
@@ -34,7 +35,7 @@ void answer(const Callback& callback, const Value& value, const std::string& sou
 
 std::optional<nlohmann::json> DataLoader::readJsonFile(const std::string& path) {
   const auto text = platform::readFile(path);
-  nlohmann::json parsed = text ? nlohmann::json::parse(withoutByteOrderMark(*text), nullptr, false)
+  nlohmann::json parsed = text ? platform::parseJson(withoutByteOrderMark(*text))
                                : nlohmann::json(nlohmann::json::value_t::discarded);
   if (parsed.is_discarded()) {
     platform::logError(LogTag::DATA_LOAD, "json file not loaded : " + path + (text ? " (not JSON)" : " (cannot read)"));
@@ -70,18 +71,23 @@ void DataLoader::loadJsonFromWebpage(const std::string& url, const nlohmann::jso
   auto self = std::static_pointer_cast<DataLoader>(weak_from_this().lock());
   platform::loadUrl(url, urlVariables(vars), [self, url, callback = std::move(callback)](platform::HttpReply reply) {
     if (reply.ok) {
-      const nlohmann::json parsed = nlohmann::json::parse(reply.body, nullptr, false);
+      const nlohmann::json parsed = replyObject(reply.body);
       if (!parsed.is_discarded()) {
         if (self) self->sendLoadComplete(parsed);
         platform::logInfo(LogTag::DATA_LOAD, "webpage called : " + url);
         answer(callback, parsed, url);
         return;
       }
-      reply.error = "the reply is not JSON";
+      reply.error = "the reply is not a JSON object";
     }
     platform::logWarning(LogTag::DATA_LOAD, "webpage called : " + url + "(IOError - " + reply.error + ")");
     answer(callback, nlohmann::json::object(), url);
   });
+}
+
+nlohmann::json DataLoader::replyObject(std::string_view body) {
+  nlohmann::json parsed = platform::parseJson(body);
+  return parsed.is_object() ? parsed : nlohmann::json(nlohmann::json::value_t::discarded);
 }
 
 platform::UrlVariables DataLoader::urlVariables(const nlohmann::json& vars) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,8 @@ namespace velku {
 // Reads one data file or one JSON web page; make one for each read (with std::make_shared when
 // it asks a web page, so that it lives until the reply) and drop it afterwards. Every read calls
 // back exactly once with an object: the one read, or an empty one when the file or page could
-// not be had or was not JSON (logged under "data_load"). LOAD_COMPLETE follows only a success.
+// not be had or was not JSON (a web page: not a JSON object), logged under "data_load". LOAD_COMPLETE
+// follows only a success.
 class DataLoader : public platform::EventDispatcher {
  public:
   using JsonCallback = std::function<void(const nlohmann::json&)>;
@@ -29,6 +31,8 @@ class DataLoader : public platform::EventDispatcher {
   // thread. An address without a configured host answers the empty object without a request.
   void loadJsonFromWebpage(const std::string& url, const nlohmann::json& vars, JsonCallback callback);
 
+  // A web page's text as the object it holds; discarded when it is no JSON object.
+  static nlohmann::json replyObject(std::string_view body);
   // The members of a flat object as URL variables, texts as they are, other values as JSON text.
   static platform::UrlVariables urlVariables(const nlohmann::json& vars);
 

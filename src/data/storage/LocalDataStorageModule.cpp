@@ -7,6 +7,7 @@
 #include "data/constants/PathManager.h"
 #include "data/event/GameDataEvent.h"
 #include "data/storage/SaveFileName.h"
+#include "platform/core/Json.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/WallClock.h"
@@ -72,7 +73,7 @@ std::optional<nlohmann::json> LocalDataStorageModule::readSave(const std::filesy
     platform::logError(LogTag::DATA_LOAD, "cannot read " + file.string() + ": " + error.message());
     return std::nullopt;
   }
-  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json parsed = platform::parseJson(text);
   if (!parsed.is_object()) {
     platform::logError(LogTag::DATA_LOAD, file.string() + " does not hold a JSON object");
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "data/vo/ItemVO.h"
 
+#include <utility>
+
 #include "data/ItemDataManager.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
@@ -7,6 +9,32 @@
 
 namespace velku {
 namespace {
+
+// A price is a copy of its item's record, whose own price is read again; the codes whose price is
+// being read, with whether the chain came back to them.
+std::vector<std::pair<std::string, bool>>& openPriceReads() {
+  static thread_local std::vector<std::pair<std::string, bool>> reads;
+  return reads;
+}
+
+// Reads `code`'s price by `read` unless the chain of prices already passes through `code`; a
+// chain that comes back to an item gives that item no price.
+template <class Read>
+ItemPtr readPriceOnce(const std::string& code, const Read& read) {
+  auto& reads = openPriceReads();
+  for (auto& [open, returned] : reads) {
+    if (open != code) continue;
+    returned = true;
+    return nullptr;
+  }
+  reads.emplace_back(code, false);
+  ItemPtr price = read();
+  const bool returned = reads.back().second;
+  reads.pop_back();
+  if (!returned) return price;
+  platform::logError(LogTag::DATA_LOAD, "item " + code + " is priced in a chain that returns to it; it has no price");
+  return nullptr;
+}
 
 // "price": {"code", "cnt"}, or "priceCode" with "priceCnt"; no price otherwise.
 ItemPtr readPrice(const nlohmann::json& raw) {
@@ -22,8 +50,13 @@ ItemPtr readPrice(const nlohmann::json& raw) {
   } else {
     return nullptr;
   }
-  ItemPtr amount = ItemVO::makeAmount(code, count);
-  if (!amount) {
+  bool known = true;
+  ItemPtr amount = readPriceOnce(vo::readText(raw, "code"), [&] {
+    ItemPtr made = ItemVO::makeAmount(code, count);
+    known = made != nullptr;
+    return made;
+  });
+  if (!known) {
     platform::logWarning(LogTag::DATA_LOAD, "item " + vo::readText(raw, "code") + " names the unknown price code \"" +
                                           code + "\"; it has no price");
   }

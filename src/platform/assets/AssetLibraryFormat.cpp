@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Json.h"
+
 namespace platform {
 
 namespace {
@@ -91,7 +93,7 @@ std::optional<AssetLibraryManifest> readAssetLibraryManifest(std::span<const std
     return std::nullopt;
   }
   const auto manifestBytes = file.subspan(HEADER_SIZE, manifestSize);
-  const auto manifest = nlohmann::json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+  const auto manifest = parseJson(std::string_view(reinterpret_cast<const char*>(manifestBytes.data()), manifestBytes.size()));
   if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("classes") ||
       !manifest["classes"].is_array()) {
     error = "the manifest is not a JSON object with a \"classes\" list";

@@ -3,9 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Json.h"
 #include "platform/core/Logger.h"
 
 namespace platform {
@@ -14,7 +16,8 @@ void Settings::loadFrom(const std::filesystem::path& storageFolder) {
   const auto file = storageFolder / "settings.json";
   std::ifstream in(file);
   if (!in) return;
-  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json parsed = parseJson(text);
   if (!parsed.is_object()) {
     logWarning("settings", "ignoring " + file.string() + ": not a JSON object");
     return;

@@ -130,7 +130,7 @@ Rectangle TextField::textBounds() { return layout().bounds; }
 
 const TextField::Layout& TextField::layout() {
   if (layout_) return *layout_;
-  layout_.emplace();
+  layout_ = Layout{};
   TTF_Font* font = FontRegistry::getInstance().font(fontName_, fontSize_);
   if (font == nullptr || text_.empty()) return *layout_;
 

@@ -1,17 +1,29 @@
 #include "platform/display/TextureAtlas.h"
 
+#include <cmath>
+#include <optional>
+
 #include <pugixml.hpp>
 
 #include "platform/core/Logger.h"
+#include "platform/core/Numbers.h"
 
 namespace platform {
 
 namespace {
 constexpr const char* kTag = "atlas";
 
-Rectangle readRect(const pugi::xml_node& node, const char* x, const char* y, const char* w, const char* h) {
-  return {node.attribute(x).as_float(), node.attribute(y).as_float(), node.attribute(w).as_float(),
-          node.attribute(h).as_float()};
+// The rectangle of four attributes; nullopt when one is not a finite number inside MAX_COORDINATE.
+std::optional<Rectangle> readRect(const pugi::xml_node& node, const char* x, const char* y, const char* w,
+                                  const char* h) {
+  float values[4];
+  const char* names[4] = {x, y, w, h};
+  for (int i = 0; i < 4; ++i) {
+    const double value = node.attribute(names[i]).as_double();
+    if (!std::isfinite(value) || std::fabs(value) > MAX_COORDINATE) return std::nullopt;
+    values[i] = static_cast<float>(value);
+  }
+  return Rectangle{values[0], values[1], values[2], values[3]};
 }
 }  // namespace
 
@@ -33,10 +45,15 @@ TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, std::string_view xm
       logWarning(kTag, "skipping a sub-texture without a name");
       continue;
     }
+    const std::optional<Rectangle> region = readRect(sub, "x", "y", "width", "height");
     std::optional<Rectangle> frame;
-    if (sub.attribute("frameWidth") && sub.attribute("frameHeight"))
-      frame = readRect(sub, "frameX", "frameY", "frameWidth", "frameHeight");
-    regions_[name] = Texture::fromTexture(texture_, readRect(sub, "x", "y", "width", "height"), frame);
+    const bool framed = sub.attribute("frameWidth") && sub.attribute("frameHeight");
+    if (framed) frame = readRect(sub, "frameX", "frameY", "frameWidth", "frameHeight");
+    if (!region || (framed && !frame)) {
+      logWarning(kTag, "skipping the sub-texture \"" + name + "\": a position or size is not a usable number");
+      continue;
+    }
+    regions_[name] = Texture::fromTexture(texture_, *region, frame);
   }
 }
 

@@ -40,12 +40,14 @@ std::uint32_t crcOf(std::string_view data) {
 
 struct Inflated {
   bool ok = false;
+  bool tooLarge = false;
   std::string data;
   std::size_t consumed = 0;  // compressed bytes up to the end of the deflate stream
 };
 
-// Inflates the raw deflate stream at the start of `input`, producing at most `limit` bytes.
-Inflated inflateRaw(std::string_view input, std::size_t limit) {
+// Inflates the raw deflate stream at the start of `input`, stopping past `limit` bytes or once
+// the output outgrows the input by more than the limits' ratio.
+Inflated inflateRaw(std::string_view input, std::size_t limit, const ZipLimits& limits) {
   Inflated result;
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return result;
@@ -58,8 +60,10 @@ Inflated inflateRaw(std::string_view input, std::size_t limit) {
     stream.avail_out = sizeof buffer;
     status = inflate(&stream, Z_NO_FLUSH);
     const std::size_t produced = sizeof buffer - stream.avail_out;
-    if (result.data.size() + produced > limit) status = Z_DATA_ERROR;
-    else result.data.append(buffer, produced);
+    const std::size_t total = result.data.size() + produced;
+    result.tooLarge = total > limit || (total > limits.ratioFloor && total / limits.maxRatio > stream.total_in);
+    if (result.tooLarge) break;
+    result.data.append(buffer, produced);
   }
   result.ok = status == Z_STREAM_END;
   result.consumed = stream.total_in;
@@ -69,7 +73,7 @@ Inflated inflateRaw(std::string_view input, std::size_t limit) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view archive) : archive_(archive) {}
+  Reader(std::string_view archive, const ZipLimits& limits) : archive_(archive), limits_(limits) {}
 
   ZipContents readAll() {
     ZipContents contents;
@@ -116,12 +120,16 @@ class Reader {
     if (compressedSize == ZIP64_MARKER || size == ZIP64_MARKER) return fail(name + ": ZIP64 entries are not supported");
     const bool hasDescriptor = flags & FLAG_DATA_DESCRIPTOR;
 
+    const std::size_t allowed = std::min(limits_.maxEntrySize, limits_.maxTotalSize - total_);
+    if (!hasDescriptor && size > allowed) return fail(name + ": " + TOO_LARGE);
+
     std::string data;
     std::size_t consumed = 0;
     if (method == METHOD_DEFLATED) {
       // With a data descriptor the sizes follow the data; the deflate stream marks its own end.
       const std::string_view input = hasDescriptor ? archive_.substr(pos_) : archive_.substr(pos_, compressedSize);
-      Inflated inflated = inflateRaw(input, hasDescriptor ? std::numeric_limits<std::size_t>::max() : size);
+      Inflated inflated = inflateRaw(input, hasDescriptor ? allowed : size, limits_);
+      if (inflated.tooLarge) return fail(name + ": " + TOO_LARGE);
       if (!inflated.ok) return fail(name + ": the deflate data is damaged or cut short");
       if (!hasDescriptor && inflated.consumed != compressedSize) return fail(name + ": the deflate data has the wrong size");
       data = std::move(inflated.data);
@@ -147,29 +155,34 @@ class Reader {
     }
     if (data.size() != size) return fail(name + ": the data has the wrong size");
     if (crcOf(data) != crc) return fail(name + ": CRC-32 mismatch");
+    total_ += data.size();
 
     // Folder entries and entries without data produce no file.
     if (consumed != 0 && !name.ends_with('/')) entries.push_back({name, std::move(data)});
     return true;
   }
 
+  static constexpr const char* TOO_LARGE = "the entry inflates past the size limits";
+
   std::string_view archive_;
+  const ZipLimits& limits_;
   std::size_t pos_ = 0;
+  std::size_t total_ = 0;  // inflated bytes of the entries read so far
   std::string error_;
 };
 
 }  // namespace
 
-ZipContents ZipArchive::read(std::string_view archive) { return Reader(archive).readAll(); }
+ZipContents ZipArchive::read(std::string_view archive, const ZipLimits& limits) { return Reader(archive, limits).readAll(); }
 
-ZipContents ZipArchive::readFile(const std::string& address) {
+ZipContents ZipArchive::readFile(const std::string& address, const ZipLimits& limits) {
   const auto bytes = platform::readFile(address);
   if (!bytes) {
     ZipContents contents;
     contents.error = "cannot read " + address;
     return contents;
   }
-  return read(*bytes);
+  return read(*bytes, limits);
 }
 
 bool ZipArchive::isSafeEntryName(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "data/QuestDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
+#include "data/constants/DebugFlags.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/HelpIndicatorVO.h"
@@ -16,7 +17,10 @@
 #include "util/IndicationHelper.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
+#include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/progress/GameObjectProgressGauge.h"
+#include "view/gameobj/progress/PopoutItem.h"
 
 namespace velku {
 
@@ -50,9 +54,61 @@ GameObject::GameObject(IntegerPair size)
                    [this](platform::Event& event) { onClick(static_cast<platform::TouchEvent&>(event)); });
   addEventListener(platform::DisplayEvent::ADDED_TO_STAGE, [this](platform::Event&) { onAddedToStage(); });
   addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event&) { onRemovedFromStage(); });
+  drawGridOutline();
+}
+
+void GameObject::drawGridOutline() {
+  if (!DebugFlags::DRAW_GAMEOBJ_GRID) return;
+  if (outline_) outline_->removeFromParent();
+  outline_ = std::make_shared<platform::Sprite>();
+  const platform::Point corners[] = {{0, 0},
+                                     PositionUtil::getTileDisplayCoord(IntegerPair(size_.x, 0)),
+                                     PositionUtil::getTileDisplayCoord(size_),
+                                     PositionUtil::getTileDisplayCoord(IntegerPair(0, size_.y))};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const platform::Point from = corners[i], to = corners[(i + 1) % 4];
+    auto side = std::make_shared<Line>();
+    side->setX(from.x);
+    side->setY(from.y);
+    side->lineTo(to.x - from.x, to.y - from.y);
+    outline_->addChild(side);
+  }
+  wrapper_->addChild(outline_);
 }
 
 GameObject::~GameObject() = default;
+
+void GameObject::startGauge(const std::string& caption) {
+  if (gauge_) stopGauge();
+  gaugeOnProgress_ = true;
+  gauge_ = std::make_shared<GameObjectProgressGauge>();
+  addChild(gauge_);
+  gauge_->startGauge(caption);
+  const platform::DisplayObject& holder = pictureHolder();
+  const platform::Rectangle bounds = holder.getBounds(this);
+  gauge_->setX(bounds.x + bounds.width * 0.5f - gauge_->width() * 0.5f);
+  gauge_->setY(bounds.y - bounds.height * 0.12f - gauge_->height() * 0.5f);
+}
+
+void GameObject::stopGauge() {
+  if (!gauge_) return;
+  const auto ending = std::move(gauge_);
+  gauge_.reset();
+  ending->removeFromParent();
+  gaugeOnProgress_ = false;
+  ending->endupGauge();
+  ending->dispose();
+}
+
+double GameObject::gaugeLeftTime() const { return gauge_ ? gauge_->leftTime() : 0; }
+
+void GameObject::popOutReward(const std::string& code, int cnt) {
+  auto item = std::make_shared<PopoutItem>(code, cnt);
+  item->setX(x());
+  item->setY(y());
+  item->popout();
+  if (parentObject_ != nullptr) parentObject_->addChild(item);
+}
 
 const std::string& GameObject::type() const {
   static const std::string none;

@@ -15,6 +15,7 @@ class TouchEvent;
 
 namespace velku {
 
+class GameObjectProgressGauge;
 class TextureHold;
 
 // Everything on the isometric map: a node with a footprint (`size`) at an origin cell
@@ -75,13 +76,27 @@ class GameObject : public platform::Sprite {
   bool hasIndicationMarker() const { return marker_ != nullptr; }
   bool gaugeOnProgress() const { return gaugeOnProgress_; }
 
+  // The action gauge over the object's picture. One per object: a second start ends the gauge
+  // shown, and a stop without a gauge does nothing.
+  virtual void startGauge(const std::string& caption = "");
+  virtual void stopGauge();
+  // Seconds until the gauge shown is full; 0 without one.
+  double gaugeLeftTime() const;
+  const std::shared_ptr<GameObjectProgressGauge>& gauge() const { return gauge_; }
+  // An icon of the item hops out from the object's place in its parent.
+  void popOutReward(const std::string& code, int cnt);
+
  protected:
   virtual void onAddedToStage() {}
   virtual void onRemovedFromStage() {}
   virtual void drawIndication(platform::MovieClip& clip, platform::Point offset);
+  // What the gauge is centred over.
+  virtual const platform::DisplayObject& pictureHolder() const { return *wrapper_; }
   virtual void notIndicated() { removeMarker(); }
   virtual void removeNotIndicatedEffect() { removeMarker(); }
   void removeMarker();
+  // The footprint's outline, drawn only behind the debug switch DRAW_GAMEOBJ_GRID.
+  void drawGridOutline();
   void setGaugeOnProgress(bool running) { gaugeOnProgress_ = running; }
   void setSize(const IntegerPair& size) { size_ = size; }
   // For the subclasses that move a detached object: no parent test.
@@ -111,6 +126,8 @@ class GameObject : public platform::Sprite {
   std::shared_ptr<platform::Sprite> subobjWrapper_;
   bool releaseWhenRemoved_ = true;
   bool gaugeOnProgress_ = false;
+  std::shared_ptr<platform::Sprite> outline_;
+  std::shared_ptr<GameObjectProgressGauge> gauge_;
   std::shared_ptr<platform::MovieClip> marker_;
   std::unique_ptr<TextureHold> markerTexture_;
 };

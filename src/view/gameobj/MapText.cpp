@@ -51,11 +51,15 @@ std::string MapText::encode(const std::string& text) {
   return Base64::encode(packed);
 }
 
-std::optional<std::string> MapText::decode(const std::string& stored) {
+std::optional<std::string> MapText::decode(const std::string& stored, std::string* fault) {
+  const auto failed = [fault](const char* why) -> std::optional<std::string> {
+    if (fault != nullptr) *fault = why;
+    return std::nullopt;
+  };
   const auto packed = Base64::decode(stored);
-  if (!packed) return std::nullopt;
+  if (!packed) return failed("not Base64");
   z_stream stream{};
-  if (inflateInit(&stream) != Z_OK) return std::nullopt;
+  if (inflateInit(&stream) != Z_OK) return failed("no inflater");
   std::string text(MAX_DECODED_SIZE + 1, '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed->data()));
   stream.avail_in = static_cast<uInt>(packed->size());
@@ -64,7 +68,8 @@ std::optional<std::string> MapText::decode(const std::string& stored) {
   const int result = inflate(&stream, Z_FINISH);
   const std::size_t produced = text.size() - stream.avail_out;
   inflateEnd(&stream);
-  if (result != Z_STREAM_END || produced > MAX_DECODED_SIZE) return std::nullopt;
+  if (produced > MAX_DECODED_SIZE) return failed("over 64 KiB decoded");
+  if (result != Z_STREAM_END) return failed("not zlib data");
   text.resize(produced);
   return text;
 }

@@ -15,8 +15,9 @@ class MapText {
   static const std::string DEFAULT_MAP;
 
   static std::string encode(const std::string& text);
-  // Nothing when the text is not Base64, not zlib, or decodes to more than MAX_DECODED_SIZE bytes.
-  static std::optional<std::string> decode(const std::string& stored);
+  // Nothing when the text is not Base64, not zlib, or decodes to more than MAX_DECODED_SIZE bytes;
+  // then `fault` says which.
+  static std::optional<std::string> decode(const std::string& stored, std::string* fault = nullptr);
 
   // One part of a cell: the item number (0 for none) and the rotation.
   struct Part {

@@ -12,6 +12,7 @@
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/Machine.h"
 #include "view/ui/hud/HudHooks.h"
 
 namespace velku {
@@ -55,10 +56,26 @@ std::string mapReport() {
   for (const auto& piece : piecesOnMap())
     out << "\npiece " << piece->vo()->code() << " " << piece->position().toCoordString() << " "
         << piece->currentTextureIdx() << " " << piece->vo()->name();
-  // The player character stands on the map once the figures join it.
-  out << "\nplayer none";
+  const GameObject::Ptr player = map->player();
+  out << "\nplayer " << (player ? player->position().toCoordString() : "none");
   const Camera camera = GameMap::existing()->cam();
   out << "\ncamera " << camera.x << " " << camera.y << " " << camera.zoom << " " << GameMap::existing()->camState();
+  return out.str();
+}
+
+// One line per machine on the player's map: kind, number, state and the seconds its work has left.
+std::string machinesReport() {
+  const UserMap* map = bakery();
+  if (map == nullptr) return "machines none";
+  std::ostringstream out;
+  out << "machines";
+  out.setf(std::ios::fixed);
+  out.precision(1);
+  for (const auto* kind : {&GameObjectType::OVEN, &GameObjectType::STAND, &GameObjectType::FREEZER})
+    for (const auto& object : map->overLayer()->findSubObjectsByTypeSortedByPos(*kind))
+      if (const auto* machine = dynamic_cast<const Machine*>(object.get()))
+        out << "\nmachine " << *kind << " " << machine->index() << " " << machine->state() << " "
+            << machine->totalTime() - machine->currentTime();
   return out.str();
 }
 
@@ -67,6 +84,15 @@ std::string mapReport() {
 void MapWiring::install() {
   PlayerMapRestoreHooks::getInstance().initUserMap = [](const std::string& text) {
     GameMap::getInstance()->userMap()->initUserMap(text);
+  };
+  PlayerMapRestoreHooks::getInstance().machines = [](const std::string& kind) {
+    std::vector<PlayerMapRestoreHooks::MachineRecordSetter> setters;
+    const UserMap* map = bakery();
+    if (map == nullptr) return setters;
+    for (const auto& object : map->overLayer()->findSubObjectsByTypeSortedByPos(kind))
+      if (auto machine = std::dynamic_pointer_cast<Machine>(object))
+        setters.push_back([machine](const nlohmann::json& record) { machine->setSaveData(record); });
+    return setters;
   };
 
   BakeryMapHooks& data = BakeryMapHooks::getInstance();
@@ -80,6 +106,10 @@ void MapWiring::install() {
   data.decoPtsSum = [] {
     const UserMap* map = bakery();
     return map != nullptr ? map->decoPtsSum() : 0;
+  };
+  data.mapWidth = [] {
+    const UserMap* map = bakery();
+    return map != nullptr ? map->currentSize().x : 0;
   };
   data.owner = []() -> const UserVO* {
     const UserMap* map = bakery();
@@ -113,6 +143,7 @@ void MapWiring::registerScriptProbes() {
     addPieceKind(*type, true);
   for (const auto& vo : ItemDataManager::getInstance().furnitures()) addPieceKind(vo->code(), false);
   platform::ScriptProbes::getInstance().addPrinter("map", mapReport);
+  platform::ScriptProbes::getInstance().addPrinter("machines", machinesReport);
 }
 
 }  // namespace velku

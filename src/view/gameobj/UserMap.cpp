@@ -1,5 +1,6 @@
 #include "view/gameobj/UserMap.h"
 
+#include "batch/production/MachineSaveSteps.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/LocalSlots.h"
@@ -131,11 +132,18 @@ void UserMap::initUserMap(const std::string& mapText) {
     items.getItem(BASIC_WALL, 14);
     items.getItem(BASIC_TILE, 49);
     setSaveData({{"mapData", MapText::DEFAULT_MAP}});
-    return saveMap();
+    saveMap();
+    // A new bakery's machine slots are first written by the start-up re-save.
+    for (const BatchPtr& save : std::initializer_list<BatchPtr>{std::make_shared<SaveOvenDataBatch>(*this),
+                                                               std::make_shared<SaveStandDataBatch>(*this),
+                                                               std::make_shared<SaveFreezerDataBatch>(*this)})
+      save->startBatch();
+    return;
   }
-  const auto text = MapText::decode(mapText);
+  std::string fault;
+  const auto text = MapText::decode(mapText, &fault);
   if (!text) {
-    Logger::writeLog(LogTag::DATA_LOAD, "the stored map cannot be read; the default bakery is laid with owned pieces");
+    Logger::writeLog(LogTag::DATA_LOAD, "the stored map is " + fault + "; the default bakery is laid with owned pieces");
     int side = 0;
     const auto cells = MapText::readCells(*MapText::decode(MapText::DEFAULT_MAP), side);
     rebuild(cells, side, false);
@@ -167,13 +175,15 @@ nlohmann::json UserMap::saveData() const {
 }
 
 bool UserMap::setSaveData(const nlohmann::json& saved) {
-  const auto text = MapText::decode(vo::readText(saved, "mapData"));
+  std::string fault;
+  const auto text = MapText::decode(vo::readText(saved, "mapData"), &fault);
   if (!text) {
-    Logger::writeLog(LogTag::DATA_LOAD, "a map text that cannot be read is not laid");
+    Logger::writeLog(LogTag::DATA_LOAD, "a map text that is " + fault + " is not laid");
     return false;
   }
   int side = 0;
-  rebuild(MapText::readCells(*text, side), side, true);
+  const auto cells = MapText::readCells(*text, side);
+  rebuild(cells, side, true);
   return true;
 }
 
@@ -269,6 +279,36 @@ void UserMap::extendUserMap() {
   }
   for (const auto& kind : movingKinds())
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+}
+
+void UserMap::removeAllCharacters() {
+  if (const Ptr standing = player()) lastPlayerCell_ = standing->position();
+  player_.reset();
+  for (const auto& figure : overLayer_->findSubObjectsByType(GameObjectType::CHARACTER)) overLayer_->removeSubObject(figure);
+}
+
+GameObject::Ptr UserMap::player() const {
+  Ptr figure = player_.lock();
+  return figure != nullptr && figure->parentObject() == overLayer_.get() ? figure : nullptr;
+}
+
+std::optional<IntegerPair> UserMap::playerCell() const {
+  const Ptr standing = player();
+  const std::optional<IntegerPair> last = standing ? std::optional(standing->position()) : lastPlayerCell_;
+  if (last && overLayer_->getObjectAt(last->x, last->y) == nullptr) return last;
+  for (int x = startPoint_.x + 1; x <= FAR_CORNER; ++x)
+    for (int y = startPoint_.y + 1; y <= FAR_CORNER; ++y)
+      if (overLayer_->getObjectAt(x, y) == nullptr) return IntegerPair(x, y);
+  Logger::writeLog(LogTag::GENERAL, "no free cell in the bakery for the player character");
+  return std::nullopt;
+}
+
+void UserMap::setPlayer(const Ptr& figure) {
+  if (const Ptr standing = player()) overLayer_->removeSubObject(standing);
+  lastPlayerCell_ = figure->position();
+  player_ = figure;
+  figure->setReleaseWhenRemoved(true);
+  overLayer_->addSubObject(figure);
 }
 
 bool UserMap::isPlacable(const Furniture& piece) const {

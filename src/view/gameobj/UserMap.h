@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ class UserMap : public GameObject {
   void initSystemTiles();
   bool isMovablePoint(int x, int y, bool checkDecoLayer = false) const;
   void extendUserMap();
+  // Takes every figure off the map, the player character included.
+  void removeAllCharacters();
+  // The player character while it stands on the map.
+  Ptr player() const;
+  // Where a new player character stands: the last one's cell while no piece covers it, else the
+  // first interior cell that no piece covers (x, then y); none, logged, when all are covered.
+  std::optional<IntegerPair> playerCell() const;
+  // Puts the figure on the furniture layer in place of the current player character.
+  void setPlayer(const Ptr& figure);
   bool isPlacable(const Furniture& piece) const;
   bool isInsideOfMap(const Furniture& piece) const;
 
@@ -90,6 +100,8 @@ class UserMap : public GameObject {
   std::shared_ptr<OverLayer> overLayer_;
   std::shared_ptr<DecoLayer> decoLayer_;
   std::shared_ptr<Furniture> heldPiece_;
+  std::weak_ptr<GameObject> player_;
+  std::optional<IntegerPair> lastPlayerCell_;
 };
 
 }  // namespace velku

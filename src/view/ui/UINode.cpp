@@ -1,6 +1,7 @@
 #include "view/ui/UINode.h"
 
 #include "data/vo/ValueConversion.h"
+#include "platform/core/Numbers.h"
 
 namespace velku::ui_node {
 
@@ -11,7 +12,7 @@ bool has(const nlohmann::json& node, const std::string& key) { return node.is_ob
 double number(const nlohmann::json& node, const std::string& key, double fallback) {
   const auto& value = vo::field(node, key);
   if (value.is_null()) return fallback;
-  return vo::readReal(node, key);
+  return platform::clampCoordinate(vo::readReal(node, key), fallback);
 }
 
 std::string text(const nlohmann::json& node, const std::string& key) { return vo::readText(node, key); }

@@ -21,7 +21,8 @@ UINode member(const UINode& owner, const std::string& key);
 // A node reached from inside `owner`'s tree.
 inline UINode within(const UINode& owner, const nlohmann::json& inner) { return UINode(owner, &inner); }
 
-// A number, or numeric text; `fallback` when absent or unreadable.
+// A number, or numeric text, held inside platform::MAX_COORDINATE; `fallback` when absent,
+// unreadable or not finite.
 double number(const nlohmann::json& node, const std::string& key, double fallback = 0);
 // The value as text; empty when absent or null.
 std::string text(const nlohmann::json& node, const std::string& key);

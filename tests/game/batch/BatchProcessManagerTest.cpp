@@ -185,5 +185,29 @@ TEST_F(BatchTest, StepThatNeverFinishesHaltsTheBatch) {
   EXPECT_TRUE(called);
 }
 
+// A start-up stopped on a fault never completes its batches: ending the game releases them,
+// nested ones and their steps included.
+TEST_F(BatchTest, BatchesThatNeverCompleteAreReleasedWhenTheGameEnds) {
+  Log log;
+  std::weak_ptr<BatchProcessManager> outerWatch, innerWatch;
+  std::weak_ptr<RecordingStep> stepWatch;
+  {
+    auto outer = std::make_shared<BatchProcessManager>();
+    auto inner = std::make_shared<BatchProcessManager>();
+    auto stuck = std::make_shared<RecordingStep>(log, "stuck", false);
+    inner->addBatchProcess(stuck);
+    outer->addBatchProcess(inner);
+    outer->startBatch();
+    outerWatch = outer;
+    innerWatch = inner;
+    stepWatch = stuck;
+  }
+  ASSERT_FALSE(outerWatch.expired());
+  BatchProcessManager::releaseRunningBatches();
+  EXPECT_TRUE(outerWatch.expired());
+  EXPECT_TRUE(innerWatch.expired());
+  EXPECT_TRUE(stepWatch.expired());
+}
+
 }  // namespace
 }  // namespace velku

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,21 @@ TEST_F(GameClock, Milestones) {
   EXPECT_TRUE(clock().checkCompletedTraining());
   clock().setSaveData("not a map");
   EXPECT_EQ(clock().getMilestone("training_time"), T + 10'000'000);
+}
+
+// Seconds past 2038 and saved milestones far outside any clock stay defined and in range.
+TEST_F(GameClock, TimesPast2038AndFarMilestonesStayInRange) {
+  const double in2039 = static_cast<double>(test::localTimeMs(2039, 3, 1));
+  clock().setCurrentTime(in2039);
+  EXPECT_EQ(clock().currentSec(), static_cast<std::int64_t>(in2039 / 1000));
+  EXPECT_TRUE(clock().isToday(2039, 3, 1));
+  clock().setSaveData({{MilestoneConst::HEART_FEED, 1e300}, {MilestoneConst::EXP_BOOSTER_TIME, 1e300}});
+  EXPECT_EQ(clock().calcTimeFromMilestoneToSec(MilestoneConst::HEART_FEED), std::numeric_limits<std::int64_t>::min());
+  EXPECT_TRUE(clock().checkBoostActive());
+  EXPECT_EQ(clock().remainedBoostTime(), std::numeric_limits<std::int64_t>::max());
+  clock().setSaveData({{MilestoneConst::HEART_FEED, -1e300}, {MilestoneConst::EXP_BOOSTER_TIME, -1e300}});
+  EXPECT_EQ(clock().calcTimeFromMilestoneToSec(MilestoneConst::HEART_FEED), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(clock().remainedBoostTime(), 0);
 }
 
 TEST_F(GameClock, IsTodayCountsMonthsFromOne) {

@@ -52,6 +52,25 @@ TEST_F(ValueObjects, PriceFromEitherForm) {
   EXPECT_FALSE(unknownCurrency.price());
 }
 
+// Rows priced in themselves or in each other, once crashing the catalogue build: the row whose
+// chain comes back gets no price; the rest keep theirs.
+TEST_F(ValueObjects, PriceChainReturningToItsItemIsRefused) {
+  ItemDataManager& items = ItemDataManager::getInstance();
+  items.loadFromJson({{"Data",
+                       {{"Item",
+                         {{{"code", "MN00001"}, {"priceCode", "MN00001"}, {"priceCnt", 1}},
+                          {{"code", "MN00001"}, {"priceCode", "MN00001"}, {"priceCnt", 1}},
+                          {{"code", "QA"}, {"priceCode", "QB"}, {"priceCnt", 2}},
+                          {{"code", "QB"}, {"priceCode", "QA"}, {"priceCnt", 3}},
+                          {{"code", "QC"}, {"priceCode", "QA"}, {"priceCnt", 4}}}}}}});
+  EXPECT_FALSE(items.findItemByCode("MN00001")->price());
+  EXPECT_EQ(items.findItemByCode("QB")->price()->code(), "QA");
+  const ItemPtr price = items.findItemByCode("QC")->price();
+  ASSERT_TRUE(price);
+  EXPECT_EQ(price->code(), "QA");
+  EXPECT_FALSE(ItemVO::makeAmount("QA", 1)->price());
+}
+
 // What clone() gives for each record kind: the class, the kept fields and the count.
 TEST_F(ValueObjects, CloneTable) {
   test::loadItemTable({{"MaterialOrder", {{{"code", "QXMETL0001"}, {"buildTime", 60}, {"priceCode", "MN00001"}, {"priceCnt", 5}}}},

@@ -34,7 +34,7 @@ class DataSynchronizerTest : public SaveFileTest {
 
 TEST_F(DataSynchronizerTest, TutorialIsCompleteFromTheFifthNormalQuest) {
   for (const auto& [slot, complete] : std::vector<std::pair<json, bool>>{
-           {{{"lastNormalIndex", 4}}, false}, {{{"lastNormalIndex", 5}}, true}, {json::object(), false}}) {
+           {json::object(), false}, {{{"lastNormalIndex", 4}}, false}, {{{"lastNormalIndex", 5}}, true}}) {
     openSave({{"quest", slot}});
     EXPECT_TRUE(answer(&DataSynchronizer::synchronizeQuestData));
     EXPECT_EQ(UserDataManager::getInstance().user()->isCompletedTutorial(), complete) << slot;

@@ -1,12 +1,20 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "batch/gamedata/PendingSteps.h"
+#include "batch/gamedata/ProgressSteps.h"
+#include "batch/gamedata/RestoreSteps.h"
 #include "batch/gamedata/TableSteps.h"
+#include "batch/production/MachineSaveSteps.h"
+#include "batch/splash/FadeTask.h"
 #include "batch/splash/SplashSteps.h"
+#include "batch/startup/NewUserSteps.h"
+#include "batch/startup/NoticeSteps.h"
 #include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
@@ -26,21 +34,28 @@ namespace velku::test {
 namespace {
 
 TEST(GameDataOrder, StepsRunInTheirFixedOrder) {
-  const std::vector<std::string> expected{
-      "EntryProgressCountTask", "LoadSWFAssetsTask", "LoadEventSWFTask", "LoadTextureDataTask", "LoadTextDataTask",
-      "LoadItemDataTask", "LoadDecoItemDataTask", "LoadBreadDataTask", "LoadIABItemDataTask",
-      "InitItemPriceValueTask", "LoadMainQuestDataTask", "LoadSubQuestDataTask", "LoadQuestCondDataTask",
-      "LoadQuestIndicationDataTask", "LoadDrinkDataTask", "LoadCharacterDataTask", "LoadLotteryDataTask",
-      "LoadLevelTableTask", "LoadKakaoInviteTask", "LoadUserTitleDataTask", "LoadPlayerCharacterReactionTask",
-      "LoadTextNoticeTask", "LoadLocalDataTask", "LoadUserIDTask", "CheckUserOpenTask", "LoadMilestoneTask",
-      "LoadFriendTask", "LoadNPCFriendsDataTask", "LoadInstalledKakaoFriendDataTask", "LoadUserQuestDataTask",
-      "LoadUserItemDataTask", "LoadUserBreadDataTask", "LoadUserKitcheDataTask", "LoadHelpedFriendDataTask",
-      "LoadFriendHelpTask", "SaveAllFreezerDataTask", "SaveAllOvenDataTask", "SaveAllStandDataTask",
-      "ShowLoadingEndAnimationTask", "FadeTask", "StopEntryProgressCountTask", "LoadExtraDataTask",
-      "LoadEventDataTask", "LoadLetterTask", "UpdateLeftBottomUITask"};
-  std::vector<std::string> names;
-  for (const auto& step : LoadGameDataBatch::steps()) names.push_back(step.name);
-  EXPECT_EQ(names, expected);
+  const std::vector<std::type_index> expected{
+      typeid(EntryProgressCountTask), typeid(LoadSWFAssetsTask), typeid(LoadEventSWFTask), typeid(LoadTextureDataTask),
+      typeid(LoadTextDataTask), typeid(LoadItemDataTask), typeid(LoadDecoItemDataTask), typeid(LoadBreadDataTask),
+      typeid(LoadIABItemDataTask), typeid(InitItemPriceValueTask), typeid(LoadMainQuestDataTask),
+      typeid(LoadSubQuestDataTask), typeid(LoadQuestCondDataTask), typeid(LoadQuestIndicationDataTask),
+      typeid(LoadDrinkDataTask), typeid(LoadCharacterDataTask), typeid(LoadLotteryDataTask), typeid(LoadLevelTableTask),
+      typeid(LoadKakaoInviteTask), typeid(LoadUserTitleDataTask), typeid(LoadPlayerCharacterReactionTask),
+      typeid(LoadTextNoticeTask), typeid(LoadLocalDataTask), typeid(LoadUserIDTask), typeid(CheckUserOpenTask),
+      typeid(LoadMilestoneTask), typeid(LoadFriendTask), typeid(LoadNPCFriendsDataTask),
+      typeid(LoadInstalledKakaoFriendDataTask), typeid(LoadUserQuestDataTask), typeid(LoadUserItemDataTask),
+      typeid(LoadUserBreadDataTask), typeid(LoadUserKitcheDataTask), typeid(LoadHelpedFriendDataTask),
+      typeid(LoadFriendHelpTask), typeid(SaveAllFreezerDataTask), typeid(SaveAllOvenDataTask),
+      typeid(SaveAllStandDataTask), typeid(ShowLoadingEndAnimationTask), typeid(FadeTask),
+      typeid(StopEntryProgressCountTask), typeid(LoadExtraDataTask), typeid(LoadEventDataTask), typeid(LoadLetterTask),
+      typeid(UpdateLeftBottomUITask)};
+  std::vector<std::type_index> made;
+  for (const auto& make : LoadGameDataBatch::steps()) {
+    const BatchTaskPtr step = make();
+    made.emplace_back(typeid(*step));
+  }
+  ASSERT_EQ(made.size(), expected.size());
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], expected[i]) << "step " << i + 1;
   EXPECT_EQ(std::make_shared<LoadGameDataBatch>()->numBatchLen(), static_cast<int>(expected.size()));
 }
 
@@ -67,7 +82,7 @@ TEST_F(LoadGameDataTest, NewPlayerGetsEveryTableTheStarterItemsAndTheLoadingScre
   EXPECT_EQ(screen->totalTaskCnt(), 42);
   EXPECT_EQ(screen->taskProgressCnt(), 44) << "one per step that another follows, past the total";
   EXPECT_DOUBLE_EQ(screen->gaugeRatio(), 1);
-  EXPECT_FALSE(param->has(BatchParameterType::RESULT));
+  EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), true) << "set by the oven slot's save";
 }
 
 // A start is a new player's exactly when the save was missing, empty or not a JSON object.

@@ -20,11 +20,25 @@ class DownloadResourcesTest : public SaveFileTest {
   fs::path mark() const { return downloaded() / "1280720ASSET_tmp.zip"; }
   void putPackage(const std::string& outer) const { put(app.path() / "assets/KO/1280720.zip", outer); }
 
-  static std::string innerPackage() {
-    return zipOf({{.name = "ui/", .data = "", .deflate = false},
-                  {.name = "ui/yes_no_popup_config.json", .data = R"({"layout":"inner"})"},
-                  {.name = "BreadData.json", .data = R"({"Data":[]})", .descriptor = true},
-                  {.name = "shared.json", .data = "inner", .deflate = false}});
+  static std::vector<FixtureEntry> innerEntries() {
+    return {{.name = "ui/", .data = "", .deflate = false},
+            {.name = "ui/yes_no_popup_config.json", .data = R"({"layout":"inner"})"},
+            {.name = "BreadData.json", .data = R"({"Data":[]})", .descriptor = true},
+            {.name = "IABItemData.json", .data = "{}"},
+            {.name = "LevelTable.json", .data = "{}"},
+            {.name = "json/TextureData.json", .data = "{}"},
+            {.name = "shared.json", .data = "inner", .deflate = false}};
+  }
+  static std::string innerPackage() { return zipOf(innerEntries()); }
+  static std::string innerPackageWith(const std::vector<FixtureEntry>& more) {
+    std::vector<FixtureEntry> entries = innerEntries();
+    entries.insert(entries.end(), more.begin(), more.end());
+    return zipOf(entries);
+  }
+  static std::string innerPackageWithout(const std::string& name) {
+    std::vector<FixtureEntry> entries = innerEntries();
+    std::erase_if(entries, [&](const FixtureEntry& entry) { return entry.name == name; });
+    return zipOf(entries);
   }
   static std::string outerPackage(const std::string& inner = innerPackage()) {
     return zipOf({{.name = "shared.json", .data = "outer"}, {.name = "1280720ASSET_tmp.zip", .data = inner, .deflate = false}});
@@ -38,31 +52,35 @@ class DownloadResourcesTest : public SaveFileTest {
     return drainUntil([&] { return done; }) ? param : nullptr;
   }
 
-  std::vector<std::string> downloadedFiles() const {
+  static std::vector<std::string> filesBelow(const fs::path& folder) {
     std::vector<std::string> names;
-    if (!fs::exists(downloaded())) return names;
-    for (const auto& item : fs::recursive_directory_iterator(downloaded()))
-      if (item.is_regular_file()) names.push_back(fs::relative(item.path(), downloaded()).generic_string());
+    if (!fs::exists(folder)) return names;
+    for (const auto& item : fs::recursive_directory_iterator(folder))
+      if (item.is_regular_file()) names.push_back(fs::relative(item.path(), folder).generic_string());
     std::sort(names.begin(), names.end());
     return names;
   }
+  std::vector<std::string> downloadedFiles() const { return filesBelow(downloaded()); }
+  std::vector<std::string> stagedFiles() const { return filesBelow(storage.path() / "downloaded.tmp"); }
 };
 
-TEST_F(DownloadResourcesTest, UnpacksBothLayersAndLeavesTheInnerPackageAsTheMark) {
+TEST_F(DownloadResourcesTest, UnpacksBothLayersAndMarksThePackageItCameFrom) {
   putPackage(outerPackage());
   const BatchParamPtr param = install();
   ASSERT_TRUE(param);
   EXPECT_FALSE(param->has(BatchParameterType::RESULT)) << "success leaves no result";
-  const std::vector<std::string> expected = {"1280720ASSET_tmp.zip", "BreadData.json", "shared.json", "ui/yes_no_popup_config.json"};
+  const std::vector<std::string> expected = {"1280720ASSET_tmp.zip", "BreadData.json", "IABItemData.json", "LevelTable.json",
+                                             "json/TextureData.json", "shared.json", "ui/yes_no_popup_config.json"};
   EXPECT_EQ(downloadedFiles(), expected);
   EXPECT_EQ(contentOf(downloaded() / "ui/yes_no_popup_config.json"), R"({"layout":"inner"})");
   EXPECT_EQ(contentOf(downloaded() / "BreadData.json"), R"({"Data":[]})") << "a data-descriptor entry";
   EXPECT_EQ(contentOf(downloaded() / "shared.json"), "inner") << "the inner package wins";
-  EXPECT_EQ(contentOf(mark()), innerPackage());
+  EXPECT_EQ(contentOf(mark()), DownloadCompressedResourceTask::identityOf(outerPackage()));
+  EXPECT_FALSE(fs::exists(storage.path() / "downloaded.tmp"));
 }
 
-TEST_F(DownloadResourcesTest, AStartThatFindsTheMarkTouchesNothing) {
-  put(mark(), "installed before");
+TEST_F(DownloadResourcesTest, AStartThatFindsTheMarkOfTheShippedPackageTouchesNothing) {
+  put(mark(), DownloadCompressedResourceTask::identityOf(outerPackage()));
   put(downloaded() / "shared.json", "kept");
   putPackage(outerPackage());
   bool done = false;
@@ -72,26 +90,39 @@ TEST_F(DownloadResourcesTest, AStartThatFindsTheMarkTouchesNothing) {
   EXPECT_EQ(downloadedFiles().size(), 2u);
 }
 
+// An update ships a newer package: its tables replace the old folder whole.
+TEST_F(DownloadResourcesTest, ANewerPackageIsUnpackedAgainInPlaceOfTheOld) {
+  putPackage(outerPackage());
+  ASSERT_TRUE(install());
+  put(downloaded() / "stale.json", "from the old package");
+  const std::string newer = outerPackage(innerPackageWith({{.name = "new.json", .data = "new"}}));
+  putPackage(newer);
+  const BatchParamPtr param = install();
+  ASSERT_TRUE(param);
+  EXPECT_FALSE(param->has(BatchParameterType::RESULT));
+  EXPECT_EQ(contentOf(downloaded() / "new.json"), "new");
+  EXPECT_FALSE(fs::exists(downloaded() / "stale.json"));
+  EXPECT_EQ(contentOf(mark()), DownloadCompressedResourceTask::identityOf(newer));
+  EXPECT_FALSE(fs::exists(storage.path() / "downloaded.old"));
+}
+
 TEST_F(DownloadResourcesTest, AnInterruptedInstallLeavesNoMarkAndIsRepairedOnTheNextStart) {
   putPackage(outerPackage());
   std::make_shared<DownloadCompressedResourceTask>()->execute();
-  // Write by write, the mark never comes before the files it stands for.
+  // Write by write, the folder in use never changes before the staged one is complete.
   ASSERT_TRUE(drainUntil([&] {
-    if (fs::exists(mark())) {
-      EXPECT_EQ(downloadedFiles().size(), 4u);
-    }
-    return downloadedFiles().size() >= 2;
+    EXPECT_FALSE(fs::exists(downloaded()));
+    return stagedFiles().size() >= 2;
   }));
   // The process ends here, a file on its way whose notice never comes back.
   platform::resetAllSingletonsForTests();
   platform::StorageRoots::configure(app.path(), storage.path());
   EXPECT_FALSE(fs::exists(mark()));
-  EXPECT_LT(downloadedFiles().size(), 4u);
 
   ASSERT_TRUE(install());
   EXPECT_TRUE(fs::exists(mark()));
   EXPECT_EQ(contentOf(downloaded() / "shared.json"), "inner");
-  EXPECT_EQ(downloadedFiles().size(), 4u);
+  EXPECT_EQ(downloadedFiles().size(), 7u);
 }
 
 TEST_F(DownloadResourcesTest, AMissingDamagedOrUnwritablePackageFailsVisibly) {
@@ -110,7 +141,15 @@ TEST_F(DownloadResourcesTest, AMissingDamagedOrUnwritablePackageFailsVisibly) {
       {"unsafe entry name inside",
        [&] { putPackage(outerPackage(zipOf({{.name = "ok.json", .data = "a"}, {.name = "../../configs/default_uid", .data = "{}"}}))); },
        false},
-      {"unwritable file", [&] { putPackage(outerPackage()); put(downloaded() / "ui", "a file where a folder goes"); }, true},
+      {"a table the start-up needs is missing", [&] { putPackage(outerPackage(innerPackageWithout("LevelTable.json"))); }, false},
+      {"an entry inflating past the size limits",
+       [&] { putPackage(outerPackage(innerPackageWith({{.name = "bomb.bin", .data = std::string(80u << 20, '\0')}}))); }, false},
+      {"the same bomb with its sizes in a data descriptor",
+       [&] {
+         putPackage(outerPackage(innerPackageWith({{.name = "bomb.bin", .data = std::string(80u << 20, '\0'), .descriptor = true}})));
+       },
+       false},
+      {"unwritable file", [&] { putPackage(outerPackage(innerPackageWith({{.name = "shared.json/x", .data = "x"}}))); }, true},
   };
   for (const auto& each : cases) {
     fs::remove_all(app.path());
@@ -124,8 +163,9 @@ TEST_F(DownloadResourcesTest, AMissingDamagedOrUnwritablePackageFailsVisibly) {
     ASSERT_TRUE(error) << each.what;
     EXPECT_EQ(error->code(), GameErrorCode::RESOURCE_ERROR) << each.what;
     EXPECT_FALSE(fs::exists(mark())) << each.what;
+    EXPECT_TRUE(downloadedFiles().empty()) << each.what;
     if (!each.writesSomething) {
-      EXPECT_TRUE(downloadedFiles().empty()) << each.what;
+      EXPECT_TRUE(stagedFiles().empty()) << each.what;
     }
     EXPECT_FALSE(fs::exists(storage.path() / "configs")) << each.what;
   }

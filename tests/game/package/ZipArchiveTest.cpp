@@ -58,6 +58,34 @@ TEST(ZipArchive, ADamagedOrUnsupportedArchiveIsRefusedWhole) {
   }
 }
 
+// Each cap on its own, in small limits: sizes in the header, sizes in a data descriptor, the sum
+// of the entries, and a ratio no real file reaches.
+TEST(ZipArchive, EntriesPastTheSizeLimitsRefuseTheArchive) {
+  const ZipLimits limits{.maxEntrySize = 1000, .maxTotalSize = 1500, .maxRatio = 50, .ratioFloor = 500};
+  std::string varied;
+  for (int i = 0; i < 900; ++i) varied += static_cast<char>('a' + (i * 7919) % 26);
+  const struct {
+    const char* what;
+    std::string archive;
+    bool ok;
+  } cases[] = {
+      {"within every limit", zipOf({{.name = "a", .data = varied}}), true},
+      {"an entry past its cap", zipOf({{.name = "a", .data = varied + varied}}), false},
+      {"a stored entry past its cap", zipOf({{.name = "a", .data = varied + varied, .deflate = false}}), false},
+      {"the cap with sizes in a descriptor", zipOf({{.name = "a", .data = varied + varied, .descriptor = true}}), false},
+      {"the entries together past the total", zipOf({{.name = "a", .data = varied}, {.name = "b", .data = varied}}), false},
+      {"zeros inflating past the ratio", zipOf({{.name = "a", .data = std::string(900, '\0')}}), false},
+      {"the ratio with sizes in a descriptor", zipOf({{.name = "a", .data = std::string(900, '\0'), .descriptor = true}}), false},
+  };
+  for (const auto& each : cases) {
+    const ZipContents contents = ZipArchive::read(each.archive, limits);
+    EXPECT_EQ(contents.ok, each.ok) << each.what << ": " << contents.error;
+    if (!each.ok) {
+      EXPECT_TRUE(contents.entries.empty()) << each.what;
+    }
+  }
+}
+
 TEST(ZipArchive, SafeNamesStayBelowTheTargetFolder) {
   for (const char* name : {"BreadData.json", "ui/a.json", "a..b/c", "swf/.hidden", "./x"}) {
     EXPECT_TRUE(ZipArchive::isSafeEntryName(name)) << name;

@@ -163,6 +163,15 @@ TEST_F(PopupTest, TheToastInstanceIsTheLastBuiltAndAnyDisposalEmptiesIt) {
   EXPECT_EQ(ToastPopup::instance(), nullptr) << "as the dialogs are specified, though the newer toast is open";
 }
 
+TEST_F(PopupTest, ToastsAndQuestionsAreCentredAboveTheBottomBanner) {
+  const std::shared_ptr<AbstractPopup> popups[] = {std::make_shared<ToastPopup>("a"), std::make_shared<ChoiceToastPopup>("b")};
+  for (const auto& popup : popups) {
+    const platform::Rectangle bounds = popup->getBounds(nullptr);
+    EXPECT_FLOAT_EQ(bounds.x + bounds.width / 2, 640);
+    EXPECT_FLOAT_EQ(bounds.y + bounds.height / 2, 720 * 0.38f);
+  }
+}
+
 TEST_F(PopupTest, StateChangesRebuildTheHudAndKeepTheQuestLister) {
   auto& states = GameStateManager::getInstance();
   for (const char* state : {GameStateConstants::IN_GAME_STATE, GameStateConstants::DECORATE_STATE})

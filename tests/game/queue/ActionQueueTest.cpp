@@ -11,11 +11,24 @@
 #include "batch/queue/GameSysActionConstants.h"
 #include "batch/queue/NovelPlayer.h"
 #include "data/GameStateManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFDomains.h"
+#include "data/constants/GameConstants.h"
 #include "data/event/PopupEvent.h"
+#include "platform/assets/AssetLibraryFormat.h"
+#include "platform/assets/TestLibraries.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
+#include "util/SoundKeyConst.h"
+#include "util/SoundPlayer.h"
+#include "view/splash/MainUIDescription.h"
+#include "view/splash/SplashLayers.h"
 
 namespace velku {
 namespace {
@@ -256,6 +269,55 @@ TEST_F(StorySceneTest, AScriptThatEndsAtOnceLeavesNoPlayerBehind) {
   ASSERT_EQ(players.size(), 1u);
   EXPECT_EQ(players[0]->parent(), nullptr);
   EXPECT_FALSE(queue().isBusy());
+}
+
+TEST_F(StorySceneTest, SceneMusicReplacesTheMainMusicAndBackToBackScenesKeepIt) {
+  platform::AssetLibraryWriter sounds;
+  sounds.addSound("bgm_1.mp3", test::wavBytes(1.0));
+  sounds.addSound("bgm_2.mp3", test::wavBytes(1.5));
+  test::writeBytes(app.path() / "Sound.vlib", sounds.bytes());
+  GameAssetManager::getInstance().loadSwf(SWFDomains::SOUND, "app:/Sound.vlib");
+  platform::MainThreadQueue::instance().drain();
+  auto device = std::make_shared<platform::SimulatedSoundBackend>();
+  platform::SoundMixer::getInstance().setBackend(device);
+  using Names = std::vector<std::string>;
+
+  SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM);
+  queue().pushAction(scene("TQuest1_01.txt"));
+  queue().pushAction(scene("TQuest1_02.txt"));
+  EXPECT_EQ(device->playingNames(), Names{"bgm_2.mp3"});
+  players[0]->finish();
+  EXPECT_EQ(device->playingNames(), Names{"bgm_2.mp3"}) << "the next scene takes the music over at once";
+  players[1]->finish();
+  EXPECT_EQ(device->playingNames(), Names{"bgm_1.mp3"});
+}
+
+TEST_F(ActionQueueTest, TheMainScreenDescriptionHoldsTheQueueWithTheDockOpenUntilTapped) {
+  GameConstants::SCREEN_WIDTH = 1280;
+  GameConstants::SCREEN_HEIGHT = 720;
+  platform::Stage stage(1280, 720);
+  auto uiRoot = std::make_shared<platform::Sprite>();
+  uiRoot->addChild(std::make_shared<platform::Sprite>());  // a layer
+  stage.addChild(uiRoot);
+  SplashLayers::getInstance().uiRootHook = [&uiRoot] { return uiRoot.get(); };
+  std::vector<bool> dock;
+  ActionQueueHooks::getInstance().setMainDockOpen = [&dock](bool open) { dock.push_back(open); };
+
+  queue().pushAction(std::make_shared<GameAction>(K::SHOW_MAINUI_DESC, GameAction::Params{}));
+  queue().pushAction(note("next"));
+  ASSERT_EQ(uiRoot->numChildren(), 3);
+  const auto backdrop = std::dynamic_pointer_cast<platform::Quad>(uiRoot->getChildAt(0));
+  ASSERT_NE(backdrop, nullptr) << "below the layers";
+  EXPECT_FLOAT_EQ(backdrop->alpha(), 0.6f);
+  EXPECT_NE(std::dynamic_pointer_cast<MainUIDescription>(uiRoot->getChildAt(2)), nullptr) << "above the layers";
+  EXPECT_EQ(dock, std::vector<bool>{true});
+  EXPECT_TRUE(log.empty());
+
+  stage.touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, 900, 600);
+  stage.touchProcessor().onTouch(1, platform::TouchPhase::ENDED, 900, 600);
+  EXPECT_EQ(log, Log{"next"});
+  EXPECT_EQ(dock, (std::vector<bool>{true, false}));
+  EXPECT_EQ(uiRoot->numChildren(), 1);
 }
 
 TEST_F(StorySceneTest, UnreadableScriptIsPassedOver) {

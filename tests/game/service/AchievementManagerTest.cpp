@@ -38,8 +38,18 @@ TEST_F(AchievementManagerTest, OnlyAGivenIdIsUnlockedAndOnlyWhereAchievementsExi
   achievements.achievementUnlock(achievements.getAchievementCode("7"));
   EXPECT_EQ(unlocked(), std::vector<std::string>{"CgkI6"});
 
-  platform::GameServices::getInstance().setBackend(std::make_unique<platform::NullGameServicesBackend>());
-  achievements.achievementUnlock(std::string("CgkI8"));  // nothing to unlock on, and nothing breaks
+}
+
+// Game services that have no saved games or no achievements.
+struct WithoutAchievements : platform::RecordingGameServicesBackend {
+  bool supportsAchievements() const override { return false; }
+};
+
+TEST_F(AchievementManagerTest, ServicesWithoutAchievementsUnlockNothing) {
+  platform::GameServices::getInstance().setBackend(std::make_unique<WithoutAchievements>());
+  const AchievementManager& achievements = AchievementManager::getInstance();
+  achievements.achievementUnlock(achievements.getAchievementCode("6"));
+  EXPECT_TRUE(unlocked().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ad/AdmobContext.h"
+#include "batch/BatchEvent.h"
 #include "platform/core/Settings.h"
 #include "platform/native/AdBanner.h"
 #include "platform/native/ExtensionContext.h"
@@ -72,6 +73,33 @@ TEST_F(InitANEMacroTest, BringsUpEveryServiceInOrderAndAsksThePlayerNothing) {
   for (const auto& call : platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID)->calls())
     calls.push_back(call.name);
   EXPECT_EQ(calls, (std::vector<std::string>{"tnk_query_points", "addshortcut", "prepare_interstitial_ad"}));
+}
+
+// What the services have seen, read after each step: game-services extension, permission
+// prompts, notifications, advertising platform, offer-wall calls.
+std::string servicesSoFar(int prompts) {
+  const auto& services = dynamic_cast<platform::RecordingGameServicesBackend&>(platform::GameServices::getInstance().backend());
+  const auto context = platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID);
+  return std::to_string(services.extensionStarted()) + std::to_string(prompts) +
+         std::to_string(platform::LocalNotificationService::getInstance().recorder()->initialized()) +
+         std::to_string(platform::AdBannerService::getInstance().recorder()->initialized()) +
+         std::to_string(context ? context->calls().size() : 0);
+}
+
+TEST_F(InitANEMacroTest, TheStepsRunInTheirOrder) {
+  platform::Settings& settings = platform::Settings::getInstance();
+  settings.set(GoogleServiceContext::CLIENT_ID_SETTING, "client");
+  settings.set(AdmobContext::STORE_APPLICATION_ID_SETTING, "ca-app");
+  int prompts = 0;
+  platform::PermissionService::getInstance().setBackend(std::make_unique<FixedPermissions>(PermissionStatus::Denied, prompts));
+  auto batch = std::make_shared<InitANEMacro>();
+  std::vector<std::string> seen;
+  batch->addEventListener(BatchEvent::BATCH_PROGRESSED, [&](platform::Event&) { seen.push_back(servicesSoFar(prompts)); });
+  batch->startBatch({}, [&](const BatchParamPtr&) { seen.push_back(servicesSoFar(prompts)); });
+  // Progress follows every step but the last, after which the batch completes. Without the
+  // shortcut settings the extension gets the balance query and the advert only.
+  EXPECT_EQ(seen, (std::vector<std::string>{"10000", "11000", "11100", "11110", "11110", "11110", "11112", "11112",
+                                            "12112"}));
 }
 
 TEST_F(InitANEMacroTest, ADeviceWithoutExtensionsCompletesAtOnce) {

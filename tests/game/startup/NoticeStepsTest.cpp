@@ -149,6 +149,19 @@ TEST_F(NoticeStepsTest, WithoutAServerTimeTheClockRunsOnFromTheDeviceTime) {
   EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime + 1000);
 }
 
+// A time no clock reaches, or no object at all: the clock runs on from the device time.
+TEST_F(NoticeStepsTest, AServerTimeOutsideAnyClockIsRefused) {
+  for (const char* reply : {R"({"timestamp": 1.7e24})", R"({"timestamp": -1})", "[1767139200000]"}) {
+    platform::resetAllSingletonsForTests();
+    platform::Settings::getInstance().set("account_host", web.url(""));
+    timeReply = reply;
+    const double deviceTime = TimeManager::getInstance().currentTime();
+    StepRun run(std::make_shared<LoadTimeStampProcess>());
+    ASSERT_TRUE(drainUntil([&] { return run.finished(); })) << reply;
+    EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime) << reply;
+  }
+}
+
 TEST_F(NoticeStepsTest, TheTextNoticeHoldsStartUpUntilItsToastIsClosed) {
   std::vector<std::string> toasts;
   std::function<void()> closeToast;

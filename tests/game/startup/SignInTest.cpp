@@ -8,6 +8,7 @@
 #include "platform/native/GameServices.h"
 #include "platform/native/RecordingGameServices.h"
 #include "service/FyberManager.h"
+#include "service/GoogleServiceContext.h"
 #include "support/TestSupport.h"
 #include "tnk/TNK.h"
 
@@ -51,8 +52,16 @@ std::string tnkUserName() {
   return name;
 }
 
+// An installation's client id; without it there is no sign-in.
+void setClientId() { platform::Settings::getInstance().set(GoogleServiceContext::DEBUG_CLIENT_ID_SETTING, "client"); }
+
 class SignInTest : public CleanStateTest {
  protected:
+  void SetUp() override {
+    CleanStateTest::SetUp();
+    setClientId();
+  }
+
   // Runs the sign-in step, answering the services' calls until it finishes.
   bool signIn(std::unique_ptr<platform::GameServicesBackend> backend = nullptr) {
     if (backend) platform::GameServices::getInstance().setBackend(std::move(backend));
@@ -87,11 +96,14 @@ TEST_F(SignInTest, EveryWayTheSignInCanFailEndsTheStepWithTest) {
       [](ScriptedGameServices& s) { s.signsIn = false; },
       [](ScriptedGameServices& s) { s.supported = false; },
       [](ScriptedGameServices& s) { s.googlePlay = false; },
+      [](ScriptedGameServices&) { platform::Settings::getInstance().set(GoogleServiceContext::DEBUG_CLIENT_ID_SETTING, ""); },
   };
   for (const auto& fail : failures) {
     platform::resetAllSingletonsForTests();
+    setClientId();
     later.clear();
     auto services = scripted();
+    services->signedInPlayer = platform::GameServicesPlayer{"g0123", "빵순이", "baker"};
     fail(*services);
     ASSERT_TRUE(signIn(std::move(services)));
     EXPECT_EQ(user().uid(), "test");

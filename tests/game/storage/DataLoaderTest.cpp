@@ -71,7 +71,12 @@ class DataLoaderWebTest : public SaveFileTest {
     web.server.Get("/html", [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>oops</html>", "text/html"); });
     web.server.Get("/500", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     web.server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("[" + std::string(200 * 1024, ' ') + "]", "application/json");
+      res.set_content("[" + std::string(600 * 1024, ' ') + "]", "application/json");
+    });
+    web.server.Get("/array", [](const httplib::Request&, httplib::Response& res) { res.set_content("[1,2]", "application/json"); });
+    web.server.Get("/number", [](const httplib::Request&, httplib::Response& res) { res.set_content("49", "application/json"); });
+    web.server.Get("/deep", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(160'000, '[') + std::string(160'000, ']'), "application/json");
     });
     web.server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       for (int i = 0; i < 300 && !released; ++i) std::this_thread::sleep_for(10ms);
@@ -82,7 +87,7 @@ class DataLoaderWebTest : public SaveFileTest {
                       "application/json");
     });
     web.start();
-    platform::HttpClient::getInstance().setLimits({.connectTimeout = 1000ms, .totalTimeout = 300ms, .maxReplyBytes = 64 * 1024});
+    platform::HttpClient::getInstance().setLimits({.connectTimeout = 1000ms, .totalTimeout = 300ms, .maxReplyBytes = 512 * 1024});
   }
   void TearDown() override {
     released = true;
@@ -120,7 +125,8 @@ TEST_F(DataLoaderWebTest, AnEmptyReplyIsAReplyButAFailureSendsNoEvent) {
   EXPECT_EQ(empty, json::object());
   EXPECT_EQ(emptyEvents.size(), 1u);
 
-  for (const std::string path : {"/html", "/500", "/huge", "/slow", "/nowhere"}) {
+  // Valid JSON that is no object, and nesting deep enough to overflow the stack when copied.
+  for (const std::string path : {"/html", "/500", "/huge", "/slow", "/nowhere", "/array", "/number", "/deep"}) {
     const auto [answer, events] = fetch(web.url(path));
     EXPECT_EQ(answer, json::object()) << path;
     EXPECT_TRUE(events.empty()) << path;

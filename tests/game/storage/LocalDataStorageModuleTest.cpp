@@ -93,17 +93,19 @@ TEST_F(LocalDataStorageModuleTest, AnEmptyObjectIsAnExistingSave) {
 }
 
 TEST_F(LocalDataStorageModuleTest, AnUnusableSaveIsKeptAsideAndTheBackupIsUsed) {
-  const std::string unusable[] = {"", "{\"item\":{\"MN00001\":12", "[1,2,3]", "\"text\"", "\xFF\xFE garbage"};
+  // The last: 100,000 nested arrays in a slot, which once overflowed the stack when written.
+  const std::string unusable[] = {"", "{\"item\":{\"MN00001\":12", "[1,2,3]", "\"text\"", "\xFF\xFE garbage",
+                                  "{\"item\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
   for (const auto& content : unusable) {
     std::filesystem::remove_all(configs());
     put(saveFile(), content);
     put(saveFile("default_uid.bak"), R"({"nick":"backup"})");
     auto module = open();
-    EXPECT_TRUE(GameConstants::LOCALFILE_EXIST) << content;
-    EXPECT_EQ(slot(*module, SDC::NICKNAME), "backup") << content;
+    EXPECT_TRUE(GameConstants::LOCALFILE_EXIST) << content.substr(0, 20);
+    EXPECT_EQ(slot(*module, SDC::NICKNAME), "backup") << content.substr(0, 20);
 
     const auto aside = filesStartingWith("default_uid.unreadable-");
-    ASSERT_EQ(aside.size(), 1u) << content;
+    ASSERT_EQ(aside.size(), 1u) << content.substr(0, 20);
     EXPECT_EQ(aside[0], "default_uid.unreadable-20231114-221320") << "named with the time it was found";
     module->save(SDC::ITEM, {{"MN00001", 1}});
     EXPECT_EQ(contentOf(configs() / aside[0]), content) << "never written over";
@@ -251,7 +253,7 @@ TEST_F(LocalDataStorageModuleTest, AUserCodeNeverNamesAFileOutsideTheSaveFolder)
   for (const auto& [code, name] : names) {
     EXPECT_EQ(saveFileName(code), name) << code;
     auto module = open();
-    module->setUserCodeSource([code] { return code; });
+    module->setUserCodeSource([userCode = code] { return userCode; });
     module->reset();
     EXPECT_EQ(contentOf(saveFile(name)), "{}") << code;
   }

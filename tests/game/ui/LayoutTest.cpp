@@ -73,7 +73,8 @@ TEST_F(LayoutTest, KindsFollowTheTypeAndUnknownTypesArePlainContainers) {
   ASSERT_TRUE(input);
   EXPECT_EQ(input->text(), "벨쿠");
   auto loose = head->findChildByID("loose");
-  EXPECT_EQ(typeid(*loose), typeid(AbstractUIComp)) << "a tab outside a tab menu is a plain container";
+  const AbstractUIComp& looseComp = *loose;
+  EXPECT_EQ(typeid(looseComp), typeid(AbstractUIComp)) << "a tab outside a tab menu is a plain container";
   EXPECT_TRUE(loose->findChildByID("inner"));
   EXPECT_TRUE(std::dynamic_pointer_cast<UIVerticalLister>(head->findChildByID("list")));
   EXPECT_EQ(head->getChildAt(0)->name(), "img") << "children are drawn in array order";
@@ -121,6 +122,28 @@ TEST_F(LayoutTest, LabelReadsColourSizeAlignmentAndGlow) {
   EXPECT_EQ(label->textfield()->glow()->color, 0xFF0000u);
   auto noGlow = std::dynamic_pointer_cast<UILabel>(build({{"type", "label"}, {"glowSize", 4}}));
   EXPECT_FALSE(noGlow->textfield()->glow()) << "no glow without a glow colour";
+}
+
+// Numbers past what a float or an int holds, and nesting deep enough to overflow the stack while
+// the screen is built.
+TEST_F(LayoutTest, OutOfRangeNumbersAreHeldAndTooDeepLayoutsRefused) {
+  auto comp = build({{"x", 1e39}, {"y", "-3e9"}, {"alpha", "nan"}});
+  EXPECT_EQ(comp->x(), 1e6f);
+  EXPECT_EQ(comp->y(), -1e6f);
+  EXPECT_EQ(comp->alpha(), 1) << "not a number gives the default";
+  auto label = std::dynamic_pointer_cast<UILabel>(
+      build({{"type", "label"}, {"width", 1e39}, {"height", 3e9}, {"text", "빵"}}));
+  ASSERT_TRUE(label);
+  EXPECT_LE(label->textfield()->textBounds().width, 1e6f);
+
+  std::string deep;
+  for (int i = 0; i < 20'000; ++i) deep += R"({"children":[)";
+  deep += "{}";
+  for (int i = 0; i < 20'000; ++i) deep += "]}";
+  const std::string path = UILayoutParser::unpackedFolder() + "deep.json";
+  writeText(path, deep);
+  EXPECT_EQ(UILayoutParser::getLayoutJson(path), nullptr);
+  EXPECT_EQ(UILayoutParser::parse(path), nullptr) << "the screen is not opened";
 }
 
 TEST_F(LayoutTest, PictureClipNeedsAllFourKeys) {

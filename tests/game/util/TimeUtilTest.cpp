@@ -11,7 +11,7 @@ namespace {
 
 TEST(TimeUtil, DurationInWordsFullAndShort) {
   struct Case {
-    int seconds;
+    double seconds;
     std::string full;
     std::string shortForm;
   };
@@ -25,6 +25,8 @@ TEST(TimeUtil, DurationInWordsFullAndShort) {
       {2 * hour, "2시간", "2시간"},
       {0, "0초", "0초"},
       {-10, "0초", "0초"},
+      {-1e300, "0초", "0초"},
+      {1e300, "106751991167300일15시간30분7초", "106751991167300일15시간"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TimeUtil::create(c.seconds), c.full) << c.seconds;

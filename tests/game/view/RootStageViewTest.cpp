@@ -10,7 +10,10 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
 #include "platform/native/ExtensionContext.h"
+#include "platform/sound/SimulatedSoundBackend.h"
 #include "tnk/TNK.h"
+#include "util/SoundKeyConst.h"
+#include "util/SoundPlayer.h"
 
 namespace {
 
@@ -87,6 +90,24 @@ TEST_F(RootStageViewTest, DeactivationPausesAndActivationResumesAndRearms) {
   EXPECT_TRUE(stage->hasFocus());
   EXPECT_TRUE(application.dispatchKeyDown(KeyCode::Back));
   EXPECT_EQ(endingAdverts(), 1);
+}
+
+TEST_F(RootStageViewTest, TheBackKeyClicksAndActivationBringsTheMainMusicBackAfterASceneTune) {
+  auto device = std::make_shared<platform::SimulatedSoundBackend>();
+  platform::SoundMixer::getInstance().setBackend(device);
+  startUp(1280, 720);
+  NativeApplication& application = NativeApplication::getInstance();
+  using Names = std::vector<std::string>;
+  velku::SoundPlayer::stopSound(velku::SoundKeyConst::BGM);
+  velku::SoundPlayer::playSound("bgm_2.mp3", true, velku::SoundKeyConst::NOVEL_BGM);
+
+  application.dispatchActivation(false);
+  EXPECT_TRUE(device->playingNames().empty());
+  application.dispatchActivation(true);
+  EXPECT_EQ(device->playingNames(), Names{"bgm_1.mp3"});
+
+  application.dispatchKeyDown(KeyCode::Back);
+  EXPECT_EQ(device->playingNames(), (Names{"bgm_1.mp3", "effect_sound_92.mp3"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -31,13 +32,17 @@ inline std::vector<std::uint8_t> pngBytes(int width, int height, std::uint32_t a
 // Silent 16-bit mono WAV of the given length at 1000 samples a second.
 inline std::vector<std::uint8_t> wavBytes(double seconds) {
   const auto samples = static_cast<std::uint32_t>(seconds * 1000);
-  std::string header;
-  const auto number = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) header += static_cast<char>(value >> (8 * i));
+  std::vector<std::uint8_t> wav;
+  wav.reserve(44 + samples * 2);
+  const auto text = [&](std::string_view part) {
+    for (const char c : part) wav.push_back(static_cast<std::uint8_t>(c));
   };
-  header += "RIFF";
+  const auto number = [&](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  text("RIFF");
   number(36 + samples * 2, 4);
-  header += "WAVEfmt ";
+  text("WAVEfmt ");
   number(16, 4);    // format chunk size
   number(1, 2);     // PCM
   number(1, 2);     // mono
@@ -45,9 +50,8 @@ inline std::vector<std::uint8_t> wavBytes(double seconds) {
   number(2000, 4);  // bytes a second
   number(2, 2);     // bytes a sample
   number(16, 2);    // bits a sample
-  header += "data";
+  text("data");
   number(samples * 2, 4);
-  std::vector<std::uint8_t> wav(header.begin(), header.end());
   wav.resize(wav.size() + samples * 2, 0);
   return wav;
 }

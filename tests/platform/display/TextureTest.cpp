@@ -129,6 +129,16 @@ TEST_F(TextureTest, AtlasRegionsWithFramesAndNameOrder) {
   EXPECT_EQ(atlas.getTexture("missing"), nullptr);
 }
 
+TEST_F(TextureTest, AtlasRegionsThatAreNoUsableNumbersAreSkipped) {
+  TextureAtlas atlas(Texture::empty(64, 64), R"(<TextureAtlas>
+      <SubTexture name="nan" x="nan" y="0" width="16" height="16"/>
+      <SubTexture name="huge" x="0" y="0" width="1e39" height="3e9"/>
+      <SubTexture name="frame" x="0" y="0" width="4" height="4" frameX="inf" frameY="0" frameWidth="4" frameHeight="4"/>
+      <SubTexture name="good" x="0" y="0" width="4" height="4"/>
+    </TextureAtlas>)");
+  EXPECT_EQ(atlas.getNames(), std::vector<std::string>{"good"});
+}
+
 TEST_F(TextureTest, BrokenAtlasXmlGivesAnEmptyAtlas) {
   TextureAtlas atlas(Texture::empty(8, 8), "<TextureAtlas><SubTexture name=");
   EXPECT_TRUE(atlas.getNames().empty());

@@ -115,5 +115,26 @@ TEST_F(SoundBackendTest, MixerReportsTheEndOnTheMainThreadOnly) {
   MainThreadQueue::instance().drain();
 }
 
+// A WAV whose header claims about 4 GB of samples, or more than the file holds, is refused
+// before a decoder allocates what it declares.
+TEST(SoundData, AWavDeclaringMoreThanItHoldsIsRefused) {
+  const auto read = [](std::vector<std::uint8_t> bytes) {
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    return std::make_shared<Sound>("s", shared, std::span<const std::uint8_t>(*shared));
+  };
+  const std::vector<std::uint8_t> whole = velku::test::wavBytes(0.5);
+  EXPECT_DOUBLE_EQ(read(whole)->durationSeconds(), 0.5);
+  const std::size_t dataSize = whole.size() - 4 - 500 * 2;  // the "data" chunk's size field
+  for (std::uint32_t claimed : {0xFFFFFFF0u, 1001u * 2}) {
+    std::vector<std::uint8_t> lying = whole;
+    for (int i = 0; i < 4; ++i) lying[dataSize + i] = static_cast<std::uint8_t>(claimed >> (8 * i));
+    const auto sound = read(lying);
+    EXPECT_EQ(sound->durationSeconds(), 0) << claimed;
+    EXPECT_EQ(sound->mixChunk(), nullptr) << claimed;
+  }
+  std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + 30);
+  EXPECT_EQ(read(cut)->durationSeconds(), 0) << "a header cut short";
+}
+
 }  // namespace
 }  // namespace platform

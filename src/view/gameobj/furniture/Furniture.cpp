@@ -68,21 +68,29 @@ void Furniture::rotate() {
 }
 
 void Furniture::draw() {
-  releasePicture();
+  // The picture object stays while its texture changes, so a finger on it keeps its target.
+  std::unique_ptr<TextureHold> next;
   const auto& codes = vo_->codes();
-  if (codes.empty()) return;
-  const std::size_t pick = static_cast<std::size_t>(currentTextureIdx_) < codes.size() ? currentTextureIdx_ : 0;
-  texture_ = std::make_unique<TextureHold>(SWFDomains::GAME_OBJECTS, codes[pick] + ".png");
-  if (!texture_->texture()) {
-    Logger::writeLog(LogTag::FURNITURE_HANDLING, "no picture " + codes[pick] + ".png");
-    return;
+  if (!codes.empty()) {
+    const std::size_t pick = static_cast<std::size_t>(currentTextureIdx_) < codes.size() ? currentTextureIdx_ : 0;
+    next = std::make_unique<TextureHold>(SWFDomains::GAME_OBJECTS, codes[pick] + ".png");
+    if (!next->texture()) {
+      Logger::writeLog(LogTag::FURNITURE_HANDLING, "no picture " + codes[pick] + ".png");
+      next.reset();
+    }
   }
-  image_ = std::make_shared<platform::Image>(texture_->texture());
+  if (!next) return releasePicture();
+  texture_ = std::move(next);
+  if (!image_) {
+    image_ = std::make_shared<platform::Image>();
+    imageHolder_->addChildAt(image_, 0);
+  }
+  image_->setTexture(texture_->texture());
   const platform::Point anchor = texture_->offset();
   imageHolder_->setX(-anchor.x);
   imageHolder_->setY(-anchor.y);
-  imageHolder_->addChildAt(image_, 0);
   if (overlay_ && !inState(GameStateConstants::DECORATE_STATE)) drawOverlay(overlay_);
+  drawGridOutline();
 }
 
 void Furniture::releasePicture() {
@@ -139,10 +147,16 @@ void Furniture::drawEffect(std::shared_ptr<platform::DisplayObject> effect) {
   imageHolder_->addChild(effect_);
 }
 
-void Furniture::setGaugeShown(bool running) {
-  setGaugeOnProgress(running);
-  if (overlay_) overlay_->setVisible(!running);
-  if (effect_) effect_->setVisible(!running);
+void Furniture::startGauge(const std::string& caption) {
+  if (overlay_) overlay_->setVisible(false);
+  if (effect_) effect_->setVisible(false);
+  GameObject::startGauge(caption);
+}
+
+void Furniture::stopGauge() {
+  if (overlay_) overlay_->setVisible(true);
+  if (effect_) effect_->setVisible(true);
+  GameObject::stopGauge();
 }
 
 void Furniture::updateTouchableState() { setTouchable(inState(GameStateConstants::DECORATE_STATE)); }

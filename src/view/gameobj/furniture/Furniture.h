@@ -55,8 +55,9 @@ class Furniture : public GameObject {
   const std::shared_ptr<platform::DisplayObject>& overlay() const { return overlay_; }
   const std::shared_ptr<platform::DisplayObject>& effect() const { return effect_; }
   bool glows() const { return glow_.has_value(); }
-  // Hides the overlay and effect while an action gauge runs.
-  void setGaugeShown(bool running);
+  // The overlay and effect are hidden while the gauge runs.
+  void startGauge(const std::string& caption = "") override;
+  void stopGauge() override;
 
   void dispose() override;
 
@@ -67,6 +68,7 @@ class Furniture : public GameObject {
   void notIndicated() override;
   void removeNotIndicatedEffect() override;
   void drawIndication(platform::MovieClip& clip, platform::Point offset) override;
+  const platform::DisplayObject& pictureHolder() const override { return *imageHolder_; }
   // The decorate-mode pick-up and drag; the kinds call or replace it.
   virtual void onDecorateTouch(platform::TouchEvent& event);
   void dragHeld(const platform::Touch& touch);

@@ -1,7 +1,13 @@
 #include "view/gameobj/furniture/FurnitureKinds.h"
 
+#include "view/gameobj/machine/Freezer.h"
+#include "view/gameobj/machine/Oven.h"
+#include "view/gameobj/machine/Stand.h"
+
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
+#include "data/ExtraDataHashKey.h"
+#include "data/ExtraDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
@@ -15,6 +21,8 @@
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/hud/HudHooks.h"
+#include "util/SoundPlayer.h"
+#include "view/gameobj/furniture/TableHooks.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -22,6 +30,12 @@ namespace velku {
 namespace {
 
 const std::string EMPTY_PLATE = "EMPTYPLATE0001.png";
+const std::string CLEAR_TWINKLE = "endtwinkle.png";
+const std::string CLEAR_SOUND = "effect_sound_13";
+const std::string CLEAR_CAPTION = "#GAUGE_MSG_000003";
+const char* TABLE_CLEAR_QUEST = "9";
+constexpr int DEFAULT_CLEAR_REWARD = 10;
+constexpr int CLEAR_EXPERIENCE = 2;
 const std::string ASK_FOR_STASH = "#FURNITURE_MSG_000001";
 const std::string STASH_SCREEN = "StashPopup";
 constexpr float BACK_WALL_SCALE = 0.5f;
@@ -77,8 +91,56 @@ void Table::clearTable() {
   updateTouchableState();
 }
 
+int Table::clearReward() {
+  const nlohmann::json extra = ExtraDataManager::getInstance().getKey(ExtraDataHashKey::CLEAR_TABLE_REWARD);
+  if (extra.is_number_integer()) return extra.get<int>();
+  if (extra.is_string()) {
+    try {
+      return std::stoi(extra.get<std::string>());
+    } catch (const std::exception&) {
+    }
+  }
+  return DEFAULT_CLEAR_REWARD;
+}
+
+void Table::onDecorateTouch(platform::TouchEvent& event) {
+  Furniture::onDecorateTouch(event);
+  if (gaugeOnProgress() || !inState(GameStateConstants::IN_GAME_STATE) || event.getTouches(this).size() != 1) return;
+  if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr || !emptyPlate_) return;
+  startClear();
+  SoundPlayer::playSound(CLEAR_SOUND);
+}
+
+void Table::startClear() {
+  const auto& start = TableHooks::getInstance().startClearBatch;
+  if (!start) return;
+  // "gain" and "popout" share one list of the gold and the experience.
+  const auto gain = std::make_shared<std::vector<ItemPtr>>(
+      std::vector<ItemPtr>{ItemVO::makeAmount("MN00001", clearReward()), ItemVO::makeAmount("IT00002", CLEAR_EXPERIENCE)});
+  auto param = std::make_shared<BatchParam>();
+  param->set("target", std::static_pointer_cast<GameObject>(sharedFromThis()));
+  param->set("gain", gain);
+  param->set("popout", gain);
+  param->set("desc", "SET_TABLE");
+  param->set("gauge_text", TextDataManager::getInstance().getText(CLEAR_CAPTION));
+  start(param, TABLE_CLEAR_QUEST, [self = std::static_pointer_cast<Table>(sharedFromThis())] { self->afterClear(); });
+}
+
+void Table::afterClear() {
+  emptyPlate_ = false;
+  drawOverlay(nullptr);
+  drawEffect(std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, CLEAR_TWINKLE, false));
+  updateTouchableState();
+}
+
 void Table::updateTouchableState() {
-  if (inState(GameStateConstants::DECORATE_STATE)) setTouchable(true);
+  if (inState(GameStateConstants::DECORATE_STATE)) {
+    // The customers have left the bakery.
+    customer_.reset();
+    emptyPlate_ = false;
+    drawOverlay(nullptr);
+    setTouchable(true);
+  }
   else if (inState(GameStateConstants::IN_GAME_STATE)) setTouchable(emptyPlate_);
 }
 
@@ -177,6 +239,9 @@ FurniturePtr FurnitureFactory::makeFurniture(const GameObjectPtr& vo) {
   if (type == GameObjectType::CASHER) return std::make_shared<Casher>(vo);
   if (type == GameObjectType::TABLE) return std::make_shared<Table>(vo);
   if (type == GameObjectType::CHAIR) return std::make_shared<Chair>(vo);
+  if (type == GameObjectType::OVEN) return std::make_shared<Oven>(vo);
+  if (type == GameObjectType::STAND) return std::make_shared<Stand>(vo);
+  if (type == GameObjectType::FREEZER) return std::make_shared<Freezer>(vo);
   return std::make_shared<Furniture>(vo);
 }
 

@@ -35,12 +35,18 @@ class Table : public Furniture {
   bool emptyPlate() const { return emptyPlate_; }
   void placeEmptyPlate();
   void clearTable();
+  // Gold for a cleared plate: the extra "clearTableReward" when one is loaded, else 10.
+  static int clearReward();
 
  protected:
   void updateTouchableState() override;
+  void onDecorateTouch(platform::TouchEvent& event) override;
 
  private:
   std::shared_ptr<Chair> chair_;
+  void startClear();
+  void afterClear();
+
   std::shared_ptr<GameObject> customer_;
   bool emptyPlate_ = false;
 };

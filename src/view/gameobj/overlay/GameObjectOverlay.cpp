@@ -1,12 +1,21 @@
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
+#include "data/ItemDataManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
+#include "data/vo/BreadGroupVO.h"
+#include "data/vo/BreadVO.h"
+#include "data/vo/CostumeVO.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/core/WebAddress.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/net/HttpClient.h"
 #include "util/Logger.h"
 
 namespace velku {
@@ -15,6 +24,13 @@ namespace {
 
 constexpr double OVERLAY_FPS = 16;
 constexpr double EFFECT_FPS = 12;
+constexpr float INNER_SIDE = 0.8f;
+constexpr float INNER_CENTRE_Y = 0.42f;
+const std::string SYMBOL_BOX = "overheadSymbolBox.png";
+const std::string HEART = "Reward02_heart.png";
+const std::string DEFAULT_COSTUME = "QXCOTM0000";
+
+std::string costumePicture(const std::string& costume) { return "velku_profile_" + costume + ".png"; }
 
 }  // namespace
 
@@ -42,6 +58,94 @@ void GameObjectOverlay::dispose() {
   if (clip_) platform::Juggler::main().remove(clip_.get());
   texture_->release();
   platform::Sprite::dispose();
+}
+
+BreadTableOverlay::BreadTableOverlay(const BreadVO& bread)
+    : GameObjectOverlay(SWFDomains::BREAD_TABLE, (bread.breadGroup() != nullptr ? bread.breadGroup()->code() : bread.code()) + "_TABLE") {
+  overlay()->setY(overlay()->height() / 2);
+}
+
+SymbolBoxOverlay::SymbolBoxOverlay() : GameObjectOverlay(SWFDomains::USER_INTERFACE, SYMBOL_BOX) {}
+
+SymbolBoxOverlay::~SymbolBoxOverlay() = default;
+
+float SymbolBoxOverlay::boxWidth() const { return overlay()->width(); }
+
+void SymbolBoxOverlay::showInner(const std::shared_ptr<platform::Texture>& texture, float side) {
+  if (inner_) inner_->removeFromParent();
+  inner_.reset();
+  if (!texture) return;
+  inner_ = std::make_shared<platform::Image>(texture);
+  if (side > 0) {
+    inner_->setWidth(side);
+    inner_->setHeight(side);
+  }
+  inner_->setTouchable(false);
+  inner_->setX(boxWidth() * 0.5f - inner_->width() * 0.5f);
+  inner_->setY(overlay()->height() * INNER_CENTRE_Y - inner_->height() * 0.5f);
+  addChild(inner_);
+}
+
+void SymbolBoxOverlay::dispose() {
+  showInner(nullptr);
+  GameObjectOverlay::dispose();
+}
+
+OvenHelpOverlay::OvenHelpOverlay() : heart_(std::make_unique<TextureHold>(SWFDomains::USER_INTERFACE, HEART)) {
+  showInner(heart_->texture(), boxWidth() * INNER_SIDE);
+}
+
+OvenHelpOverlay::~OvenHelpOverlay() = default;
+
+void OvenHelpOverlay::dispose() {
+  SymbolBoxOverlay::dispose();
+  heart_->release();
+}
+
+FriendProfileImgOverlay::FriendProfileImgOverlay(const std::string& profileUrl) : alive_(std::make_shared<bool>(true)) {
+  if (!platform::isWebAddress(profileUrl)) {
+    if (!profileUrl.empty()) Logger::writeLog(LogTag::GENERAL, "a friend picture address that is not http or https is not loaded");
+    showCostumePicture();
+    return;
+  }
+  platform::HttpClient::getInstance().get(profileUrl, [this, alive = alive_](platform::HttpReply reply) {
+    if (!*alive) return;
+    std::shared_ptr<platform::Texture> picture;
+    if (reply.ok && reply.body.size() <= MAX_PICTURE_BYTES) picture = platform::Texture::fromMemory(reply.body.data(), reply.body.size());
+    // Bytes that are no picture give an empty texture.
+    if (picture && picture->width() <= 0) picture.reset();
+    if (!picture) {
+      Logger::writeLog(LogTag::GENERAL, "the friend picture could not be loaded: " +
+                                            (reply.ok ? std::string("not a picture or too large") : reply.error));
+      return showCostumePicture();
+    }
+    releaseInner();
+    downloaded_ = std::move(picture);
+    showInner(downloaded_, boxWidth() * INNER_SIDE);
+  });
+}
+
+FriendProfileImgOverlay::~FriendProfileImgOverlay() { *alive_ = false; }
+
+void FriendProfileImgOverlay::releaseInner() {
+  showInner(nullptr);
+  if (costume_) costume_->release();
+  costume_.reset();
+  downloaded_.reset();
+}
+
+void FriendProfileImgOverlay::showCostumePicture() {
+  releaseInner();
+  const auto worn = ItemDataManager::getInstance().wearingCloth();
+  costume_ = std::make_unique<TextureHold>(SWFDomains::USER_INTERFACE, costumePicture(worn ? worn->code() : DEFAULT_COSTUME));
+  if (!costume_->texture()) costume_ = std::make_unique<TextureHold>(SWFDomains::USER_INTERFACE, costumePicture(DEFAULT_COSTUME));
+  showInner(costume_->texture());
+}
+
+void FriendProfileImgOverlay::dispose() {
+  *alive_ = false;
+  releaseInner();
+  SymbolBoxOverlay::dispose();
 }
 
 GameObjectEffect::GameObjectEffect(const std::string& domain, const std::string& filename, bool loop)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,12 @@
 namespace platform {
 class Image;
 class MovieClip;
+class Texture;
 }  // namespace platform
 
 namespace velku {
 
+class BreadVO;
 class TextureHold;
 
 // The small picture above a piece or a figure that tells its state: a still picture, or a clip
@@ -31,6 +34,62 @@ class GameObjectOverlay : public platform::Sprite {
   std::unique_ptr<TextureHold> texture_;
   std::shared_ptr<platform::Image> picture_;
   std::shared_ptr<platform::MovieClip> clip_;
+};
+
+// The bread of a recipe on a table or a stand: the recipe group's "_TABLE" picture, lowered by half
+// its height so that it lies on the top.
+class BreadTableOverlay : public GameObjectOverlay {
+ public:
+  explicit BreadTableOverlay(const BreadVO& bread);
+};
+using OvenBakedBreadOverlay = BreadTableOverlay;
+using StandSellingBreadOverlay = BreadTableOverlay;
+
+// The speech box with a picture inside, centred at half its width and 42 % of its height.
+class SymbolBoxOverlay : public GameObjectOverlay {
+ public:
+  SymbolBoxOverlay();
+  ~SymbolBoxOverlay() override;
+  void dispose() override;
+
+ protected:
+  // Replaces the inner picture; `side` > 0 shows it as a square of that side.
+  void showInner(const std::shared_ptr<platform::Texture>& texture, float side = 0);
+  float boxWidth() const;
+
+ private:
+  std::shared_ptr<platform::Image> inner_;
+};
+
+// A friend's oven that can be helped: a heart in the box.
+class OvenHelpOverlay : public SymbolBoxOverlay {
+ public:
+  OvenHelpOverlay();
+  ~OvenHelpOverlay() override;
+  void dispose() override;
+
+ private:
+  std::unique_ptr<TextureHold> heart_;
+};
+
+// A friend's picture in the box, loaded from the friend's profile address; without one, or when
+// the address is not http/https, the load fails or the bytes are too many or no picture, the
+// player's own costume picture.
+class FriendProfileImgOverlay : public SymbolBoxOverlay {
+ public:
+  static constexpr std::size_t MAX_PICTURE_BYTES = 512 * 1024;
+
+  explicit FriendProfileImgOverlay(const std::string& profileUrl);
+  ~FriendProfileImgOverlay() override;
+  void dispose() override;
+
+ private:
+  void showCostumePicture();
+  void releaseInner();
+
+  std::unique_ptr<TextureHold> costume_;
+  std::shared_ptr<platform::Texture> downloaded_;
+  std::shared_ptr<bool> alive_;
 };
 
 // A sparkle or drop played on a piece at 12 frames a second: looping, or once, after which it

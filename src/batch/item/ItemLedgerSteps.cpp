@@ -1,0 +1,171 @@
+#include "batch/item/ItemLedgerSteps.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "batch/ItemLists.h"
+#include "batch/item/LevelUpHandoff.h"
+#include "batch/map/MapSteps.h"
+#include "batch/production/MachineSaveSteps.h"
+#include "batch/splash/SplashSteps.h"
+#include "data/BakeryMapHooks.h"
+#include "data/ItemDataManager.h"
+#include "data/LocalSlots.h"
+#include "data/TimeManager.h"
+#include "data/UserDataManager.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
+#include "data/constants/GameErrorVO.h"
+#include "data/storage/SaveDataClassification.h"
+#include "data/vo/UserVO.h"
+#include "service/AchievementManager.h"
+#include "util/Log.h"
+
+namespace velku {
+
+namespace {
+
+constexpr const char* EXP = "IT00002";
+constexpr const char* TICKET = "IT00007";
+constexpr const char* CASH = "MN00002";
+constexpr const char* EVENT_CASH = "MN00005";
+
+bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParameterType::RESULT) == false; }
+
+int playerLevel() { return UserDataManager::getInstance().user()->level(); }
+
+void saveItems() { ItemDataManager::getInstance().saveItemData(); }
+
+// Twice the count, held at the largest count an item can have.
+int doubled(int count) {
+  return static_cast<int>(std::min<std::int64_t>(2 * static_cast<std::int64_t>(count), std::numeric_limits<int>::max()));
+}
+
+// The first extension whose name holds the map's width, as the extension shop chooses it.
+ExtensionPtr extensionForMapWidth() {
+  const auto& width = BakeryMapHooks::getInstance().mapWidth;
+  if (!width) return nullptr;
+  const std::string edge = std::to_string(width());
+  for (const ExtensionPtr& extension : ItemDataManager::getInstance().extensions()) {
+    if (extension->name().find(edge) != std::string::npos) return extension;
+  }
+  return nullptr;
+}
+
+class ExtendMapWithoutPopupTask : public AbstractBatchTask {
+ public:
+  void execute() override {
+    const auto& extend = BakeryMapHooks::getInstance().extendMap;
+    if (!extend) return finishBatch();
+    extend([self = shared_from_this()] { std::static_pointer_cast<ExtendMapWithoutPopupTask>(self)->finishBatch(); });
+  }
+};
+
+class UpdateExtensionFurnitureLimitTask : public AbstractBatchTask {
+ public:
+  void execute() override {
+    UserDataManager::getInstance().user()->updateExtensionFurnitureLimit();
+    finishBatch();
+  }
+};
+
+}  // namespace
+
+void ItemGains::set(BatchParam& param, std::vector<ItemPtr> gains) {
+  ItemLists::set(param, BatchParameterType::GAIN, std::move(gains));
+}
+
+const std::vector<ItemPtr>* ItemGains::of(const BatchParam& param) { return ItemLists::of(param, BatchParameterType::GAIN); }
+
+void GetItemTask::execute() {
+  const BatchParamPtr param = batchParam();
+  const auto* list = ItemGains::of(*param);
+  if (failedBefore(*param) || !list) return finishBatch();
+
+  const int previousLevel = playerLevel();
+  bool gainedExp = false;
+  for (const ItemPtr& gain : *list) {
+    if (gain) applyGain(gain->code(), gain->cnt(), gainedExp);
+  }
+  const int level = playerLevel();
+  if (!gainedExp || level == previousLevel) return finishWithSave();
+
+  LevelUpHandoff& handoff = LevelUpHandoff::getInstance();
+  if (handoff.queueNotice) handoff.queueNotice(level);
+  auto done = [self = std::static_pointer_cast<GetItemTask>(shared_from_this()), level] {
+    self->finishWithSave();
+    const AchievementManager& achievements = AchievementManager::getInstance();
+    achievements.achievementUnlock(achievements.getAchievementCode(std::to_string(level)));
+  };
+  if (handoff.runLevelUpBatch)
+    handoff.runLevelUpBatch(previousLevel, std::move(done));
+  else
+    done();
+}
+
+void GetItemTask::applyGain(const std::string& code, int count, bool& gainedExp) {
+  ItemDataManager& items = ItemDataManager::getInstance();
+  if (code == EXP) {
+    gainedExp = true;
+    items.getItem(code, TimeManager::getInstance().checkBoostActive() ? doubled(count) : count);
+  } else if (code == TICKET) {
+    const ExtensionPtr extension = extensionForMapWidth();
+    if (!extension) {
+      Log::error("an extension ticket found no extension for the map's width");
+      return;
+    }
+    items.getItem(extension->code(), 1);
+    std::make_shared<TicketExtendMapBatch>()->startBatch(std::make_shared<BatchParam>());
+  } else {
+    items.getItem(code, count);
+  }
+}
+
+void GetItemTask::finishWithSave() {
+  saveItems();
+  batchParam()->set(BatchParameterType::RESULT, true);
+  finishBatch();
+}
+
+void LoseItemTask::execute() {
+  const BatchParamPtr param = batchParam();
+  if (failedBefore(*param)) return finishBatch();
+  const ItemPtr cost = param->get<ItemVO>(BatchParameterType::COST);
+  if (!cost || cost->cnt() < 0) {
+    Log::error("Item cnt is negative.", cost ? nlohmann::json(cost->code()) : nlohmann::json("no cost"));
+    param->set(BatchParameterType::RESULT, false);
+    param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::PARAM_INVALID_ERROR, "cost"));
+    return finishBatch();
+  }
+  const bool taken = take(cost->code(), cost->cnt());
+  param->set(BatchParameterType::RESULT, taken);
+  if (!taken)
+    param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::NOT_ENOUGH_ITEM, cost->code()));
+  finishBatch();
+}
+
+bool LoseItemTask::take(const std::string& code, int count) const {
+  ItemDataManager& items = ItemDataManager::getInstance();
+  if (code == CASH || code == EVENT_CASH) return items.loseCash(count, useRealCash_);
+  return items.loseItem(code, count);
+}
+
+void SaveItemDataTask::execute() {
+  saveItems();
+  finishBatch();
+}
+
+TicketExtendMapBatch::TicketExtendMapBatch() {
+  addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
+  addBatchProcess(std::make_shared<ExtendMapWithoutPopupTask>());
+  addBatchProcess(std::make_shared<CallSaveMapPageTask>());
+  addBatchProcess(std::make_shared<SaveAllFreezerDataTask>());
+  addBatchProcess(std::make_shared<SaveAllOvenDataTask>());
+  addBatchProcess(std::make_shared<SaveAllStandDataTask>());
+  addBatchProcess(std::make_shared<HidePageLoadingSplashView>());
+  addBatchProcess(std::make_shared<UpdateExtensionFurnitureLimitTask>());
+}
+
+}  // namespace velku

@@ -1,0 +1,247 @@
+#include "view/gameobj/machine/Oven.h"
+
+#include "batch/ItemLists.h"
+#include "batch/error/HandleErrorTask.h"
+#include "batch/production/OvenBatches.h"
+#include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
+#include "data/TextDataManager.h"
+#include "data/TimeManager.h"
+#include "data/asset/SWFDomains.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/GameErrorCode.h"
+#include "data/constants/GameErrorVO.h"
+#include "data/constants/LogTag.h"
+#include "data/vo/BreadGroupVO.h"
+#include "platform/anim/Juggler.h"
+#include "service/PushContext.h"
+#include "util/Logger.h"
+#include "util/SoundPlayer.h"
+#include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/MachinePush.h"
+#include "view/gameobj/machine/MachineRecords.h"
+#include "view/gameobj/machine/Stand.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/popup/GenericDialogs.h"
+
+namespace velku {
+
+namespace {
+
+constexpr const char* MATERIAL = "IT00001";
+constexpr const char* CASH = "MN00002";
+constexpr const char* EXPERIENCE = "IT00002";
+constexpr const char* PREMIUM = "premium";
+constexpr const char* NOT_ENOUGH_MATERIAL_TEXT = "#ERR_MSG_000014";
+constexpr const char* BAKE_CAPTION = "#GAUGE_MSG_000009";
+constexpr const char* HARVEST_CAPTION = "#GAUGE_MSG_000008";
+constexpr double LIFT_TIME = 0.5;
+constexpr float LIFT = 50;
+
+std::string text(const std::string& key) { return TextDataManager::getInstance().getText(key); }
+
+bool tutorial() { return QuestDataManager::getInstance().isTutorial(); }
+
+std::shared_ptr<GameObjectOverlay> effectOverlay(const char* picture) {
+  return std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, picture);
+}
+
+void showToast(const std::string& message) {
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ToastPopup>(message));
+}
+
+}  // namespace
+
+Oven::Oven(GameObjectPtr vo) : Machine(std::move(vo)) {}
+
+std::shared_ptr<Oven> Oven::self() { return std::static_pointer_cast<Oven>(sharedFromThis()); }
+
+const std::string& Oven::logTag() const { return LogTag::OVEN_STATE; }
+
+IntegerPair Oven::initPosition() const {
+  const UserMap* map = userMap();
+  const int s = map != nullptr ? map->startPoint().x : 0;
+  return tutorial() ? IntegerPair(s + 2, s + 1) : IntegerPair(s + 1, s + 1);
+}
+
+void Oven::onTap() {
+  if (state() == OvenStateConstants::STAND_BY) {
+    showBreadSelectPopup();
+  } else if (state() == OvenStateConstants::BAKING) {
+    Logger::writeLog(LogTag::OVEN_STATE, "the bake progress popup is not built yet");
+  } else if (state() == OvenStateConstants::BAKE_DONE) {
+    harvestToFreeStand();
+  } else if (state() == OvenStateConstants::OVER_BAKE) {
+    Logger::writeLog(LogTag::OVEN_STATE, "the burnt bread popup is not built yet");
+  }
+}
+
+void Oven::showBreadSelectPopup(const std::string& initTab) {
+  Logger::writeLog(LogTag::OVEN_STATE, "the bread choice screen (" + initTab + ") is not built yet");
+}
+
+void Oven::harvestToFreeStand() {
+  if (batch_) return;
+  const UserMap* map = userMap();
+  if (map == nullptr) return;
+  std::shared_ptr<Stand> free;
+  for (const auto& object : map->overLayer()->findSubObjectsByType(GameObjectType::STAND)) {
+    auto stand = std::dynamic_pointer_cast<Stand>(object);
+    if (stand && !stand->bread() && !stand->gaugeOnProgress()) {
+      free = std::move(stand);
+      break;
+    }
+  }
+  if (!free) {
+    if (ToastPopup::instance() == nullptr) showToast(text(NO_FREE_STAND_TEXT));
+    return;
+  }
+  const ItemPtr experience = ItemVO::makeAmount(EXPERIENCE, bread_->buildExp());
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::BREAD, bread_);
+  ItemLists::set(*param, BatchParameterType::GAIN, {experience});
+  ItemLists::set(*param, BatchParameterType::POPOUT, {experience});
+  param->set(BatchParameterType::TARGET, std::shared_ptr<GameObject>(self()));
+  param->set(BatchParameterType::GAUGE_TEXT, text(HARVEST_CAPTION));
+  batch_ = std::make_shared<BreadHarvestBatch>(self(), free);
+  batch_->startBatch(param, [this, keep = self()](BatchParamPtr) { batch_.reset(); });
+}
+
+void Oven::requestBreadBaking(const BreadPtr& row) {
+  BreadPtr bread = row->clone();
+  bread->setCnt(bread->outcome());
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::BREAD, bread);
+  param->set(BatchParameterType::TARGET, std::shared_ptr<GameObject>(self()));
+  param->set(BatchParameterType::GAUGE_TEXT, text(BAKE_CAPTION));
+  ItemDataManager& items = ItemDataManager::getInstance();
+  if (bread->type() == PREMIUM) {
+    if (items.cashCnt() < PREMIUM_CASH) {
+      auto report = std::make_shared<BatchParam>();
+      report->set(BatchParameterType::RESULT, false);
+      report->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::NOT_ENOUGH_ITEM, CASH));
+      auto batch = std::make_shared<BatchProcessManager>();
+      batch->addBatchProcess(std::make_shared<HandleErrorTask>());
+      return batch->startBatch(report);
+    }
+    param->set(BatchParameterType::COST, ItemVO::makeAmount(CASH, PREMIUM_CASH));
+    return std::make_shared<PremiumBreadBakeBatch>(self())->startBatch(param);
+  }
+  const ItemPtr material = items.findItemByCode(MATERIAL);
+  if (!material || bread->buildCost() > material->cnt()) {
+    const std::string name = material ? material->name() : MATERIAL;
+    return showToast(TextDataManager::getInstance().getText(NOT_ENOUGH_MATERIAL_TEXT, {{"{1}", name}}));
+  }
+  param->set(BatchParameterType::COST, ItemVO::makeAmount(MATERIAL, bread->buildCost()));
+  std::make_shared<BreadBakeBatch>(self())->startBatch(param);
+}
+
+void Oven::startBaking(BreadPtr bread) {
+  stopTimers();
+  bread_ = std::move(bread);
+  if (!tutorial()) startWorkTimer(bread_->buildTime(), 0, [this] { afterComplete(); });
+  setState(OvenStateConstants::BAKING);
+  drawOverlayForState();
+  calcOvenPushTime();
+  SoundPlayer::playSound(BAKE_SOUND);
+  setStartTime(TimeManager::getInstance().currentTime());
+}
+
+void Oven::afterComplete() {
+  setState(OvenStateConstants::BAKE_DONE);
+  stopTimers();
+  calcOvenPushTime();
+  drawOverlayForState();
+  SoundPlayer::playSound(DONE_SOUND);
+}
+
+void Oven::completeImmediatly() { afterComplete(); }
+
+void Oven::reviveBread() { afterComplete(); }
+
+void Oven::harvestBread() {
+  stopTimers();
+  bread_.reset();
+  setState(OvenStateConstants::STAND_BY);
+}
+
+void Oven::cleanUpBread() {
+  stopTimers();
+  setState(OvenStateConstants::STAND_BY);
+  drawOverlayForState();
+  bread_.reset();
+  calcOvenPushTime();
+}
+
+void Oven::drawBreadEffect() {
+  const auto shown = overlay();
+  if (!shown) return drawOverlayForState();
+  platform::Juggler::main().tween(shown, LIFT_TIME,
+                                  platform::TweenOptions()
+                                      .to("y", shown->y() - LIFT)
+                                      .to("alpha", 0)
+                                      .onComplete([weak = std::weak_ptr<Oven>(self())] {
+                                        if (auto oven = weak.lock()) oven->drawOverlayForState();
+                                      }));
+}
+
+void Oven::calcOvenPushTime() {
+  MachinePush::recalculate(GameObjectType::OVEN, OvenStateConstants::BAKING, PushContext::OVEN_COMPLETE_PUSH,
+                           [](const Machine& winner) {
+                             const auto& oven = static_cast<const Oven&>(winner);
+                             return (oven.bread() ? oven.bread()->name() : std::string()) + " " + text(PUSH_TEXT);
+                           });
+}
+
+nlohmann::json Oven::saveData() const {
+  nlohmann::json record =
+      baseRecord(state() == OvenStateConstants::UNCONTROLLABLE ? OvenStateConstants::STAND_BY : state());
+  if (bread_) MachineRecords::writeBread(record, *bread_);
+  return record;
+}
+
+void Oven::setSaveData(const nlohmann::json& record) {
+  if (!record.is_object()) return;
+  stopTimers();
+  readBaseRecord(record);
+  std::string state = record.value("state", "");
+  if (state == OvenStateConstants::UNCONTROLLABLE) state = OvenStateConstants::STAND_BY;
+  const bool holdsBread =
+      state == OvenStateConstants::BAKING || state == OvenStateConstants::BAKE_DONE || state == OvenStateConstants::OVER_BAKE;
+  bread_ = holdsBread ? MachineRecords::readBread(record) : nullptr;
+  if ((holdsBread && !bread_) || (!holdsBread && state != OvenStateConstants::STAND_BY)) {
+    Logger::writeLog(LogTag::OVEN_STATE, "unusable oven record " + record.dump() + ": the oven stands by");
+    state = OvenStateConstants::STAND_BY;
+  }
+  assignState(state);
+  if (state == OvenStateConstants::BAKING && !tutorial()) {
+    const double elapsed = elapsedSince(record);
+    if (elapsed < bread_->buildTime())
+      startWorkTimer(bread_->buildTime(), elapsed, [this] { afterComplete(); });
+    else
+      afterComplete();
+  }
+  updateName();
+  drawOverlayForState();
+}
+
+void Oven::drawOverlayForState() {
+  if (state() == OvenStateConstants::STAND_BY) {
+    drawOverlay(effectOverlay("dough_ready_ani.png"));
+    showEffect("");
+  } else if (state() == OvenStateConstants::BAKING) {
+    drawOverlay(effectOverlay("makingbread.png"));
+    showEffect("");
+  } else if (state() == OvenStateConstants::BAKE_DONE && bread_) {
+    drawOverlay(std::make_shared<OvenBakedBreadOverlay>(*bread_));
+    showEffect("endtwinkle.png");
+  } else if (state() == OvenStateConstants::OVER_BAKE) {
+    drawOverlay(effectOverlay("burneffect.png"));
+    showEffect("");
+  }
+}
+
+}  // namespace velku

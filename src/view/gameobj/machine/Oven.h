@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/vo/BreadVO.h"
+#include "view/gameobj/machine/Machine.h"
+
+namespace velku {
+
+class BatchProcessManager;
+
+struct OvenStateConstants {
+  static inline const std::string STAND_BY = "stand_by";
+  static inline const std::string BAKING = "baking";
+  static inline const std::string BAKE_DONE = "bake_done";
+  // Burnt bread: only a saved record brings it.
+  static inline const std::string OVER_BAKE = "over_bake";
+  // Never held: read and written as "stand_by".
+  static inline const std::string UNCONTROLLABLE = "uncontrollable";
+};
+
+// Bakes one batch of a recipe's bread at a time; the finished batch waits until a tap moves it
+// to the first free stand.
+class Oven : public Machine {
+ public:
+  static inline const std::string BAKE_SOUND = "effect_sound_8.mp3";
+  static inline const std::string DONE_SOUND = "effect_sound_9.mp3";
+  static inline const std::string NO_FREE_STAND_TEXT = "#OVEN_MSG_000001";
+  static inline const std::string PUSH_TEXT = "#OVEN_MSG_000003";
+  static constexpr int PREMIUM_CASH = 2;
+
+  explicit Oven(GameObjectPtr vo);
+
+  const BreadPtr& bread() const { return bread_; }
+  IntegerPair initPosition() const override;
+
+  // A bake of a copy of the chosen row, once its cost is found in stock.
+  void requestBreadBaking(const BreadPtr& row);
+  void startBaking(BreadPtr bread);
+  void harvestBread();
+  void completeImmediatly();
+  void reviveBread();
+  void cleanUpBread();
+  // The bread's picture lifts off and fades; the idle picture follows.
+  void drawBreadEffect();
+  void calcOvenPushTime();
+
+  nlohmann::json saveData() const override;
+  void setSaveData(const nlohmann::json& record) override;
+  void drawOverlayForState() override;
+  // The bread choice screen is not built yet: the request is only logged.
+  void showBreadSelectPopup(const std::string& initTab = "tab1");
+
+ protected:
+  const std::string& logTag() const override;
+  void updateTouchableState() override { setTouchable(true); }
+  void onTap() override;
+
+ private:
+  void afterComplete();
+  void harvestToFreeStand();
+  std::shared_ptr<Oven> self();
+
+  BreadPtr bread_;
+  std::shared_ptr<BatchProcessManager> batch_;
+};
+
+using OvenPtr = std::shared_ptr<Oven>;
+
+}  // namespace velku

@@ -1,0 +1,173 @@
+#include "view/gameobj/machine/Stand.h"
+
+#include "batch/ItemLists.h"
+#include "batch/production/StandBatches.h"
+#include "data/GameStateConstants.h"
+#include "data/GameStateManager.h"
+#include "data/ItemDataManager.h"
+#include "data/TextDataManager.h"
+#include "data/asset/SWFDomains.h"
+#include "data/TimeManager.h"
+#include "data/constants/BatchParameterType.h"
+#include "data/constants/LogTag.h"
+#include "data/vo/CostumeVO.h"
+#include "platform/anim/Juggler.h"
+#include "platform/display/Image.h"
+#include "service/PushContext.h"
+#include "util/Logger.h"
+#include "util/SoundPlayer.h"
+#include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/machine/MachinePush.h"
+#include "view/gameobj/machine/MachineRecords.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
+
+namespace velku {
+
+namespace {
+
+constexpr const char* GOLD = "MN00001";
+constexpr const char* EXPERIENCE = "IT00002";
+constexpr const char* HARVEST_CAPTION = "#GAUGE_MSG_000010";
+constexpr double ARRIVAL_TIME = 0.5;
+constexpr float ARRIVAL_DROP = 50;
+
+std::string gameState() { return GameStateManager::getInstance().state(); }
+
+}  // namespace
+
+Stand::Stand(GameObjectPtr vo) : Machine(std::move(vo)) {}
+
+std::shared_ptr<Stand> Stand::self() { return std::static_pointer_cast<Stand>(sharedFromThis()); }
+
+const std::string& Stand::logTag() const { return LogTag::STAND_STATE; }
+
+void Stand::updateTouchableState() {
+  const std::string now = gameState();
+  if (now == GameStateConstants::IN_GAME_STATE)
+    setTouchable(state() != StandStateConstants::STAND_BY);
+  else if (now == GameStateConstants::DECORATE_STATE)
+    setTouchable(true);
+}
+
+void Stand::onTap() {
+  if (state() == StandStateConstants::SELLING)
+    Logger::writeLog(LogTag::STAND_STATE, "the time-left popup is not built yet");
+  else if (state() == StandStateConstants::SOLD_OUT)
+    collectTakings();
+}
+
+void Stand::collectTakings() {
+  if (!bread_) return;
+  const CostumePtr costume = ItemDataManager::getInstance().wearingCloth();
+  const ItemPtr gold = ItemVO::makeAmount(GOLD, bread_->sellPrice() * bread_->outcome() + (costume ? costume->goldStat() : 0));
+  const ItemPtr experience = ItemVO::makeAmount(EXPERIENCE, bread_->sellExp() + (costume ? costume->expStat() : 0));
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::BREAD, bread_);
+  ItemLists::set(*param, BatchParameterType::GAIN, {gold, experience});
+  ItemLists::set(*param, BatchParameterType::POPOUT, {gold, experience});
+  param->set(BatchParameterType::TARGET, std::shared_ptr<GameObject>(self()));
+  param->set(BatchParameterType::GAUGE_TEXT, TextDataManager::getInstance().getText(HARVEST_CAPTION));
+  std::make_shared<StandHarvestBatch>(self())->startBatch(param);
+}
+
+void Stand::startSelling(BreadPtr bread) {
+  stopTimers();
+  bread_ = std::move(bread);
+  setState(StandStateConstants::SELLING);
+  if (const auto drop = showEffect("breaddrop.png", false)) {
+    if (furnitureImg()) drop->setX(furnitureImg()->width() * 0.7f);
+    drop->setY(drop->height() * 0.3f);
+  }
+  setStartTime(TimeManager::getInstance().currentTime());
+  updateSellTime();
+}
+
+void Stand::updateSellTime() {
+  if (state() != StandStateConstants::SELLING || !bread_) return;
+  stopTimers();
+  if (bread_->cnt() <= 0) return soldOut();
+  // The record measures the pieces left from this restart.
+  setStartTime(TimeManager::getInstance().currentTime());
+  startWorkTimer(static_cast<double>(bread_->sellTime()) * bread_->cnt(), 0, [this] { soldOut(); });
+  calcStandPushTime();
+}
+
+void Stand::soldOut() {
+  setState(StandStateConstants::SOLD_OUT);
+  stopTimers();
+  drawOverlayForState();
+  SoundPlayer::playSound(SOLD_OUT_SOUND);
+  calcStandPushTime();
+}
+
+void Stand::completeImmediately() { soldOut(); }
+
+void Stand::takeSellReward() {
+  stopTimers();
+  setState(StandStateConstants::STAND_BY);
+  drawOverlayForState();
+  bread_.reset();
+}
+
+void Stand::cleanUpStand() {
+  takeSellReward();
+  calcStandPushTime();
+}
+
+void Stand::calcStandPushTime() {
+  MachinePush::recalculate(GameObjectType::STAND, StandStateConstants::SELLING, PushContext::STAND_COMPLETE_PUSH,
+                           [](const Machine&) { return TextDataManager::getInstance().getText(PUSH_TEXT); });
+}
+
+void Stand::drawBreadEffect() {
+  drawOverlayForState();
+  const auto shown = overlay();
+  if (!shown) return;
+  const float restY = shown->y();
+  shown->setY(restY - ARRIVAL_DROP);
+  shown->setAlpha(0);
+  platform::Juggler::main().tween(shown, ARRIVAL_TIME, platform::TweenOptions().to("y", restY).to("alpha", 1));
+}
+
+nlohmann::json Stand::saveData() const {
+  nlohmann::json record = baseRecord(state());
+  if (bread_) MachineRecords::writeBread(record, *bread_);
+  writeHelper(record);
+  return record;
+}
+
+void Stand::setSaveData(const nlohmann::json& record) {
+  if (!record.is_object()) return;
+  stopTimers();
+  readBaseRecord(record);
+  std::string state = record.value("state", "");
+  const bool holdsBread = state == StandStateConstants::SELLING || state == StandStateConstants::SOLD_OUT;
+  bread_ = holdsBread ? MachineRecords::readBread(record) : nullptr;
+  if ((holdsBread && !bread_) || (!holdsBread && state != StandStateConstants::STAND_BY)) {
+    Logger::writeLog(LogTag::STAND_STATE, "unusable stand record " + record.dump() + ": the stand stands by");
+    state = StandStateConstants::STAND_BY;
+  }
+  assignState(state);
+  if (state == StandStateConstants::SELLING) {
+    const double total = static_cast<double>(bread_->sellTime()) * bread_->cnt();
+    const double elapsed = elapsedSince(record);
+    if (bread_->cnt() > 0 && elapsed < total)
+      startWorkTimer(total, elapsed, [this] { soldOut(); });
+    else
+      soldOut();
+  }
+  updateName();
+  updateTouchableState();
+  drawOverlayForState();
+}
+
+void Stand::drawOverlayForState() {
+  if (state() == StandStateConstants::SELLING && bread_)
+    drawOverlay(std::make_shared<StandSellingBreadOverlay>(*bread_));
+  else if (state() == StandStateConstants::SOLD_OUT)
+    drawOverlay(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, "selling_complete_ani.png"));
+  else
+    drawOverlay(nullptr);
+}
+
+}  // namespace velku

@@ -1,0 +1,129 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+#include "view/gameobj/MapText.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::MapText;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+json saveOf(const GameRunner& game) {
+  std::ifstream in(game.file("storage") / "configs" / "default_uid");
+  return json::parse(in, nullptr, false);
+}
+
+// The lines of `print map` that start with the word.
+std::string linesOf(const std::string& out, const std::string& word) {
+  std::istringstream in(out);
+  std::string line, found;
+  while (std::getline(in, line))
+    if (line.rfind(word + " ", 0) == 0) found += line + "\n";
+  return found;
+}
+
+struct Camera {
+  double x = 0, y = 0, zoom = 0;
+};
+
+Camera cameraOf(const std::string& out) {
+  std::istringstream line(linesOf(out, "camera").substr(7));
+  Camera camera;
+  line >> camera.x >> camera.y >> camera.zoom;
+  return camera;
+}
+
+// The screen point of a point given relative to the top corner of bakery cell (x, y).
+std::pair<int, int> onScreen(const Camera& camera, int x, int y, double dx, double dy) {
+  const double px = 80.0 * ((16 + y) - (15 + x)) + dx, py = 40.0 * ((15 + x) + (16 + y)) + dy;
+  return {static_cast<int>(640 + (px - camera.x) * camera.zoom), static_cast<int>(360 + (py - camera.y) * camera.zoom)};
+}
+
+bool near(std::uint32_t rgb, std::uint32_t expected) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 12) return false;
+  return true;
+}
+
+// The colour under the tutorial's grey tint (0xAAAAAA), which covers the whole map of a new player.
+std::uint32_t greyed(std::uint32_t rgb) {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16}) out |= (((rgb >> shift) & 0xFF) * 0xAA / 0xFF) << shift;
+  return out;
+}
+
+TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
+  GameRunner game;
+  const auto first = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  json save = saveOf(game);
+  const auto text = MapText::decode(save["map"].value("mapData", ""));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(*text, *MapText::decode(MapText::DEFAULT_MAP));
+  EXPECT_EQ(save["map"]["startPoint"], "(6,6)");
+  EXPECT_EQ(save["item"]["QXDECO0002"], 14);
+  EXPECT_EQ(save["item"]["QXDECO0001"], 49);
+  EXPECT_NE(first.out.find("piece QXDECO0030 (7,7) 0 "), std::string::npos) << first.out;
+  EXPECT_EQ(linesOf(first.out, "camera"), "camera -160 2320 1 idle\n") << "a new player starts at world cell (30, 28)";
+
+  const auto second = game.run("wait-state in_game 60\nprint map\nshot map.png\ndrag 640 360 440 260 1\nwait 0.2\nprint map\n",
+                               {"--headless"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string pieces = linesOf(first.out, "piece");
+  EXPECT_EQ(pieces.size() * 2, linesOf(second.out, "piece").size()) << "the same map, printed twice";
+  EXPECT_EQ(linesOf(second.out, "piece").substr(0, pieces.size()), pieces);
+  save = saveOf(game);
+  EXPECT_EQ(save["item"]["QXDECO0002"], 14) << "nothing granted again";
+  EXPECT_EQ(save["item"]["QXDECO0001"], 49);
+
+  std::istringstream cameras(linesOf(second.out, "camera"));
+  std::string before, after;
+  std::getline(cameras, before);
+  std::getline(cameras, after);
+  EXPECT_EQ(before, "camera 80 2040 1 idle") << "centred on the middle of the square";
+  // The finger went 200 left and 100 up; the first 50 units only started the drag.
+  const Camera moved = cameraOf(after + "\n");
+  EXPECT_GT(moved.x, 80 + 150) << after;
+  EXPECT_LE(moved.x, 80 + 200) << after;
+  EXPECT_GT(moved.y, 2040 + 50) << after;
+  EXPECT_LE(moved.y, 2040 + 100) << after;
+
+  Picture shot(game.file("map.png"));
+  ASSERT_TRUE(shot.loaded());
+  const Camera camera{80, 2040, 1};
+  const auto floor = onScreen(camera, 9, 8, 0, 40);
+  EXPECT_TRUE(near(shot.rgb(floor.first, floor.second), greyed(0xF1DFB8))) << std::hex << shot.rgb(floor.first, floor.second);
+  const auto oven = onScreen(camera, 7, 7, 40, 30);
+  EXPECT_TRUE(near(shot.rgb(oven.first, oven.second), greyed(0x994431))) << std::hex << shot.rgb(oven.first, oven.second);
+  const auto wall = onScreen(camera, 9, 6, -40, -60);
+  const std::uint32_t wallColour = shot.rgb(wall.first, wall.second);
+  EXPECT_FALSE(near(wallColour, greyed(0x86BD62))) << "a wall, not the village green: " << std::hex << wallColour;
+}
+
+TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
+  GameRunner game;
+  ASSERT_EQ(game.run("wait-state in_game 60\n", {"--headless"}).status, 0);
+  std::string text;
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y)
+      text += std::string(x == 0 && y == 0 ? "0_0" : x == 0 ? "2_1" : y == 0 ? "2_0" : "1_0") +
+              (x == 2 && y == 2 ? "|251_0," : x == 2 && y == 8 ? "|30_0," : "|0_0,");
+  text.pop_back();
+  json save = saveOf(game);
+  save["map"] = {{"startPoint", "(5,5)"}, {"currentSize", "(9,9)"}, {"mapData", MapText::encode(text)}};
+  std::ofstream(game.file("storage") / "configs" / "default_uid") << save.dump();
+
+  const auto run = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesOf(run.out, "map"), "map start (6,6) size (8,8)\n");
+  EXPECT_NE(run.out.find("piece QXDECO0251 (8,8) 0 "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("QXDECO0030"), std::string::npos) << "the oven lay beyond the first eight cells of its column";
+}
+
+}  // namespace

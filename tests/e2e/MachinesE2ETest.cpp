@@ -1,0 +1,201 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+
+// The notice popup of a finished tutorial comes first and covers the bakery.
+constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+// The game clock of these runs starts here, so the saved start times are exact.
+constexpr double CLOCK_MS = 1'800'000'000'000;
+const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+
+std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
+
+json saveOf(const GameRunner& game) {
+  std::ifstream in(saveFile(game));
+  return json::parse(in, nullptr, false);
+}
+
+// The values that `print slot NAME` printed, in order.
+std::vector<json> printedSlots(const std::string& out, const std::string& name) {
+  std::istringstream in(out);
+  std::string line;
+  std::vector<json> found;
+  const std::string prefix = "slot " + name + " ";
+  while (std::getline(in, line))
+    if (line.rfind(prefix, 0) == 0) found.push_back(json::parse(line.substr(prefix.size()), nullptr, false));
+  return found;
+}
+
+json printedSlot(const std::string& out, const std::string& name) {
+  const auto found = printedSlots(out, name);
+  return found.empty() ? json() : found.back();
+}
+
+json record(const json& slot, const std::string& number) {
+  return slot.contains(number) && slot[number].is_string() ? json::parse(slot[number].get<std::string>(), nullptr, false)
+                                                           : json();
+}
+
+// The state and seconds left of a machine in the lines of `print machines`, in the order printed.
+std::vector<std::pair<std::string, double>> machineLines(const std::string& out, const std::string& kind, int number) {
+  std::istringstream in(out);
+  std::string line;
+  std::vector<std::pair<std::string, double>> found;
+  const std::string prefix = "machine " + kind + " " + std::to_string(number) + " ";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::istringstream rest(line.substr(prefix.size()));
+    std::pair<std::string, double> entry;
+    rest >> entry.first >> entry.second;
+    found.push_back(entry);
+  }
+  return found;
+}
+
+// A returning player with the tutorial done, whose save holds the given machine slots.
+void prepare(GameRunner& game, const json& slots) {
+  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  json save = saveOf(game);
+  save["quest"] = {{"lastNormalIndex", 5}};
+  for (const auto& [name, value] : slots.items()) save[name] = value;
+  std::ofstream(saveFile(game)) << save.dump();
+}
+
+json slotOf(const json& first, const json& second = nullptr) {
+  json slot{{"jx", "test"}, {"TG", "default_tdb"}, {"1", first.dump()}};
+  slot["2"] = second.is_null() ? "" : second.dump();
+  return slot;
+}
+
+TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
+  GameRunner game;
+  prepare(game, {{"oven", {{"1", json{{"pos", "(7,7)"},
+                                       {"state", "baking"},
+                                       {"startTime", CLOCK_MS - 3'600'000},
+                                       {"bread", "QXBREAD0022"},
+                                       {"btype", "bread"},
+                                       {"cnt", 5}}
+                                     .dump()}}},
+                 {"freezer", slotOf({{"pos", "(7,11)"}, {"state", "delivered"}, {"startTime", CLOCK_MS}, {"material", "QXMETL0001"}})}});
+  const json before = saveOf(game)["item"];
+  const auto run = game.run(
+      std::string(TO_PLAY) + "print machines\nprint slot oven\n"
+      "tap name oven_bake_done\nwait 1.5\nprint machines\nprint slot oven\nprint slot stand\nprint slot bread\n"
+      "tap name freezer_delivered\nwait 1.5\nprint slot freezer\nprint slot item\n"
+      "wait 26.5\nprint machines\nwait 1\nprint machines\ntap name stand_sold_out\nwait 1.5\nprint machines\n"
+      "print slot stand\nprint slot item\n",
+      OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+
+  const auto oven = machineLines(run.out, "oven", 1);
+  ASSERT_EQ(oven.size(), 5u) << run.out;
+  EXPECT_EQ(oven[0].first, "bake_done") << "overdue at start-up";
+  EXPECT_EQ(record(printedSlots(run.out, "oven").at(0), "1")["state"], "bake_done") << "re-saved at start-up";
+  EXPECT_EQ(record(printedSlot(run.out, "oven"), "1")["state"], "stand_by");
+  const json stand = record(printedSlots(run.out, "stand").at(0), "1");
+  EXPECT_EQ(stand["state"], "selling");
+  EXPECT_EQ(stand["bread"], "QXBREAD0022");
+  EXPECT_EQ(stand["cnt"], 5);
+  EXPECT_EQ(printedSlot(run.out, "bread")["QXBREAD0022"]["exp"], 1);
+  EXPECT_EQ(record(printedSlot(run.out, "freezer"), "1")["state"], "stand_by");
+  EXPECT_FALSE(record(printedSlot(run.out, "freezer"), "1").contains("material"));
+
+  const auto sold = machineLines(run.out, "stand", 1);
+  ASSERT_EQ(sold.size(), 5u);
+  EXPECT_EQ(sold[0].first, "stand_by");
+  EXPECT_EQ(sold[1].first, "selling");
+  EXPECT_NEAR(sold[1].second, 30 - 1.5, 0.15) << "5 pieces of 6 s";
+  EXPECT_EQ(sold[2].first, "selling");
+  EXPECT_EQ(sold[3].first, "sold_out") << "after 30 s";
+  EXPECT_EQ(sold[4].first, "stand_by") << "collected";
+  EXPECT_EQ(record(printedSlot(run.out, "stand"), "1")["state"], "stand_by");
+  const json item = printedSlot(run.out, "item");
+  EXPECT_EQ(item.value("MN00001", 0), before.value("MN00001", 0) + 12 * 5) << "sell price x pieces, no costume bonus";
+  EXPECT_EQ(item.value("IT00001", 0), before.value("IT00001", 0) + 5) << "the delivered material";
+  EXPECT_EQ(item.value("IT00002", 0), before.value("IT00002", 0) + 1 + 4 + 1) << "bake, order and sale experience";
+}
+
+TEST(Machines, ARestartResumesARunningSaleAtItsTimeLeft) {
+  GameRunner game;
+  prepare(game, {{"stand", slotOf({{"pos", "(10,13)"},
+                                    {"state", "selling"},
+                                    {"startTime", CLOCK_MS},
+                                    {"bread", "QXBREAD0022"},
+                                    {"btype", "bread"},
+                                    {"cnt", 5}})}});
+  const auto run = game.run("wait-state in_game 60\nprint machines\n", OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto resumed = machineLines(run.out, "stand", 1);
+  ASSERT_EQ(resumed.size(), 1u) << run.out;
+  EXPECT_EQ(resumed[0].first, "selling");
+  EXPECT_LT(resumed[0].second, 30) << "the start-up time has passed";
+  EXPECT_GT(resumed[0].second, 10);
+
+  const auto later = game.run("wait-state in_game 60\nprint machines\nwait " + std::to_string(resumed[0].second) +
+                                  "\nprint machines\n",
+                              OPTIONS);
+  ASSERT_EQ(later.status, 0) << later.err;
+  const auto lines = machineLines(later.out, "stand", 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0].second, resumed[0].second, 0.2) << "the same clock, the same time left";
+  EXPECT_EQ(lines[1].first, "sold_out");
+}
+
+json fixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(VELKU_SOURCE_DIR) / "tests" / "e2e" / "saves" / (name + ".json"));
+  return json::parse(in, nullptr, false);
+}
+
+TEST(Machines, EachFixtureSaveBringsItsMachineBack) {
+  struct Case {
+    const char* save;
+    const char* kind;
+    const char* state;
+    double left;
+  };
+  for (const Case& c : std::vector<Case>{{"baking_oven", "oven", "baking", 20},
+                                         {"overdue_oven", "oven", "bake_done", 0},
+                                         {"over_bake_oven", "oven", "over_bake", 0},
+                                         {"selling_stand", "stand", "selling", 30},
+                                         {"delivering_freezer", "freezer", "delivering", 290},
+                                         {"gone_sick_freezer", "freezer", "gone_sick", 0}}) {
+    GameRunner game;
+    const json slots = fixture(c.save);
+    ASSERT_TRUE(slots.is_object()) << c.save;
+    prepare(game, slots);
+    const auto run = game.run("wait-state in_game 60\nprint machines\n", OPTIONS);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = machineLines(run.out, c.kind, 1);
+    ASSERT_EQ(lines.size(), 1u) << c.save << run.out;
+    EXPECT_EQ(lines[0].first, c.state) << c.save;
+    EXPECT_LE(lines[0].second, c.left) << c.save;
+    EXPECT_GT(lines[0].second, c.left - 10) << c.save << ": only the start-up has passed";
+  }
+}
+
+TEST(Machines, UnusableSlotsLeaveTheMachinesIdle) {
+  GameRunner game;
+  prepare(game, {{"oven", "not an object"},
+                 {"stand", {{"1", ""}, {"2", "{broken"}, {"x", "{}"}, {"9", "{}"}}},
+                 {"freezer", slotOf({{"state", "delivering"}, {"startTime", "soon"}, {"material", "QXMETL9999"}})}});
+  const auto run = game.run("wait-state in_game 60\nprint machines\nprint slot stand\n", OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const auto& [kind, number] : std::vector<std::pair<std::string, int>>{{"oven", 1}, {"stand", 1}, {"stand", 2}, {"freezer", 1}}) {
+    const auto lines = machineLines(run.out, kind, number);
+    ASSERT_EQ(lines.size(), 1u) << kind << number << run.out;
+    EXPECT_EQ(lines[0].first, "stand_by") << kind << number;
+  }
+  EXPECT_EQ(record(printedSlot(run.out, "stand"), "2")["state"], "stand_by") << "the re-save after start-up";
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
+#include "data/constants/QuestTargetKey.h"
+#include "data/vo/GameObjectVO.h"
+#include "game/gamedata/GameDataFixture.h"
+
+namespace velku::test {
+namespace {
+
+using nlohmann::json;
+
+// The ids of every control of the shipped layouts, for the tutorial pointers.
+std::set<std::string> layoutIds() {
+  std::set<std::string> ids;
+  std::function<void(const json&)> collect = [&](const json& node) {
+    if (!node.is_object()) return;
+    if (node.contains("id") && node["id"].is_string()) ids.insert(node["id"].get<std::string>());
+    for (const json& child : node.value("children", json::array())) collect(child);
+  };
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELKU_APP_DIR) / "package/ui")) {
+    std::ifstream in(entry.path());
+    collect(json::parse(in, nullptr, false));
+  }
+  return ids;
+}
+
+// The shipped quest tables, read by the game's own start-up steps.
+class QuestContentTest : public GameDataTest {
+ protected:
+  void SetUp() override {
+    GameDataTest::SetUp();
+    ASSERT_TRUE(loadGameData());
+  }
+  static QuestDataManager& quests() { return QuestDataManager::getInstance(); }
+  static json rows(const std::string& relative) {
+    std::ifstream in(std::filesystem::path(VELKU_APP_DIR) / relative);
+    return json::parse(in);
+  }
+};
+
+TEST_F(QuestContentTest, EveryRowLoadsAndEveryReferenceResolves) {
+  const json questRows = rows("package/subQuest.json");
+  int open = 0;
+  for (const json& row : questRows) {
+    const QuestPtr quest = quests().findQuestByCode(row["SubCode"]);
+    if (row.value("isOpen", 1) != 1) {
+      EXPECT_EQ(quest, nullptr) << row["SubCode"];
+      continue;
+    }
+    ++open;
+    ASSERT_NE(quest, nullptr) << row["SubCode"] << " was not built";
+    ASSERT_NE(quest->scenario(), nullptr);
+    EXPECT_FALSE(quest->conds().empty()) << quest->code();
+    EXPECT_EQ(quest->questIcon().substr(quest->questIcon().size() - 4), ".png");
+  }
+  EXPECT_EQ(open, 9);
+  EXPECT_EQ(quests().scenarios().size(), 2u) << "the event chapter is not listed";
+
+  for (const json& row : rows("assets/KO/json/questCond.json")) {
+    const QuestPtr quest = quests().findQuestByCode(row["TargetSubCode"]);
+    ASSERT_NE(quest, nullptr) << row["Code"] << " names no open quest";
+    const std::string type = std::to_string(row["Cond_type"].get<int>());
+    EXPECT_TRUE(QuestTargetKey::makeCondTargetValue(type, row).has_value()) << row["Code"] << " can never count";
+  }
+
+  const std::set<std::string> controls = layoutIds();
+  for (const json& row : rows("package/indication.json")) {
+    const QuestPtr quest = quests().findQuestByCode(row["code"]);
+    ASSERT_NE(quest, nullptr) << row["code"];
+    ASSERT_FALSE(quest->indications().empty());
+    for (const auto& indication : quest->indications())
+      EXPECT_TRUE(controls.count(indication->target)) << row["code"] << " points at " << indication->target;
+  }
+}
+
+TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
+  for (int number = 1; number <= 5; ++number) {
+    const QuestPtr quest = quests().findQuestByCode(quests().findStoryQuestAtIdx(number));
+    ASSERT_NE(quest, nullptr) << number;
+    EXPECT_EQ(quest->code(), "TQ1_" + std::to_string(number));
+    EXPECT_TRUE(quest->isTutorial());
+    EXPECT_EQ(quest->isEnd(), number == 5);
+    EXPECT_FALSE(quest->indications().empty());
+    // The tutorial needs no customers: a bake, an oven harvest, orders, a purchase.
+    for (const QuestCondPtr& cond : quest->conds())
+      EXPECT_TRUE(std::set<int>({2, 3, 4, 18, 20}).count(cond->condType())) << quest->code();
+  }
+  EXPECT_EQ(quests().findStoryQuestAtIdx(6), "");
+  EXPECT_EQ(quests().findStoryQuestAtIdx(7), "");
+
+  std::set<int> triggerLevels, cashCosts;
+  std::set<std::string> rewardKinds;
+  int stories = 0, helpPictures = 0, quickLinks = 0;
+  for (int number = 8; number <= 11; ++number) {
+    const QuestPtr quest = quests().findQuestByCode(quests().findStoryQuestAtIdx(number));
+    ASSERT_NE(quest, nullptr) << number;
+    stories += quest->isStory();
+    if (!quest->isStory()) triggerLevels.insert(quest->triggerLv());
+  }
+  for (const json& row : rows("package/subQuest.json")) {
+    const QuestPtr quest = quests().findQuestByCode(row["SubCode"]);
+    for (const ItemPtr& reward : quest ? quest->rewards() : std::vector<ItemPtr>{})
+      rewardKinds.insert(std::dynamic_pointer_cast<GameObjectVO>(reward) ? "furniture" : reward->code());
+    for (const QuestCondPtr& cond : quest ? quest->conds() : std::vector<QuestCondPtr>{}) {
+      cashCosts.insert(cond->cashClearCost() < 0 ? -1 : cond->cashClearCost() == 0 ? 0 : 1);
+      helpPictures += !cond->helpImg().empty();
+      quickLinks += cond->quickLink() == "interior.tab5";
+    }
+  }
+  EXPECT_EQ(stories, 1);
+  EXPECT_EQ(triggerLevels, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(rewardKinds, (std::set<std::string>{"MN00001", "IT00002", "furniture"}));
+  EXPECT_EQ(cashCosts, (std::set<int>{-1, 0, 1}));
+  EXPECT_EQ(helpPictures, 1);
+  EXPECT_EQ(quickLinks, 1);
+  EXPECT_EQ(quests().findQuestByCode("TQ1_1")->rawData()["questIcon"], "QUESTICON01") << "one icon without .png";
+}
+
+// A quest table that is missing or not JSON leaves the game without quests; start-up goes on.
+TEST_F(GameDataTest, MissingOrBrokenQuestTableLeavesNoQuests) {
+  const std::filesystem::path shipped = std::filesystem::path(VELKU_APP_DIR) / "package";
+  for (const char* table : {"subQuest.json", "mainQuest.json", "indication.json"}) {
+    freshProcess();
+    if (std::string(table) == "subQuest.json")
+      std::filesystem::remove(downloaded() / table);
+    else
+      std::ofstream(downloaded() / table) << "[{\"sn\": 1,";
+    ASSERT_TRUE(loadGameData()) << table;
+    EXPECT_EQ(QuestDataManager::getInstance().findQuestByCode("TQ1_1"), nullptr) << table;
+    EXPECT_TRUE(QuestDataManager::getInstance().scenarios().empty()) << table;
+    std::filesystem::copy(shipped / table, downloaded() / table, std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
+}  // namespace velku::test
