@@ -40,6 +40,22 @@ void TnkADManager::openOfferWall(const std::string& title) { TNK::getInstance().
 
 void TnkADManager::spendCurrency(const std::string& item, int amount) { TNK::getInstance().purchaseItem(item, amount); }
 
+void TnkADManager::spendCurrency(const std::string& item, int amount, std::function<void(bool ok)> answer) {
+  answerSpend(false);
+  if (!TNK::getInstance().extension()) {
+    if (answer) answer(false);
+    return;
+  }
+  pendingSpend_ = std::move(answer);
+  spendCurrency(item, amount);
+}
+
+void TnkADManager::answerSpend(bool ok) {
+  const auto answer = std::move(pendingSpend_);
+  pendingSpend_ = nullptr;
+  if (answer) answer(ok);
+}
+
 void TnkADManager::setUserName(const std::string& name) {
   if (!name.empty()) TNK::getInstance().setUsername(name);
 }
@@ -106,7 +122,9 @@ void TnkADManager::onOfferWallClosed(const std::string&) {
 void TnkADManager::onBalance(const std::string& level) { takeBalance("tnk_query_points_completed", level); }
 
 void TnkADManager::onSpent(const std::string& level) {
-  if (takeBalance("tnk_purchase_item_completed", level)) onSpendCompleted();
+  const bool ok = takeBalance("tnk_purchase_item_completed", level);
+  if (ok) onSpendCompleted();
+  answerSpend(ok);
 }
 
 void TnkADManager::onInterstitialClosed(const std::string& level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Singleton.h"
@@ -22,6 +23,10 @@ class TnkADManager : public platform::Singleton<TnkADManager> {
   void getCurrencyBalance();
   void openOfferWall(const std::string& title = "무료 충전소");
   void spendCurrency(const std::string& item = "", int amount = 0);
+  // Spends and hears how it ended: true on the extension's "ok" (after the balance is taken and
+  // the spend-completed slot has run), false on any other answer, without an extension, or when
+  // another such spend starts before the answer. The slot stays as its owner set it.
+  void spendCurrency(const std::string& item, int amount, std::function<void(bool ok)> answer);
   // An empty name is ignored.
   void setUserName(const std::string& name);
   void prepareInterstitialAd(const std::string& logicId);
@@ -48,10 +53,12 @@ class TnkADManager : public platform::Singleton<TnkADManager> {
   void onOfferWallClosed(const std::string& level);
   void onBalance(const std::string& level);
   void onSpent(const std::string& level);
+  void answerSpend(bool ok);
   void onInterstitialClosed(const std::string& level);
   void onInterstitialNotPrepared(const std::string& level);
 
   int points_ = 0;
+  std::function<void(bool ok)> pendingSpend_;
 };
 
 }  // namespace velku

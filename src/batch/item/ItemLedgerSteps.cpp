@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "batch/ItemLists.h"
-#include "batch/item/LevelUpHandoff.h"
+#include "batch/levelup/LevelUpBatch.h"
 #include "batch/map/MapSteps.h"
 #include "batch/production/MachineSaveSteps.h"
 #include "batch/splash/SplashSteps.h"
@@ -20,7 +20,6 @@
 #include "data/constants/GameErrorVO.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/UserVO.h"
-#include "service/AchievementManager.h"
 #include "util/Log.h"
 
 namespace velku {
@@ -89,20 +88,8 @@ void GetItemTask::execute() {
   for (const ItemPtr& gain : *list) {
     if (gain) applyGain(gain->code(), gain->cnt(), gainedExp);
   }
-  const int level = playerLevel();
-  if (!gainedExp || level == previousLevel) return finishWithSave();
-
-  LevelUpHandoff& handoff = LevelUpHandoff::getInstance();
-  if (handoff.queueNotice) handoff.queueNotice(level);
-  auto done = [self = std::static_pointer_cast<GetItemTask>(shared_from_this()), level] {
-    self->finishWithSave();
-    const AchievementManager& achievements = AchievementManager::getInstance();
-    achievements.achievementUnlock(achievements.getAchievementCode(std::to_string(level)));
-  };
-  if (handoff.runLevelUpBatch)
-    handoff.runLevelUpBatch(previousLevel, std::move(done));
-  else
-    done();
+  LevelUpHandoff::handOver(gainedExp ? previousLevel : playerLevel(),
+                           [self = std::static_pointer_cast<GetItemTask>(shared_from_this())] { self->succeed(); });
 }
 
 void GetItemTask::applyGain(const std::string& code, int count, bool& gainedExp) {
@@ -123,8 +110,7 @@ void GetItemTask::applyGain(const std::string& code, int count, bool& gainedExp)
   }
 }
 
-void GetItemTask::finishWithSave() {
-  saveItems();
+void GetItemTask::succeed() {
   batchParam()->set(BatchParameterType::RESULT, true);
   finishBatch();
 }

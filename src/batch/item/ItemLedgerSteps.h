@@ -28,7 +28,7 @@ class GetItemTask : public AbstractBatchTask {
 
  private:
   void applyGain(const std::string& code, int count, bool& gainedExp);
-  void finishWithSave();
+  void succeed();
 };
 
 // Takes the cost: cash and event cash are one pool spent event cash first (paid cash only with

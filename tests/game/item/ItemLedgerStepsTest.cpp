@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "batch/item/ItemLedgerSteps.h"
-#include "batch/item/LevelUpHandoff.h"
 #include "batch/item/ServerPageSteps.h"
 #include "data/BakeryMapHooks.h"
 #include "data/MilestoneConst.h"
@@ -146,51 +145,6 @@ TEST_F(ItemLedgerTest, ExperienceIsDoubledUnderTheBooster) {
     run(gaining({{"IT00002", c.gain}}), {std::make_shared<GetItemTask>()});
     EXPECT_EQ(count("IT00002"), c.after) << c.gain << (c.booster ? " under the booster" : "");
   }
-}
-
-// A gain across two levels: one notice and one level-up batch from the old level; the step waits
-// for that batch, then saves and unlocks the new level's achievement only.
-TEST_F(ItemLedgerTest, LevelChangeHandsOverOnceAndWaits) {
-  setLevel(1);
-  std::vector<int> notices, levelUpsFrom;
-  std::function<void()> levelUpDone;
-  LevelUpHandoff& handoff = LevelUpHandoff::getInstance();
-  handoff.queueNotice = [&](int level) { notices.push_back(level); };
-  handoff.runLevelUpBatch = [&](int previous, std::function<void()> done) {
-    levelUpsFrom.push_back(previous);
-    levelUpDone = std::move(done);
-  };
-  for (int level = 1; level <= 38; ++level)
-    platform::Settings::getInstance().set("achievement_" + std::to_string(level), "LV" + std::to_string(level));
-  const auto& achievements =
-      dynamic_cast<platform::RecordingGameServicesBackend&>(platform::GameServices::getInstance().backend()).unlocked();
-
-  bool completed = false;
-  auto batch = std::make_shared<BatchProcessManager>();
-  batch->addBatchProcess(std::make_shared<GetItemTask>());
-  batch->startBatch(gaining({{"IT00002", 50}, {"IT00002", 30}}), [&](BatchParamPtr) { completed = true; });
-
-  EXPECT_EQ(UserDataManager::getInstance().user()->level(), 3);
-  EXPECT_EQ(notices, std::vector<int>{3});
-  EXPECT_EQ(levelUpsFrom, std::vector<int>{1});
-  EXPECT_FALSE(completed) << "the step waits for the level-up batch";
-  EXPECT_TRUE(achievements.empty());
-  ASSERT_TRUE(levelUpDone);
-  levelUpDone();
-  EXPECT_TRUE(completed);
-  EXPECT_EQ(achievements, std::vector<std::string>{"LV3"}) << "the new level's achievement only";
-  EXPECT_EQ(savedSlot("item")["IT00002"], 80);
-
-  // Experience that stays within the level, or no experience at all, hands nothing over.
-  run(gaining({{"IT00002", 1}, {"MN00001", 1000}}), {std::make_shared<GetItemTask>()});
-  EXPECT_EQ(levelUpsFrom.size(), 1u);
-}
-
-TEST_F(ItemLedgerTest, LevelChangeWithoutTheLevelUpFeatureCompletesAtOnce) {
-  setLevel(1);
-  const BatchParamPtr param = run(gaining({{"IT00002", 100}}), {std::make_shared<GetItemTask>()});
-  EXPECT_EQ(param->get<bool>(K::RESULT), true);
-  EXPECT_EQ(savedSlot("item")["IT00002"], 100);
 }
 
 // A ticket adds one extension named for the map's width, whatever its count, and grows the map

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "batch/BatchProcessManager.h"
+#include "batch/map/MapSteps.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ExtraDataManager.h"
@@ -11,6 +13,8 @@
 #include "platform/display/Stage.h"
 #include "util/IndicationHelper.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/popup/GenericDialogs.h"
 #include "view/gameobj/furniture/TableHooks.h"
 
 namespace velku {
@@ -87,6 +91,43 @@ TEST_F(CameraTest, TweenedCentringEndsIdleAndCallsBackEvenWhenCutShort) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(world().camState(), CameraActionState::IDLE);
   EXPECT_GE(world().cam().y - 360, world().frame().y);
+}
+
+TEST_F(CameraTest, CameraStepsMoveToATargetZoomWithoutLimitsAndSwitchTheMap) {
+  auto oven = GameObject::shared(bakery().overLayer()->getObjectAt(7, 7));
+  auto param = std::make_shared<BatchParam>();
+  param->set("target", oven);
+  bool finished = false;
+  auto move = std::make_shared<BatchProcessManager>();
+  move->addBatchProcess(std::make_shared<MoveCamToTargetTask>());
+  move->startBatch(param, [&finished](BatchParamPtr) { finished = true; });
+  EXPECT_EQ(world().camState(), CameraActionState::UNUSABLE);
+  advance(1.9);
+  EXPECT_FALSE(finished) << "the move takes 2 s";
+  advance(0.2);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(world().camState(), CameraActionState::IDLE);
+  const platform::Point aim = PositionUtil::getTileDisplayCoord(IntegerPair(15 + 7 - 3, 16 + 7 - 3));
+  EXPECT_FLOAT_EQ(static_cast<float>(world().cam().x), aim.x);
+  EXPECT_FLOAT_EQ(static_cast<float>(world().cam().y), aim.y);
+
+  for (const double zoom : {GameConstants::MIN_ZOOM, 2.0}) {
+    done = false;
+    run({std::make_shared<ZoomCamTask>(zoom)});
+    advance(0.5);
+    EXPECT_FALSE(done);
+    advance(0.6);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(world().scaleX(), static_cast<float>(zoom)) << "no clamp";
+    EXPECT_FLOAT_EQ(world().scaleY(), static_cast<float>(zoom));
+  }
+
+  done = false;
+  run({std::make_shared<DisableWorldmapTask>()});
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(world().touchable());
+  run({std::make_shared<EnableWorldmapTask>()});
+  EXPECT_TRUE(world().touchable());
 }
 
 TEST_F(CameraTest, TapFilterLetsOnlyTheIndicatedObjectThrough) {
@@ -204,6 +245,31 @@ TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner
     bakery().decoLayer()->removeSubObject(held);
     bakery().letGo();
   }
+}
+
+TEST_F(CameraTest, AFloorTapInDecorateModeAsksToOpenTheStashOnlyWhenNothingIsHeld) {
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  const auto asked = [] {
+    const auto layer = RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
+    int count = 0;
+    for (int i = 0; i < layer->numChildren(); ++i)
+      count += std::dynamic_pointer_cast<ChoiceToastPopup>(layer->getChildAt(i)) != nullptr;
+    return count;
+  };
+  world().placeTileOnCenterInScreen(IntegerPair(15 + 12, 16 + 12));
+  const auto* tile = dynamic_cast<const Furniture*>(bakery().underLayer()->getObjectAt(12, 12));
+  const platform::Rectangle box = tile->furnitureImg()->getBounds(nullptr);
+  const platform::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+  const auto tap = [&] {
+    touch(4, platform::TouchPhase::BEGAN, centre.x, centre.y);
+    touch(4, platform::TouchPhase::ENDED, centre.x, centre.y);
+  };
+  tap();
+  EXPECT_EQ(asked(), 1);
+  auto held = piece("QXDECO0251", IntegerPair(9, 8));
+  bakery().pickUp(held);
+  tap();
+  EXPECT_EQ(asked(), 1) << "a piece is held";
 }
 
 }  // namespace
