@@ -33,6 +33,8 @@
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/CharacterProbes.h"
+#include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -110,6 +112,11 @@ void InitMapTask::execute() {
   RootStageView::getInstance().addChildAt(map, 0);
   map->userMap()->init();
   MapWiring::registerScriptProbes();
+  CharacterProbes::registerScriptProbes();
+  CustomerSpawnHandler::getInstance().initialize();
+  PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
+    CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  };
   finishBatch();
 }
 
