@@ -83,8 +83,11 @@ void LoadEmbedTextDataTask::execute() {
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
+  // The logo shows as soon as this step ends, with the pictures of this library decoded.
   assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
-                 [self] { self->finishBatch(); });
+                 [self] {
+                   GameAssetManager::getInstance().whenPicturesDecoded(SWFDomains::INTRO_SPLASH, [self] { self->finishBatch(); });
+                 });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }
 
