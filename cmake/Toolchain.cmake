@@ -10,6 +10,11 @@ add_library(velku::options ALIAS velku_options)
 target_compile_options(velku_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(velku_options INTERFACE -Wshadow=local)
+  # At -O3 GCC 12 warns about bounds and overlaps inside libstdc++'s own inlined string and vector
+  # code (plain "a" + std::to_string(n), inserting into a small vector); GCC 13 no longer does.
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(velku_options INTERFACE -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict -Wno-array-bounds)
+  endif()
 else()
   target_compile_options(velku_options INTERFACE -Wshadow-uncaptured-local)
 endif()

@@ -84,6 +84,19 @@ TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
   EXPECT_EQ(later.out, "state in_game\n");
 }
 
+// A fresh start whose system dialogs fail asks the terms on the stage; a tap on "확인" leads to play.
+TEST(Startup, HeadlessWithFailingSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
+  GameRunner game;
+  const auto run = game.run("native fail\nwait 8\nshot terms.png\ntap 518 496\nwait-state in_game 60\nprint state\n",
+                            {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "state in_game\n");
+  EXPECT_EQ(saveOf(game)["config"]["isContracted"], true);
+  Picture terms(game.file("terms.png"));
+  ASSERT_TRUE(terms.loaded());
+  EXPECT_NE(terms.rgb(518, 496), terms.rgb(30, 30)) << "the dialog's button is drawn over the dimmed title";
+}
+
 // An X server without its fonts (and no zenity on the path) cannot show the system's message box:
 // the terms are asked in a dialog drawn on the stage, and a tap on "확인" lets the start-up go on.
 TEST(Startup, WithoutSystemDialogsTheDrawnTermsDialogLeadsToPlay) {

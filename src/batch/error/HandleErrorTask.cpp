@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/BatchProcessManager.h"
+#include "batch/item/ItemLedgerSteps.h"
 #include "batch/ui/ShowPopupTask.h"
 #include "data/ItemDataManager.h"
+#include "data/ItemType.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
@@ -96,11 +98,20 @@ void showToast(const std::string& message) {
   RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ToastPopup>(message));
 }
 
-// The dialog runs in a batch of its own, apart from the reporter's.
-void showDialog(const std::shared_ptr<AbstractPopup>& dialog) {
+// A dialog runs in a batch of its own, apart from the reporter's.
+void runDialog(const std::vector<BatchTaskPtr>& steps) {
   auto batch = std::make_shared<BatchProcessManager>();
-  batch->addBatchProcess(std::make_shared<ShowPopupTask>(dialog, true));
+  for (const BatchTaskPtr& step : steps) batch->addBatchProcess(step);
   batch->startBatch(std::make_shared<BatchParam>());
+}
+
+std::shared_ptr<AbstractPopup> cashDialog() {
+  auto dialog = std::make_shared<NotEnoughCashPopup>();
+  dialog->addEventListener(PopupEvent::SELECTED_YES, [](platform::Event&) {
+    if (const auto& open = ErrorReportHooks::getInstance().openCashShop) return open();
+    platform::logWarning(LogTag::USER_INTERFACE, "no shop to charge cash in yet");
+  });
+  return dialog;
 }
 
 }  // namespace
@@ -156,16 +167,23 @@ void HandleErrorTask::reportNotEnough(const std::string& itemCode) {
   }
   const std::string code = item->code();
   if (code == GOLD) return showToast(text(GOLD_SHORT));
-  if (code == HEARTS) return showDialog(std::make_shared<NotEnoughHeartPopup>());
-  if (code == CASH || code == EVENT_CASH) {
-    auto dialog = std::make_shared<NotEnoughCashPopup>();
-    dialog->addEventListener(PopupEvent::SELECTED_YES, [](platform::Event&) {
-      if (const auto& open = ErrorReportHooks::getInstance().openCashShop) return open();
-      platform::logWarning(LogTag::USER_INTERFACE, "no shop to charge cash in yet");
-    });
-    return showDialog(dialog);
-  }
+  if (const auto steps = dialogStepsFor(code); !steps.empty()) return runDialog(steps);
   showToast(text(ITEM_SHORT, {{"{1}", item->name()}}));
+}
+
+std::vector<BatchTaskPtr> HandleErrorTask::dialogStepsFor(const std::string& itemCode) {
+  std::shared_ptr<AbstractPopup> dialog;
+  std::string packageKey;
+  if (itemCode == HEARTS) {
+    dialog = std::make_shared<NotEnoughHeartPopup>();
+    packageKey = PackageRecommendKeyConst::HEART_NOT_ENOUGH;
+  } else if (itemCode == CASH || itemCode == EVENT_CASH) {
+    dialog = cashDialog();
+    packageKey = PackageRecommendKeyConst::CASH_NOT_ENOUGH;
+  } else {
+    return {};
+  }
+  return {std::make_shared<ShowPopupTask>(dialog, true), std::make_shared<PushPackageItemTask>(packageKey)};
 }
 
 }  // namespace velku

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "batch/AbstractBatchTask.h"
 
@@ -20,6 +21,10 @@ class HandleErrorTask : public AbstractBatchTask {
 
   // How a yes in the not-enough-cash dialog opens the shop on its charge screen.
   static void setCashShopOpener(std::function<void()> opener);
+
+  // The steps of the batch that the dialog for a missing item runs in, none when a toast tells of
+  // it: the dialog, shown until it is closed, then the package-offer step of its kind.
+  static std::vector<BatchTaskPtr> dialogStepsFor(const std::string& itemCode);
 
  private:
   static void report(const GameErrorVO& error);

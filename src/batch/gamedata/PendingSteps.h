@@ -15,7 +15,6 @@ class FinishAtOnceTask : public AbstractBatchTask {
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
 class LoadDrinkDataTask : public FinishAtOnceTask {};
-class LoadCharacterDataTask : public FinishAtOnceTask {};
 class LoadLotteryDataTask : public FinishAtOnceTask {};
 class LoadKakaoInviteTask : public FinishAtOnceTask {};
 class LoadPlayerCharacterReactionTask : public FinishAtOnceTask {};

@@ -11,11 +11,14 @@
 #include "data/asset/SWFAssetValueObject.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
+#include "data/character/CharacterDataManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
+#include "util/Logger.h"
 #include "util/SoundPlayer.h"
 
 namespace velku {
@@ -74,6 +77,12 @@ LoadIABItemDataTask::LoadIABItemDataTask()
 LoadLevelTableTask::LoadLevelTableTask()
     : LoadTableTask(package(std::string(PackageFiles::LEVEL_TABLE)),
                     [](const nlohmann::json& table) { LevelTableManager::getInstance().loadFromJson(table); }) {}
+
+LoadCharacterDataTask::LoadCharacterDataTask()
+    : LoadTableTask(
+          package(CharacterDataManager::TABLE),
+          [](const nlohmann::json& table) { CharacterDataManager::getInstance().loadFromJson(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no character table: the shop has no figures"); }) {}
 
 LoadUserTitleDataTask::LoadUserTitleDataTask()
     : LoadTableTask(embedded("json/TitleData.json"),

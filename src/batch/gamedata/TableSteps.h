@@ -73,6 +73,11 @@ class LoadUserTitleDataTask : public LoadTableTask {
  public:
   LoadUserTitleDataTask();
 };
+// Without the character table the shop has no figures.
+class LoadCharacterDataTask : public LoadTableTask {
+ public:
+  LoadCharacterDataTask();
+};
 // The four quest definition tables, in this order. Without one of them the game runs with no quests.
 class LoadMainQuestDataTask : public LoadTableTask {
  public:

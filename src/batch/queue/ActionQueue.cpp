@@ -21,6 +21,7 @@
 #include "platform/storage/FileStorage.h"
 #include "util/IntegerPair.h"
 #include "util/Logger.h"
+#include "util/PlainFileName.h"
 #include "util/SoundKeyConst.h"
 #include "util/SoundPlayer.h"
 #include "view/RootStageView.h"
@@ -262,6 +263,8 @@ bool ActionQueue::showMainUIDesc(const GameAction&) {
 bool ActionQueue::playNovel(const GameAction& action) {
   const auto scriptName = textAt(action, 0);
   if (!scriptName) return refuse(action, "no script name");
+  // Script names come from a table in the writable package folder.
+  if (!isPlainFileName(*scriptName)) return refuse(action, "the script name " + *scriptName + " is not a plain file name");
   const ActionQueueHooks& hooks = ActionQueueHooks::getInstance();
   if (!hooks.makeNovelPlayer || !hooks.buildLayout) return refuse(action, "no story player");
   const auto script = platform::readFile(PathManager::EMBEDED_ASSET_PATH() + "script/" + *scriptName);

@@ -30,6 +30,7 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
+#include "view/ui/quest/QuestScreens.h"
 #include "view/gameobj/UserMap.h"
 #include "view/ui/popup/PopupPresenters.h"
 
@@ -55,6 +56,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  QuestScreens::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "platform/app/Script.h"
 #include "platform/app/ScriptProbes.h"
@@ -104,6 +105,14 @@ ScriptStep nativeAnswer(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// From here on the system cannot show dialogs, as on an X server without its fonts.
+ScriptStep nativeFail(const ScriptLine&, ScriptHost&) {
+  return [](double) {
+    NativeDialog::getInstance().setBackend([](const DialogRequest&) { return std::optional<int>(); });
+    return StepOutcome::done();
+  };
+}
+
 // The text of a printer that a feature registered.
 ScriptStep printProbe(const ScriptLine& line, ScriptHost& host) {
   return [&host, name = line.arguments.at(0)](double) {
@@ -158,6 +167,7 @@ void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("quit", {}, quit);
   commands.add("type", {Arg::Text}, typeText);
   commands.add("native answer", {Arg::Button}, nativeAnswer);
+  commands.add("native fail", {}, nativeFail);
   commands.add("print", {Arg::Word}, printProbe);
 }
 

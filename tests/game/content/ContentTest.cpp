@@ -132,6 +132,7 @@ TEST_F(ContentTest, LibrariesHoldWhatTheGameAsksFor) {
        {"PemvixSplash.jpg", "title.jpg", "loadingCharacter.png", "popupbase.png", "checkbtn.png", "yesbtn.png",
         "nobtn.png", "popupfailvelkuicon.png"}},
       {"assets/KO/embedSWF/1280x720/UserInterface.vlib", {"main_ui_sheet.png"}},
+      {"package/swf/Effects.vlib", {"indication.png", "saveprogress.png"}},
       {"assets/KO/embedSWF/Sound.vlib",
        {"bgm_1.mp3", "bgm_2.mp3", "bgm_fever.mp3", "effect_sound_1", "effect_sound_3.mp3", "effect_sound_4.mp3",
         "effect_sound_5.mp3", "effect_sound_8.mp3", "effect_sound_9.mp3", "effect_sound_11", "effect_sound_13",

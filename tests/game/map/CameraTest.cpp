@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "batch/BatchProcessManager.h"
+#include "batch/map/MapSteps.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ExtraDataManager.h"
@@ -87,6 +89,43 @@ TEST_F(CameraTest, TweenedCentringEndsIdleAndCallsBackEvenWhenCutShort) {
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(world().camState(), CameraActionState::IDLE);
   EXPECT_GE(world().cam().y - 360, world().frame().y);
+}
+
+TEST_F(CameraTest, CameraStepsMoveToATargetZoomWithoutLimitsAndSwitchTheMap) {
+  auto oven = GameObject::shared(bakery().overLayer()->getObjectAt(7, 7));
+  auto param = std::make_shared<BatchParam>();
+  param->set("target", oven);
+  bool finished = false;
+  auto move = std::make_shared<BatchProcessManager>();
+  move->addBatchProcess(std::make_shared<MoveCamToTargetTask>());
+  move->startBatch(param, [&finished](BatchParamPtr) { finished = true; });
+  EXPECT_EQ(world().camState(), CameraActionState::UNUSABLE);
+  advance(1.9);
+  EXPECT_FALSE(finished) << "the move takes 2 s";
+  advance(0.2);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(world().camState(), CameraActionState::IDLE);
+  const platform::Point aim = PositionUtil::getTileDisplayCoord(IntegerPair(15 + 7 - 3, 16 + 7 - 3));
+  EXPECT_FLOAT_EQ(static_cast<float>(world().cam().x), aim.x);
+  EXPECT_FLOAT_EQ(static_cast<float>(world().cam().y), aim.y);
+
+  for (const double zoom : {GameConstants::MIN_ZOOM, 2.0}) {
+    done = false;
+    run({std::make_shared<ZoomCamTask>(zoom)});
+    advance(0.5);
+    EXPECT_FALSE(done);
+    advance(0.6);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(world().scaleX(), static_cast<float>(zoom)) << "no clamp";
+    EXPECT_FLOAT_EQ(world().scaleY(), static_cast<float>(zoom));
+  }
+
+  done = false;
+  run({std::make_shared<DisableWorldmapTask>()});
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(world().touchable());
+  run({std::make_shared<EnableWorldmapTask>()});
+  EXPECT_TRUE(world().touchable());
 }
 
 TEST_F(CameraTest, TapFilterLetsOnlyTheIndicatedObjectThrough) {

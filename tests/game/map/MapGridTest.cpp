@@ -171,6 +171,62 @@ TEST_F(MapTest, PlacementRulesOfTheLayers) {
   }
 }
 
+TEST_F(MapTest, TheFurnitureLayerSortsOnlyWhileShownAndLayersDimAndSum) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto drawIndex = [](const FurniturePtr& piece) { return over().subobjWrapper()->getChildIndex(piece.get()); };
+  const auto far = piece("QXDECO0251", IntegerPair(12, 12));
+  const auto near = piece("QXDECO0260", IntegerPair(8, 8));
+  over().addSubObject(far);
+  over().addSubObject(near);
+  EXPECT_GT(drawIndex(near), drawIndex(far)) << "a new piece is drawn on top until the next sort";
+  advance(0.1);
+  EXPECT_LT(drawIndex(near), drawIndex(far));
+  world().removeFromParent();
+  const auto nearer = piece("QXDECO0260", IntegerPair(7, 8));
+  over().addSubObject(nearer);
+  advance(0.3);
+  EXPECT_GT(drawIndex(nearer), drawIndex(far)) << "off the stage nothing sorts";
+
+  for (const bool active : {false, true}) {
+    under().setLayerActive(active);
+    EXPECT_FLOAT_EQ(under().alpha(), active ? 1.0f : 0.5f);
+    EXPECT_EQ(under().touchable(), active);
+  }
+
+  // The default pieces hold 14 decoration points and room for 300 material; an oven adds 3 and 150.
+  over().removeSubObject(far);
+  over().removeSubObject(near);
+  over().removeSubObject(nearer);
+  EXPECT_EQ(over().decorationPtsSum(), 14);
+  EXPECT_EQ(over().materialLimitSum(), 300);
+  over().addSubObject(piece("QXDECO0070", IntegerPair(8, 8)));
+  EXPECT_EQ(over().decorationPtsSum(), 17);
+  EXPECT_EQ(over().materialLimitSum(), 450);
+  EXPECT_EQ(under().decorationPtsSum(), 0) << "basic floor and walls, street cells add nothing";
+  piece("QXDECO0040", IntegerPair(9, 9))->confirmPlace();
+  EXPECT_EQ(under().decorationPtsSum(), 1);
+}
+
+TEST_F(MapTest, AWallShowsItsBackWallPictureOnlyWhileNotHeld) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto backWall = [](const GameObject& wall) {
+    return dynamic_cast<const platform::Image*>(wall.wrapper()->getChildAt(0).get());
+  };
+  for (const auto& cell : {IntegerPair(7, 6), IntegerPair(6, 7)}) {
+    auto wall = std::static_pointer_cast<Furniture>(GameObject::shared(under().getObjectAt(cell.x, cell.y)));
+    const platform::Image* picture = backWall(*wall);
+    ASSERT_NE(picture, nullptr) << cell.toCoordString();
+    EXPECT_FLOAT_EQ(picture->scaleX(), 0.5f);
+    EXPECT_EQ(wall->wrapper()->numChildren(), 2) << "the back wall beneath the piece's own picture";
+    bakery().pickUp(wall);
+    EXPECT_EQ(backWall(*wall), nullptr) << "a held wall shows only its own picture";
+    EXPECT_EQ(wall->wrapper()->numChildren(), 1);
+    bakery().letGo();
+  }
+}
+
 TEST_F(MapTest, PiecesOfATypeAreNumberedByCellAndRemovingLeavesAGap) {
   ASSERT_TRUE(startGame());
   const auto number = [](const FurniturePtr& each) { return each->index(); };

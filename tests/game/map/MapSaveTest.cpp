@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "batch/map/MapSteps.h"
 #include "data/UserDataManager.h"
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
@@ -112,6 +113,21 @@ TEST_F(MapTest, WritingAPieceOnceAtItsOriginAndATurnedPieceBack) {
   EXPECT_EQ(bench->size(), IntegerPair(2, 1));
   EXPECT_EQ(over().getObjectAt(12, 7), bench);
   EXPECT_EQ(over().getObjectAt(9, 9), over().getObjectAtSaveGrid(8, 8));
+}
+
+TEST_F(MapTest, TheSaveStepStoresTheMapAsItNowStands) {
+  ASSERT_TRUE(startGame());
+  const auto oven = GameObject::shared(over().getObjectAt(7, 7));
+  over().removeSubObject(oven);
+  oven->setPosition(IntegerPair(8, 12));
+  over().addSubObject(oven);
+  ASSERT_EQ(cellOf(storedMapText(), 6, 8, 7, 7), "1_0|30_0");
+  done = false;
+  run({std::make_shared<CallSaveMapPageTask>()});
+  EXPECT_TRUE(done);
+  EXPECT_EQ(cellOf(storedMapText(), 6, 8, 7, 7), "1_0|0_0");
+  EXPECT_EQ(cellOf(storedMapText(), 6, 8, 8, 12), "1_0|30_0");
+  EXPECT_EQ(LocalSlots::load(SaveDataClassification::MAP)["currentSize"], "(8,8)");
 }
 
 TEST_F(MapTest, RebuildsCutByOwnedSizeCopiesAndTypeLimits) {

@@ -74,6 +74,11 @@ TEST_F(OverlayTest, StillPicturesClipsAndEffectsTakeTheirTextureOnce) {
   EXPECT_EQ(uses(SWFDomains::EFFECTS, "endtwinkle.png"), 1);
   looping->dispose();
   EXPECT_EQ(uses(SWFDomains::EFFECTS, "endtwinkle.png"), 0);
+
+  // Dropped without a dispose, as a piece outside play does with the effect it is handed.
+  std::weak_ptr<platform::MovieClip> dropped = std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "endtwinkle.png", false)->clip();
+  advance(2);
+  EXPECT_TRUE(dropped.expired()) << "its clip left the clock with it";
 }
 
 TEST_F(OverlayTest, BreadOnATableShowsItsRecipesPictureLowered) {

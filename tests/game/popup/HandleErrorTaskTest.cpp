@@ -1,11 +1,14 @@
 #include <any>
 #include <fstream>
 #include <optional>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
 #include "batch/BatchProcessManager.h"
 #include "batch/error/HandleErrorTask.h"
+#include "batch/item/ItemLedgerSteps.h"
+#include "batch/ui/ShowPopupTask.h"
 #include "data/ItemDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
@@ -115,6 +118,31 @@ TEST_F(HandleErrorTaskTest, TheHelpCountToastShowsOnceAtATimeAndNeverInTheTutori
   finishTutorial(false);
   noHelpChance();
   EXPECT_EQ(popups()->numChildren(), 0);
+}
+
+TEST_F(HandleErrorTaskTest, ADialogsBatchEndsWithThePackageOfferOfItsKind) {
+  const struct {
+    const char* item;
+    const char* packageKey;  // null: a toast, no batch
+  } cases[] = {{"MN00002", "cash_not_enough"},
+               {"MN00005", "cash_not_enough"},
+               {"MN00003", "heart_not_enough"},
+               {"MN00001", nullptr},
+               {"IT00001", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const std::vector<BatchTaskPtr> steps = HandleErrorTask::dialogStepsFor(c.item);
+    if (!c.packageKey) {
+      EXPECT_TRUE(steps.empty());
+      continue;
+    }
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(typeid(*steps[0]), typeid(ShowPopupTask));
+    const auto offer = std::dynamic_pointer_cast<PushPackageItemTask>(steps[1]);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->key(), c.packageKey);
+    EXPECT_DOUBLE_EQ(offer->prob(), 0.25);
+  }
 }
 
 TEST_F(HandleErrorTaskTest, YesInTheCashDialogOpensTheShop) {

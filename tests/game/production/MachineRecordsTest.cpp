@@ -147,7 +147,6 @@ TEST_F(MachineRecordsTest, NotificationsWaitForTheLastMachine) {
          oven()->calcOvenPushTime();
        }, PushContext::OVEN_COMPLETE_PUSH, 120},
       {"stands with 100 s and 250.4 s left", [] {
-         stand()->setSaveData(record("selling", 0, {{"bread", "QXBREAD0022"}, {"cnt", 50}}));
          stand()->setSaveData(record("selling", 200, {{"bread", "QXBREAD0022"}, {"cnt", 50}}));
          stand(1)->setSaveData(record("selling", 49.6, {{"bread", "QXBREAD0022"}, {"cnt", 50}}));
          stand(1)->calcStandPushTime();

@@ -7,8 +7,10 @@
 #include "batch/splash/SplashSteps.h"
 #include "data/GameStateManager.h"
 #include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFDomains.h"
 #include "game/splash/SplashFixture.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "view/ui/UILabel.h"
 #include "platform/display/Touch.h"
 #include "platform/sound/SimulatedSoundBackend.h"
@@ -107,6 +109,22 @@ TEST_F(LoadingScreensTest, ScreensGoOnTheirParentsUnderTheirNamesAndHideStepsAlw
   EXPECT_TRUE(done);
   EXPECT_EQ(rootNames(), Texts{"ui_root"});
   EXPECT_EQ(uiRoot.getChildByName("pageloading"), nullptr);
+}
+
+TEST_F(LoadingScreensTest, ThePageLoadingViewSpinsTheShippedSpinnerAtTheScreenCentre) {
+  GameAssetManager::getInstance().loadSwf(SWFDomains::EFFECTS, "app:/package/swf/Effects.vlib");
+  platform::MainThreadQueue::instance().drain();
+  run({std::make_shared<ShowPageLoadingSplashView>()});
+  const auto view = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+      SplashLayers::getInstance().uiRoot().getChildByName("pageloading"));
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->numChildren(), 2) << "the dim and the spinner";
+  const auto spinner = std::dynamic_pointer_cast<platform::MovieClip>(view->getChildAt(1));
+  ASSERT_TRUE(spinner);
+  EXPECT_EQ(spinner->numFrames(), 8);
+  EXPECT_EQ(spinner->x(), 640);
+  EXPECT_EQ(spinner->y(), 360);
+  EXPECT_EQ(spinner->pivotX(), spinner->width() / 2);
 }
 
 TEST_F(LoadingScreensTest, TransparentScreenTakesTouchesThatWouldReachWhatLiesBelow) {

@@ -112,8 +112,9 @@ TEST_F(PictureTouchTest, TheGateLetsOnlyTheIndicatedPictureThroughAndMovesThePoi
   gate.pushIndications({indication("A", {5, -5}), indication("B")});
   head->checkIndication();
   ASSERT_TRUE(markerOf(*a));
-  EXPECT_EQ(markerOf(*a)->x(), 50 - 10 + 5) << "centred on the picture plus the offset";
-  EXPECT_EQ(markerOf(*a)->y(), 20 - 15 - 5);
+  EXPECT_EQ(markerOf(*a)->numFrames(), 6) << "the shipped pointer's frames";
+  EXPECT_EQ(markerOf(*a)->x(), 50 - 45 + 5) << "its 90 x 110 frames centred on the picture plus the offset";
+  EXPECT_EQ(markerOf(*a)->y(), 20 - 55 - 5);
   EXPECT_EQ(b->image()->color(), GameConstants::TUTORIAL_FADE_COLOR);
 
   tap(210, 10);

@@ -2,6 +2,7 @@
 
 // A stage, a finger, pictures of known sizes and a counting sound device for the UI tests.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,14 +36,10 @@ class CodedVO : public AbstractValueObject {
   std::string code() const override { return rawData()["code"]; }
 };
 
+// The pictures of the "ui" domain are the tests' own, of known sizes; the effect and sound
+// libraries and the atlases are the shipped ones, loaded from where start-up loads them.
 class UITest : public CleanStateTest {
  protected:
-  static constexpr const char* INDICATION_ATLAS =
-      "<TextureAtlas imagePath=\"indication.png\">"
-      "<SubTexture name=\"indication0001\" x=\"0\" y=\"0\" width=\"20\" height=\"30\"/>"
-      "<SubTexture name=\"indication0002\" x=\"20\" y=\"0\" width=\"20\" height=\"30\"/>"
-      "</TextureAtlas>";
-
   void SetUp() override {
     CleanStateTest::SetUp();
     platform::Juggler::main().purge();
@@ -52,11 +49,15 @@ class UITest : public CleanStateTest {
     platform::AssetLibraryWriter writer;
     writer.addBitmap("pic.png", pngBytes(100, 40));
     writer.addBitmap("panel.png", pngBytes(300, 100));
-    writer.addBitmap("indication.png", pngBytes(40, 30));
-    writer.addSound("effect_sound_1", wavBytes(0.1));
     writeBytes(app.path() / "UI.vlib", writer.bytes());
-    writeText("app:/assets/KO/xml/1280x720/indication.xml", INDICATION_ATLAS);
-    for (const char* domain : {"ui", "effect", "sound"}) GameAssetManager::getInstance().loadSwf(domain, "app:/UI.vlib");
+    GameAssetManager::getInstance().loadSwf("ui", "app:/UI.vlib");
+    for (const char* shipped : {"package/swf/Effects.vlib", "assets/KO/embedSWF/Sound.vlib", "assets/KO/xml/1280x720"}) {
+      std::filesystem::create_directories((app.path() / shipped).parent_path());
+      std::filesystem::copy(std::filesystem::path(VELKU_APP_DIR) / shipped, app.path() / shipped,
+                            std::filesystem::copy_options::recursive);
+    }
+    GameAssetManager::getInstance().loadSwf("effect", "app:/package/swf/Effects.vlib");
+    GameAssetManager::getInstance().loadSwf("sound", "app:/assets/KO/embedSWF/Sound.vlib");
     platform::MainThreadQueue::instance().drain();
     sound = std::make_shared<platform::SimulatedSoundBackend>();
     platform::SoundMixer::getInstance().setBackend(sound);
@@ -105,7 +106,7 @@ class UITest : public CleanStateTest {
   static IndicationHelper::Indication indication(const std::string& target, platform::Point offset = {}) {
     return std::make_shared<HelpIndicatorVO>(HelpIndicatorVO{target, offset, false});
   }
-  // Only the click sound is in the tests' sound library.
+  // Clicks: no other sound starts in these tests.
   int clicks() const { return sound->startedCount(); }
 
   TempFolder app, storage;

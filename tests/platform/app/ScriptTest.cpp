@@ -7,6 +7,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
+#include "platform/native/DrawnDialog.h"
 #include "platform/native/NativeDialog.h"
 #include "platform/native/NativeTextEditor.h"
 #include "support/RecordingScriptHost.h"
@@ -234,6 +235,16 @@ TEST_F(ScriptTest, NativeAnswersGoToTheNextDialogsInTurnThenTheFirstButtonAgain)
   platform::MainThreadQueue::instance().drain();
   // Button 5 is not there: closed.
   EXPECT_EQ(answers, (std::vector<int>{1, -1, -1, 0}));
+}
+
+TEST_F(ScriptTest, AfterNativeFailDialogsAreDrawnOnTheStage) {
+  platform::NativeDialog::getInstance().setStage(host.displayStage);
+  run("native fail\n");
+  int answered = 0;
+  platform::NativeDialog::getInstance().show({"Quit?", "", {"Yes", "No"}}, [&answered](int) { ++answered; });
+  platform::MainThreadQueue::instance().drain();
+  EXPECT_EQ(answered, 0);
+  EXPECT_NE(host.displayStage->getChildByName(platform::DrawnDialog::NAME), nullptr);
 }
 
 }  // namespace

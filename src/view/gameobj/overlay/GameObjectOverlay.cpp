@@ -166,7 +166,10 @@ GameObjectEffect::GameObjectEffect(const std::string& domain, const std::string&
   });
 }
 
-GameObjectEffect::~GameObjectEffect() = default;
+// An effect dropped without being disposed leaves no clip on the clock to call back into it.
+GameObjectEffect::~GameObjectEffect() {
+  if (clip_) platform::Juggler::main().remove(clip_.get());
+}
 
 void GameObjectEffect::dispose() {
   if (clip_) platform::Juggler::main().remove(clip_.get());

@@ -16,7 +16,6 @@ HudHooks::HudHooks() {
   floorObjectAt = [](int, int) { return nullptr; };
   isFeverLeaderPresent = [] { return false; };
   isMailboxOpen = [] { return false; };
-  clearRouteCache = [] {};
   questItems = [] { return std::vector<std::shared_ptr<AbstractDP>>{}; };
 }
 

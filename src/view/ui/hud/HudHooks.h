@@ -33,7 +33,6 @@ class HudHooks : public platform::Singleton<HudHooks> {
   std::function<std::shared_ptr<platform::DisplayObject>(int col, int row)> floorObjectAt;
   std::function<bool()> isFeverLeaderPresent;
   std::function<bool()> isMailboxOpen;
-  std::function<void()> clearRouteCache;
   // The list items of the ongoing quests that are not friend quests, in their order.
   std::function<std::vector<std::shared_ptr<AbstractDP>>()> questItems;
 

@@ -9,6 +9,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/display/Touch.h"
 #include "util/SoundPlayer.h"
+#include "view/gameobj/character/PathFinder.h"
 #include "view/ui/hud/HudHooks.h"
 
 namespace velku {
@@ -108,7 +109,7 @@ void MainRightBottomUI::onTap(const std::string& id) {
   } else if (id == "decoBtn") {
     ADMobManager::getInstance().hideAdBanner();
     if (batchRunning_) return;
-    hooks.clearRouteCache();
+    PathFinder::clearCache();
     runInSlot("StartDecoModeBatch", std::make_shared<BatchParam>());
   } else if (const auto screen = dockScreens().find(id); screen != dockScreens().end()) {
     openInPopupSlot(screen->second);

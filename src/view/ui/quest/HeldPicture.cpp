@@ -1,0 +1,65 @@
+#include "view/ui/quest/HeldPicture.h"
+
+#include "data/asset/GameAssetManager.h"
+#include "data/constants/LogTag.h"
+#include "data/constants/PathManager.h"
+#include "platform/core/Logger.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "util/PlainFileName.h"
+
+namespace velku {
+
+bool HeldPicture::show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename) {
+  release();
+  auto hold = std::make_unique<TextureHold>(domain, filename);
+  if (!hold->texture()) {
+    platform::logWarning(LogTag::USER_INTERFACE, "no picture " + filename + " in " + domain);
+    return false;
+  }
+  image_ = std::make_shared<platform::Image>(hold->texture());
+  image_->setPivotX(hold->offset().x);
+  image_->setPivotY(hold->offset().y);
+  hold_ = std::move(hold);
+  holder.addChild(image_);
+  return true;
+}
+
+void HeldPicture::release() {
+  if (image_) image_->removeFromParent();
+  image_.reset();
+  hold_.reset();
+}
+
+std::string QuestStandingFigure::figureName(const std::string& file, std::size_t suffixLength) {
+  return file.size() > suffixLength ? file.substr(0, file.size() - suffixLength) : std::string();
+}
+
+void QuestStandingFigure::show(platform::DisplayObjectContainer& holder, const std::string& file,
+                               std::size_t suffixLength) {
+  release();
+  const std::string name = figureName(file, suffixLength);
+  if (name.empty()) return;
+  if (!isPlainFileName(name) || !isPlainFileName(file)) {
+    platform::logWarning(LogTag::USER_INTERFACE, "figure name " + file + " is not a plain file name; no figure");
+    return;
+  }
+  domain_ = "QuestStanding_" + name;
+  self_ = std::make_shared<QuestStandingFigure*>(this);
+  // The holder lives as long as the screen that owns this figure.
+  GameAssetManager::getInstance().loadSwf(
+      domain_, PathManager::DOWNLOAD_ASSET_PATH + "swf/" + domain_ + ".vlib",
+      [self = std::weak_ptr<QuestStandingFigure*>(self_), holder = &holder, domain = domain_, file] {
+        if (const auto figure = self.lock()) (*figure)->picture_.show(*holder, domain, file);
+      });
+}
+
+void QuestStandingFigure::release() {
+  self_.reset();
+  picture_.release();
+  if (domain_.empty()) return;
+  GameAssetManager::getInstance().disposeSwf(domain_);
+  domain_.clear();
+}
+
+}  // namespace velku

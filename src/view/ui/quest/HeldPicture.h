@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/asset/TextureHold.h"
+
+namespace platform {
+class DisplayObjectContainer;
+class Image;
+}  // namespace platform
+
+namespace velku {
+
+// A picture of an asset domain shown in a holder and held until released (or destroyed).
+class HeldPicture {
+ public:
+  HeldPicture() = default;
+  HeldPicture(const HeldPicture&) = delete;
+  HeldPicture& operator=(const HeldPicture&) = delete;
+  ~HeldPicture() { release(); }
+
+  // Replaces the picture; false (and nothing shown) when the domain lacks it.
+  bool show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename);
+  void release();
+  const std::shared_ptr<platform::Image>& image() const { return image_; }
+
+ private:
+  std::unique_ptr<TextureHold> hold_;
+  std::shared_ptr<platform::Image> image_;
+};
+
+// The quest giver's figure: the library "QuestStanding_" + name, the name being the picture file
+// without its last suffixLength characters. The library is unloaded on release.
+class QuestStandingFigure {
+ public:
+  QuestStandingFigure() = default;
+  QuestStandingFigure(const QuestStandingFigure&) = delete;
+  QuestStandingFigure& operator=(const QuestStandingFigure&) = delete;
+  ~QuestStandingFigure() { release(); }
+
+  static std::string figureName(const std::string& file, std::size_t suffixLength);
+  void show(platform::DisplayObjectContainer& holder, const std::string& file, std::size_t suffixLength);
+  void release();
+
+ private:
+  std::string domain_;
+  HeldPicture picture_;
+  // Lets a library that loads after the screen closed find the figure gone.
+  std::shared_ptr<QuestStandingFigure*> self_;
+};
+
+}  // namespace velku
