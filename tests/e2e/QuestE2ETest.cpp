@@ -11,6 +11,7 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::Picture;
 
 std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
 
@@ -65,6 +66,46 @@ TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
   EXPECT_EQ(items[1]["IT00002"], experience + 100) << "level 3 now";
   std::ifstream saved(saveFile(game));
   EXPECT_EQ(json::parse(saved, nullptr, false)["item"]["IT00002"], experience + 100);
+}
+
+// The welcome quest as a new player meets it: its icon opens the opening scene (veil, figure,
+// text window), taps run the scene through, the detail shows its take-reward button, and the
+// cleared screen follows; the next tutorial quest is then offered and the slot holds the clear.
+TEST(QuestEndToEnd, TheWelcomeQuestFromItsIconThroughItsSceneToItsReward) {
+  GameRunner game;
+  std::string script = "wait-state in_game 60\nwait 1\ntap name DP_TQ1_1\nwait 1.5\nshot scene.png\n";
+  for (int tap = 0; tap < 5; ++tap) script += "tap 640 300\nwait 1\n";
+  script += "wait 0.5\nshot detail.png\ntap name takeReward\nwait 1.5\nshot cleared.png\ntap name checkbtn\nwait 1\n"
+            "print quests\nprint slot quest\n";
+  const auto run = game.run(script, {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err;
+
+  Picture scene(game.file("scene.png"));
+  ASSERT_TRUE(scene.loaded());
+  EXPECT_EQ(scene.rgb(1000, 560), 0xFFF7E6u) << "the text window is up";
+  EXPECT_EQ(scene.rgb(255, 460), 0x3B2412u) << "the butler stands in slot 1";
+  Picture detail(game.file("detail.png"));
+  ASSERT_TRUE(detail.loaded());
+  EXPECT_EQ(detail.rgb(1000, 600), 0xE0813Au) << "the take-reward button";
+  Picture cleared(game.file("cleared.png"));
+  ASSERT_TRUE(cleared.loaded());
+  EXPECT_EQ(cleared.rgb(700, 580), 0xF4B860u) << "the cleared screen's check button";
+
+  EXPECT_EQ(block(run.out, "normal"), "normal 2 story 0\nTQ1_2:3\n") << run.out;
+  const std::vector<json> quest = printedSlots(run.out, "quest");
+  ASSERT_EQ(quest.size(), 1u) << run.out;
+  EXPECT_EQ(quest[0]["data"], json::parse(R"([{"code":"TQ1_1","state":"2"}])")) << run.out;
+}
+
+// The skip button ends the scene at once; the detail still comes, and only once.
+TEST(QuestEndToEnd, SkippingTheOpeningStillShowsTheDetailOnce) {
+  GameRunner game;
+  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name DP_TQ1_1\nwait 1\ntap name talkbtn\nwait 1.5\n"
+                            "tap name cancle\nwait 1\nprint quests\ntap name cancle\n",
+                            {"--headless"});
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("line 10: tap name: no visible, touchable object named \"cancle\""), std::string::npos) << run.err;
+  EXPECT_EQ(block(run.out, "normal"), "normal 1 story 0\nTQ1_1:4\n") << run.out;
 }
 
 }  // namespace

@@ -32,7 +32,10 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
 #include "view/ui/quest/QuestScreens.h"
+#include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/CharacterProbes.h"
+#include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -59,6 +62,7 @@ void InitUITask::execute() {
   MainHud::install();
   RewardScreens::install();
   QuestScreens::install();
+  StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();
@@ -81,8 +85,11 @@ void LoadEmbedTextDataTask::execute() {
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
+  // The logo shows as soon as this step ends, with the pictures of this library decoded.
   assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
-                 [self] { self->finishBatch(); });
+                 [self] {
+                   GameAssetManager::getInstance().whenPicturesDecoded(SWFDomains::INTRO_SPLASH, [self] { self->finishBatch(); });
+                 });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }
 
@@ -107,6 +114,11 @@ void InitMapTask::execute() {
   RootStageView::getInstance().addChildAt(map, 0);
   map->userMap()->init();
   MapWiring::registerScriptProbes();
+  CharacterProbes::registerScriptProbes();
+  CustomerSpawnHandler::getInstance().initialize();
+  PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
+    CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  };
   finishBatch();
 }
 

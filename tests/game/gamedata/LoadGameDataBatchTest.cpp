@@ -51,8 +51,9 @@ TEST(GameDataOrder, StepsRunInTheirFixedOrder) {
       typeid(UpdateLeftBottomUITask)};
   std::vector<std::type_index> made;
   for (const auto& make : LoadGameDataBatch::steps()) {
-    const BatchTaskPtr step = make();
-    made.emplace_back(typeid(*step));
+    const BatchTaskPtr pointer = make();
+    const AbstractBatchTask& step = *pointer;
+    made.emplace_back(typeid(step));
   }
   ASSERT_EQ(made.size(), expected.size());
   for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], expected[i]) << "step " << i + 1;

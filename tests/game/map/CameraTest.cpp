@@ -13,6 +13,8 @@
 #include "platform/display/Stage.h"
 #include "util/IndicationHelper.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/ui/RootUI.h"
+#include "view/ui/popup/GenericDialogs.h"
 #include "view/gameobj/furniture/TableHooks.h"
 
 namespace velku {
@@ -243,6 +245,31 @@ TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner
     bakery().decoLayer()->removeSubObject(held);
     bakery().letGo();
   }
+}
+
+TEST_F(CameraTest, AFloorTapInDecorateModeAsksToOpenTheStashOnlyWhenNothingIsHeld) {
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  const auto asked = [] {
+    const auto layer = RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
+    int count = 0;
+    for (int i = 0; i < layer->numChildren(); ++i)
+      count += std::dynamic_pointer_cast<ChoiceToastPopup>(layer->getChildAt(i)) != nullptr;
+    return count;
+  };
+  world().placeTileOnCenterInScreen(IntegerPair(15 + 12, 16 + 12));
+  const auto* tile = dynamic_cast<const Furniture*>(bakery().underLayer()->getObjectAt(12, 12));
+  const platform::Rectangle box = tile->furnitureImg()->getBounds(nullptr);
+  const platform::Point centre{box.x + box.width / 2, box.y + box.height / 2};
+  const auto tap = [&] {
+    touch(4, platform::TouchPhase::BEGAN, centre.x, centre.y);
+    touch(4, platform::TouchPhase::ENDED, centre.x, centre.y);
+  };
+  tap();
+  EXPECT_EQ(asked(), 1);
+  auto held = piece("QXDECO0251", IntegerPair(9, 8));
+  bakery().pickUp(held);
+  tap();
+  EXPECT_EQ(asked(), 1) << "a piece is held";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/character/Character.h"
 
 namespace velku {
 namespace {
@@ -227,6 +228,41 @@ TEST_F(MapTest, AWallShowsItsBackWallPictureOnlyWhileNotHeld) {
   }
 }
 
+TEST_F(MapTest, AGhostStandsInTheGridAndTheChildListUndrawn) {
+  ASSERT_TRUE(startGame());
+  auto counter = piece("QXDECO0004", IntegerPair(8, 12));
+  const std::size_t drawn = over().subobjWrapper()->numChildren();
+  over().placeGhostObject(8, 12, counter);
+  EXPECT_EQ(over().getObjectAt(8, 12), counter.get());
+  EXPECT_EQ(over().getObjectAt(8, 11), nullptr) << "its size, not the counter's widened footprint";
+  EXPECT_FALSE(bakery().isMovablePoint(8, 12));
+  EXPECT_EQ(over().findSubObjectsByType(GameObjectType::CASHER).size(), 2u);
+  EXPECT_EQ(over().subobjWrapper()->numChildren(), drawn);
+  EXPECT_EQ(counter->parentObject(), nullptr);
+  over().removeGhostObject(8, 12, counter);
+  EXPECT_EQ(over().getObjectAt(8, 12), nullptr);
+  EXPECT_TRUE(bakery().isMovablePoint(8, 12));
+  EXPECT_EQ(over().findSubObjectsByType(GameObjectType::CASHER).size(), 1u);
+}
+
+TEST_F(MapTest, ANewPieceFirstStandsOnTheCellOfItsKind) {
+  ASSERT_TRUE(startGame());
+  struct Case {
+    std::string code;
+    IntegerPair inTutorial, later;
+  };
+  // s = 6; a hanger of width 2 starts two cells along the row wall.
+  for (const Case& c : {Case{"QXDECO0251", IntegerPair(8, 9), IntegerPair(10, 10)},
+                        Case{"QXDECO0275", IntegerPair(8, 6), IntegerPair(8, 6)},
+                        Case{"QXDECO0042", IntegerPair(7, 6), IntegerPair(7, 6)},
+                        Case{"QXDECO0040", IntegerPair(7, 7), IntegerPair(7, 7)}}) {
+    UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
+    EXPECT_EQ(piece(c.code)->initPosition(), c.inTutorial) << c.code;
+    UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+    EXPECT_EQ(piece(c.code)->initPosition(), c.later) << c.code;
+  }
+}
+
 TEST_F(MapTest, PiecesOfATypeAreNumberedByCellAndRemovingLeavesAGap) {
   ASSERT_TRUE(startGame());
   const auto number = [](const FurniturePtr& each) { return each->index(); };
@@ -339,6 +375,13 @@ TEST_F(MapTest, RemovingTheCharactersLeavesTheFurniture) {
   bakery().removeAllCharacters();
   EXPECT_EQ(over().subObjects().size(), pieces);
   EXPECT_TRUE(over().findSubObjectsByType(GameObjectType::CHARACTER).empty());
+
+  // Real figures answer their character's type.
+  auto guest = std::make_shared<Character>(std::make_shared<CharacterVO>(nlohmann::json{{"code", "G"}, {"type", "normal"}}));
+  guest->setPosition(IntegerPair(8, 8));
+  over().addSubObject(guest);
+  bakery().removeAllCharacters();
+  EXPECT_EQ(over().subObjects().size(), pieces);
 }
 
 TEST_F(MapTest, ThePlayerCharacterKeepsItsCellWhileItIsFreeElseTakesTheFirstFreeOne) {

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "data/GameStateConstants.h"
+#include "data/GameStateManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureValueObject.h"
@@ -79,6 +81,39 @@ TEST_F(OverlayTest, StillPicturesClipsAndEffectsTakeTheirTextureOnce) {
   std::weak_ptr<platform::MovieClip> dropped = std::make_shared<GameObjectEffect>(SWFDomains::EFFECTS, "endtwinkle.png", false)->clip();
   advance(2);
   EXPECT_TRUE(dropped.expired()) << "its clip left the clock with it";
+}
+
+TEST_F(OverlayTest, APieceShowsOverlaysOutsideDecorateEffectsInGameOnlyAndHidesBothUnderAGauge) {
+  showMap();
+  auto& state = GameStateManager::getInstance();
+  state.setState(GameStateConstants::IN_GAME_STATE);
+  auto oven = std::static_pointer_cast<Furniture>(GameObject::shared(over().getObjectAt(7, 7)));
+  const auto overlay = std::make_shared<platform::Sprite>();
+  const auto effect = std::make_shared<platform::Sprite>();
+  oven->drawOverlay(overlay);
+  oven->drawEffect(effect);
+  EXPECT_NE(overlay->parent(), nullptr);
+  EXPECT_NE(effect->parent(), nullptr);
+  oven->startGauge();
+  EXPECT_FALSE(overlay->visible());
+  EXPECT_FALSE(effect->visible());
+  oven->stopGauge();
+  EXPECT_TRUE(overlay->visible());
+  EXPECT_TRUE(effect->visible());
+
+  for (const char* other : {GameStateConstants::DECORATE_STATE, GameStateConstants::VISIT_FRIEND}) {
+    state.setState(other);
+    const auto ignored = std::make_shared<platform::Sprite>();
+    oven->drawEffect(ignored);
+    EXPECT_EQ(oven->effect(), effect) << other << ": effects only in game";
+    EXPECT_EQ(ignored->parent(), nullptr);
+  }
+  state.setState(GameStateConstants::DECORATE_STATE);
+  const auto stored = std::make_shared<platform::Sprite>();
+  oven->drawOverlay(stored);
+  EXPECT_EQ(oven->overlay(), stored) << "kept for later";
+  EXPECT_EQ(stored->parent(), nullptr) << "not shown while decorating";
+  EXPECT_EQ(overlay->parent(), nullptr) << "the old overlay is gone";
 }
 
 TEST_F(OverlayTest, BreadOnATableShowsItsRecipesPictureLowered) {

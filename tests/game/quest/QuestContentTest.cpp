@@ -59,7 +59,7 @@ TEST_F(QuestContentTest, EveryRowLoadsAndEveryReferenceResolves) {
     ++open;
     ASSERT_NE(quest, nullptr) << row["SubCode"] << " was not built";
     ASSERT_NE(quest->scenario(), nullptr);
-    EXPECT_FALSE(quest->conds().empty()) << quest->code();
+    EXPECT_EQ(quest->conds().empty(), quest->code() == "TQ1_1") << "only the welcome quest has no conditions";
     EXPECT_EQ(quest->questIcon().substr(quest->questIcon().size() - 4), ".png");
   }
   EXPECT_EQ(open, 9);

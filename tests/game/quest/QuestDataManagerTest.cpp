@@ -157,7 +157,7 @@ TEST_F(QuestDataManagerTest, StateChangesAndTheChangedFlag) {
 
 // The archive step writes while the flag is set and leaves it set; the pass resets it.
 TEST_F(QuestDataManagerTest, ArchiveStepWritesWhileTheFlagIsSet) {
-  auto archive = [this] { run(std::make_shared<BatchParam>(), {std::make_shared<SaveArchiveDataTask>()}); };
+  auto archive = [] { run(std::make_shared<BatchParam>(), {std::make_shared<SaveArchiveDataTask>()}); };
   archive();
   EXPECT_TRUE(savedSlot("quest").is_null());
   finishTutorial(false);
