@@ -27,6 +27,7 @@
 #include "view/RootStageView.h"
 #include "view/splash/SplashLayers.h"
 #include "view/ui/RootUI.h"
+#include "view/ui/freecharge/RewardScreens.h"
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
@@ -59,6 +60,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  RewardScreens::install();
   QuestScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
@@ -83,8 +85,11 @@ void LoadEmbedTextDataTask::execute() {
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
+  // The logo shows as soon as this step ends, with the pictures of this library decoded.
   assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
-                 [self] { self->finishBatch(); });
+                 [self] {
+                   GameAssetManager::getInstance().whenPicturesDecoded(SWFDomains::INTRO_SPLASH, [self] { self->finishBatch(); });
+                 });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }
 
