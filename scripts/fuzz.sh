@@ -17,7 +17,7 @@ cmake --build --preset fuzz -j "$(nproc)"
 build=build/fuzz
 work=$build/fuzz-runs
 rm -rf "$work"
-harnesses=$(sed -n 's/^set(VELKU_FUZZ_HARNESSES \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt)
+harnesses=$(sed -n 's/^set(VELKU_FUZZ_HARNESSES \([A-Za-z ]*\))$/\1/p' tests/fuzz/CMakeLists.txt)
 dictionary_of() {
   case "$1" in
     Atlas) echo tests/fuzz/xml.dict ;;

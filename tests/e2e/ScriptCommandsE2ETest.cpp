@@ -39,7 +39,8 @@ int countOf(const std::string& text, const std::string& part) {
 
 TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   GameRunner game;
-  const auto run = game.run("wait-state in_game 60\nprint hud\ngive MN00001 500\nprint slot item\nquit\n",
+  // The last gift is saved in the frame that quits: the run waits for that write.
+  const auto run = game.run("wait-state in_game 60\nprint hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\nquit\n",
                             {"--headless", "--clock", kNewYearMs});
   ASSERT_EQ(run.status, 0) << run.err;
   const json hud = printed(run.out, "hud");
@@ -50,7 +51,7 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
 
   EXPECT_EQ(printed(run.out, "slot item")["MN00001"], gold) << run.out;
   const json save = json::parse(readAll(saveFile(game)), nullptr, false);
-  EXPECT_EQ(save["item"]["MN00001"], gold);
+  EXPECT_EQ(save["item"]["MN00001"], gold + 1);
 }
 
 // A returning player past the tutorial (whose taps the tutorial would hold) who has not agreed

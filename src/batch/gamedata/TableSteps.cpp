@@ -141,8 +141,12 @@ void LoadSWFAssetsTask::loadNext() {
   }
   const auto library = std::move(left_.front());
   left_.pop_front();
+  // The next library, or the steps after the last, begin once this one's pictures are decoded:
+  // the texture step shows them at once.
   GameAssetManager::getInstance().loadSwf(library->domain(), libraryPath(*library),
-                                          [self = selfOf(this)] { self->loadNext(); });
+                                          [self = selfOf(this), domain = library->domain()] {
+                                            GameAssetManager::getInstance().whenPicturesDecoded(domain, [self] { self->loadNext(); });
+                                          });
 }
 
 std::string LoadEventSWFTask::libraryPath() {

@@ -97,8 +97,8 @@ class LoadQuestIndicationDataTask : public LoadTableTask {
 };
 
 // Game data: loads every asset library of "json/SWFResourceData.json" in list order, one after
-// the other, moving the loading gauge from 0 before the first to 1 after the last. A library
-// whose file is missing is skipped. Stops every sound at the end.
+// the other (each once its pictures are decoded), moving the loading gauge from 0 before the first
+// to 1 after the last. A library whose file is missing is skipped. Stops every sound at the end.
 class LoadSWFAssetsTask : public AbstractBatchTask {
  public:
   static inline const std::string TABLE = "json/SWFResourceData.json";

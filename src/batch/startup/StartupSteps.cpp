@@ -33,6 +33,8 @@
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/CharacterProbes.h"
+#include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
@@ -81,8 +83,11 @@ void LoadEmbedTextDataTask::execute() {
 void LoadEmbedSWFTask::execute() {
   GameAssetManager& assets = GameAssetManager::getInstance();
   auto self = std::static_pointer_cast<LoadEmbedSWFTask>(shared_from_this());
+  // The logo shows as soon as this step ends, with the pictures of this library decoded.
   assets.loadSwf(SWFDomains::INTRO_SPLASH, LoadTableTask::embedded("embedSWF/" + GameConstants::assetSizeFolder() + "IntroSplash.vlib"),
-                 [self] { self->finishBatch(); });
+                 [self] {
+                   GameAssetManager::getInstance().whenPicturesDecoded(SWFDomains::INTRO_SPLASH, [self] { self->finishBatch(); });
+                 });
   assets.loadSwf(SWFDomains::SOUND, LoadTableTask::embedded("embedSWF/Sound.vlib"));
 }
 
@@ -107,6 +112,11 @@ void InitMapTask::execute() {
   RootStageView::getInstance().addChildAt(map, 0);
   map->userMap()->init();
   MapWiring::registerScriptProbes();
+  CharacterProbes::registerScriptProbes();
+  CustomerSpawnHandler::getInstance().initialize();
+  PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
+    CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  };
   finishBatch();
 }
 

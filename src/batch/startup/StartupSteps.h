@@ -34,7 +34,8 @@ class LoadEmbedTextDataTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Loads the embedded "IntroSplash" library into "intro_splash", finishing when it is in, and
+// Loads the embedded "IntroSplash" library into "intro_splash", finishing when it is in and its
+// pictures are decoded, and
 // starts the "Sound" library into "sound" without waiting for it.
 class LoadEmbedSWFTask : public AbstractBatchTask {
  public:

@@ -34,6 +34,12 @@ void GameAssetManager::finishLoad(const platform::AssetLibraryLoader* loader, co
   if (library) libraries_[domain] = std::move(library);
 }
 
+void GameAssetManager::whenPicturesDecoded(const std::string& domain, Callback done) const {
+  const auto library = getLibrary(domain);
+  if (!library) return done();
+  library->whenPicturesDecoded(std::move(done));
+}
+
 platform::AssetInstance GameAssetManager::makeInstance(const std::string& domain, const std::string& className,
                                                        bool caching) {
   const std::string key = domain + "##" + className;

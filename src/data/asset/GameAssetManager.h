@@ -27,6 +27,10 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   // logged and leaves the domain without a library; the callback still comes.
   void loadSwf(const std::string& domain, const std::string& filePath, Callback onComplete = {}, bool overwrite = false);
 
+  // Calls back on the main thread once the domain's library has decoded its pictures ahead, so
+  // that what is built next waits for none; at once when the domain has no library.
+  void whenPicturesDecoded(const std::string& domain, Callback done) const;
+
   // A new instance of the class; the domain must have a library, but the class may come from any
   // loaded library. Empty (and logged) on failure. With caching, the cached object is shared.
   platform::AssetInstance makeInstance(const std::string& domain, const std::string& className, bool caching = false);

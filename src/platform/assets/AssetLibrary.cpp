@@ -7,6 +7,7 @@
 #include "platform/assets/Bitmap.h"
 #include "platform/assets/PicturesAhead.h"
 #include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Texture.h"
@@ -135,6 +136,11 @@ void AssetLibrary::decodePicturesAhead() {
   for (const auto& [name, entry] : classes_)
     if (entry.kind != AssetKind::Sound) pictures.emplace_back(name, dataOf(entry));
   ahead_ = std::make_unique<PicturesAhead>(file_, pictures);
+}
+
+void AssetLibrary::whenPicturesDecoded(std::function<void()> done) const {
+  if (ahead_) return ahead_->whenDecoded(std::move(done));
+  MainThreadQueue::instance().post(std::move(done));
 }
 
 void AssetLibrary::unload() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,9 @@ class AssetLibrary {
   // Starts decoding every picture of the library (bitmaps and animation sheets) on worker
   // threads; the makers then take the decoded pixels.
   void decodePicturesAhead();
+  // `done` runs on the main thread once the pictures decoded ahead are ready (at the next drain
+  // when none are being decoded), so that a screen built then waits for none of them.
+  void whenPicturesDecoded(std::function<void()> done) const;
 
   // Stops the library's sounds and drops its classes; it makes nothing afterwards.
   void unload();

@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/PictureDecoder.h"
 
@@ -99,10 +101,26 @@ struct PicturesAhead::Shared {
     done.notify_all();
   }
 
+  // A worker is through with one picture; the last one releases the background work and hands
+  // over the waiting notices.
+  void workerDone(std::unique_lock<std::mutex>& lock) {
+    if (--unvisited > 0) return;
+    std::vector<std::function<void()>> notices = std::exchange(whenDecoded, {});
+    const std::optional<MainThreadQueue::BackgroundJob> finished = std::move(decoding);
+    decoding.reset();
+    lock.unlock();
+    // Posted before the background work ends, so the frame that waited for it finds them.
+    for (auto& notice : notices) MainThreadQueue::instance().post(std::move(notice));
+  }
+
   std::shared_ptr<const std::vector<std::uint8_t>> file;
   std::mutex mutex;
   std::condition_variable done;
   std::map<std::string, Slot> slots;
+  // The pictures no worker has been through yet.
+  std::size_t unvisited = 0;
+  std::optional<MainThreadQueue::BackgroundJob> decoding;
+  std::vector<std::function<void()>> whenDecoded;
 };
 
 PicturesAhead::PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> file,
@@ -110,12 +128,15 @@ PicturesAhead::PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> fi
     : shared_(std::make_shared<Shared>()) {
   shared_->file = std::move(file);
   for (const auto& [name, bytes] : pictures) shared_->slots[name].bytes = bytes;
+  shared_->unvisited = pictures.size();
+  if (!pictures.empty()) shared_->decoding.emplace();
   for (const auto& [name, bytes] : pictures) {
     PictureWorkers::getInstance().add([shared = shared_, name = name] {
       std::unique_lock lock(shared->mutex);
       const auto slot = shared->slots.find(name);
       if (slot != shared->slots.end() && slot->second.state == Shared::State::Waiting)
         shared->decode(lock, slot->second);
+      shared->workerDone(lock);
     });
   }
 }
@@ -140,6 +161,16 @@ SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::u
   slot.state = Shared::State::Taken;
   error = std::move(slot.error);
   return std::exchange(slot.surface, nullptr);
+}
+
+void PicturesAhead::whenDecoded(std::function<void()> done) const {
+  std::unique_lock lock(shared_->mutex);
+  if (shared_->unvisited > 0) {
+    shared_->whenDecoded.push_back(std::move(done));
+    return;
+  }
+  lock.unlock();
+  MainThreadQueue::instance().post(std::move(done));
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ namespace platform {
 // moment the library is loaded, so that the screen that first shows one finds its pixels ready
 // instead of stalling the frame. Each decoded picture is handed out once; later uses decode again,
 // so pictures stay in memory only until they are used or the library is dropped.
+//
+// The decoding counts as background work (MainThreadQueue::BackgroundJob) until the workers are
+// through, so a headless run has every picture ready by the next frame whatever the machine.
 class PicturesAhead {
  public:
   using Picture = std::pair<std::string, std::span<const std::uint8_t>>;
@@ -30,6 +34,10 @@ class PicturesAhead {
   // reason. Waits while a worker decodes it; decodes it here when no worker has begun it, or
   // when it was handed out before.
   SDL_Surface* take(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) const;
+
+  // `done` runs on the main thread (from MainThreadQueue::drain) once the workers are through with
+  // every picture: decoded, or passed over because it was taken or the library dropped first.
+  void whenDecoded(std::function<void()> done) const;
 
  private:
   struct Shared;

@@ -11,9 +11,10 @@ namespace platform {
 // Work handed to the main thread: any thread may post, the frame loop drains the queue once per
 // frame on the main thread, so game code only ever runs there.
 //
-// Work done on a worker thread (file writes, web requests) holds a BackgroundJob from the moment
-// it is asked for until its notice has been posted. Headless runs wait for those jobs before
-// each frame, so background work takes no simulated time and scripted runs are repeatable.
+// Work done on a worker thread (file writes, web requests, pictures decoded ahead) holds a
+// BackgroundJob from the moment it is asked for until its notice has been posted. Headless runs
+// wait for those jobs before each frame, so background work takes no simulated time and scripted
+// runs are repeatable.
 class MainThreadQueue {
  public:
   // Marks one piece of background work as under way while it lives.

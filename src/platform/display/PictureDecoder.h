@@ -9,8 +9,8 @@ struct SDL_Surface;
 namespace platform {
 
 // Turns PNG or JPEG bytes, told apart by their signature, into pixels in the renderer's format
-// (32-bit ARGB). Nothing else is decoded: pictures come from the web and the writable folder too.
-// Safe on any thread.
+// (32-bit ARGB), written there by libpng or libjpeg with no conversion afterwards. Nothing else is
+// decoded: pictures come from the web and the writable folder too. Safe on any thread.
 class PictureDecoder {
  public:
   // The pixels (the caller frees them), or null with the reason in `error`.

@@ -14,6 +14,7 @@
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/character/Character.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 
@@ -284,7 +285,12 @@ void UserMap::extendUserMap() {
 void UserMap::removeAllCharacters() {
   if (const Ptr standing = player()) lastPlayerCell_ = standing->position();
   player_.reset();
-  for (const auto& figure : overLayer_->findSubObjectsByType(GameObjectType::CHARACTER)) overLayer_->removeSubObject(figure);
+  // A figure answers its character's type ("normal", "sleep", ...), so figures are found by class.
+  std::vector<Ptr> figures;
+  for (const auto& child : overLayer_->subObjects())
+    if (dynamic_cast<const Character*>(child.get()) != nullptr || child->type() == GameObjectType::CHARACTER)
+      figures.push_back(child);
+  for (const auto& figure : figures) overLayer_->removeSubObject(figure);
 }
 
 GameObject::Ptr UserMap::player() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -60,6 +61,8 @@ class GameDataTest : public SplashTest {
     bool completed = false;
     std::make_shared<LoadGameDataBatch>()->startBatch(param, [&completed](BatchParamPtr) { completed = true; });
     for (double t = 0; t < seconds && !completed; t += 0.1) {
+      // As a headless frame does: background work (pictures decoded ahead) is done first.
+      platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10));
       platform::MainThreadQueue::instance().drain();
       advance(0.1);
     }

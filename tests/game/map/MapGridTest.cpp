@@ -12,6 +12,7 @@
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/character/Character.h"
 
 namespace velku {
 namespace {
@@ -374,6 +375,13 @@ TEST_F(MapTest, RemovingTheCharactersLeavesTheFurniture) {
   bakery().removeAllCharacters();
   EXPECT_EQ(over().subObjects().size(), pieces);
   EXPECT_TRUE(over().findSubObjectsByType(GameObjectType::CHARACTER).empty());
+
+  // Real figures answer their character's type.
+  auto guest = std::make_shared<Character>(std::make_shared<CharacterVO>(nlohmann::json{{"code", "G"}, {"type", "normal"}}));
+  guest->setPosition(IntegerPair(8, 8));
+  over().addSubObject(guest);
+  bakery().removeAllCharacters();
+  EXPECT_EQ(over().subObjects().size(), pieces);
 }
 
 TEST_F(MapTest, ThePlayerCharacterKeepsItsCellWhileItIsFreeElseTakesTheFirstFreeOne) {

@@ -137,7 +137,8 @@ TEST_F(HandleErrorTaskTest, ADialogsBatchEndsWithThePackageOfferOfItsKind) {
       continue;
     }
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(typeid(*steps[0]), typeid(ShowPopupTask));
+    const AbstractBatchTask& first = *steps[0];
+    EXPECT_EQ(typeid(first), typeid(ShowPopupTask));
     const auto offer = std::dynamic_pointer_cast<PushPackageItemTask>(steps[1]);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->key(), c.packageKey);

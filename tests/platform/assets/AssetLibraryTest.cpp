@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,30 @@ TEST_F(AssetLibraryTest, ALibraryDroppedWhilePicturesAreDecodedAheadLeavesNothin
     library->decodePicturesAhead();
     if (round % 2 == 1) library->unload();
     library.reset();  // the workers still hold the bytes they read
+  }
+}
+
+// The notice comes on the main thread once the workers are through, whether they are still at
+// work when it is asked for, done already, or the library was dropped in between.
+TEST_F(AssetLibraryTest, TheDecodedNoticeComesOnceThePicturesAreReady) {
+  AssetLibraryWriter writer;
+  for (int i = 0; i < 12; ++i) writer.addBitmap("tile" + std::to_string(i) + ".png", velku::test::pngBytes(300, 200));
+  for (int round = 0; round < 60; ++round) {
+    std::string error;
+    auto library = AssetLibrary::fromBytes(writer.bytes(), error);
+    ASSERT_TRUE(library) << error;
+    library->decodePicturesAhead();
+    if (round % 3 == 1) MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10));
+    int notices = 0;
+    library->whenPicturesDecoded([&] { ++notices; });
+    if (round % 3 == 2) library->unload();
+    EXPECT_EQ(notices, 0) << "only from the main-thread queue";
+    ASSERT_TRUE(MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10))) << round;
+    MainThreadQueue::instance().drain();
+    ASSERT_EQ(notices, 1) << round;
+    if (round % 3 != 2) {
+      EXPECT_TRUE(library->makeBitmap("tile11.png"));
+    }
   }
 }
 

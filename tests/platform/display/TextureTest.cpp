@@ -34,6 +34,19 @@ std::vector<std::uint8_t> pictureBytes(int w, int h, Encoding encoding = Encodin
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
+std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t count) {
+  bytes.resize(count);
+  return bytes;
+}
+
+// The colour of pictureBytes() as the renderer reads it, each channel within `tolerance`.
+void expectPictureColour(const SDL_Surface* surface, int tolerance, const char* what) {
+  const Uint32 pixel = *static_cast<const Uint32*>(surface->pixels);
+  const int channels[] = {int(pixel >> 24), int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
+  const int expected[] = {255, 10, 20, 30};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(channels[i], expected[i], tolerance) << what << " channel " << i;
+}
+
 TEST_F(TextureTest, LoadsPngBytesAndConvertsToArgb) {
   auto texture = Texture::fromMemory(pictureBytes(7, 5));
   ASSERT_TRUE(texture->valid());
@@ -51,9 +64,12 @@ TEST_F(TextureTest, DecodesOnlyPngAndJpeg) {
     const char* what;
     std::vector<std::uint8_t> bytes;
     bool accepted;
+    int tolerance = 0;
   } cases[] = {
       {"PNG", pictureBytes(6, 4, Encoding::Png), true},
-      {"JPEG", pictureBytes(6, 4, Encoding::Jpeg), true},
+      {"JPEG", pictureBytes(6, 4, Encoding::Jpeg), true, 3},
+      {"a PNG cut short", firstBytes(pictureBytes(6, 4, Encoding::Png), 40), false},
+      {"a JPEG cut inside its header", firstBytes(pictureBytes(6, 4, Encoding::Jpeg), 30), false},
       {"BMP, which SDL reads but we do not", pictureBytes(6, 4, Encoding::Bmp), false},
       {"SVG", bytesOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="4"><rect width="6" height="4"/></svg>)"), false},
       {"XCF with a huge canvas", xcf, false},
@@ -69,6 +85,7 @@ TEST_F(TextureTest, DecodesOnlyPngAndJpeg) {
     if (bitmap) {
       EXPECT_EQ(bitmap->width(), 6);
       EXPECT_EQ(bitmap->surface()->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888)) << each.what;
+      expectPictureColour(bitmap->surface(), each.tolerance, each.what);
     }
   }
 }

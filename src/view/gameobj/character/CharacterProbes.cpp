@@ -1,0 +1,43 @@
+#include "view/gameobj/character/CharacterProbes.h"
+
+#include <sstream>
+
+#include "platform/app/ScriptProbes.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/Customer.h"
+#include "view/gameobj/layer/Layer.h"
+
+namespace velku {
+
+namespace {
+
+std::string openOffer(const Character& figure) {
+  const auto* customer = dynamic_cast<const Customer*>(&figure);
+  if (customer == nullptr) return "none";
+  if (customer->isThirsty()) return "drink";
+  if (customer->isTakeout()) return "takeout";
+  return "none";
+}
+
+std::string figuresReport() {
+  const GameMap* world = GameMap::existing();
+  if (world == nullptr) return "figures none";
+  std::ostringstream out;
+  int count = 0, hidden = 0;
+  for (const auto& child : world->userMap()->overLayer()->subObjects()) {
+    const auto* figure = dynamic_cast<const Character*>(child.get());
+    if (figure == nullptr) continue;
+    ++count;
+    if (!figure->visible()) ++hidden;
+    out << "\nfigure " << figure->vo()->code() << " " << figure->type() << " " << figure->position().toCoordString() << " "
+        << figure->x() << "," << figure->y() << " " << openOffer(*figure) << (figure->visible() ? "" : " hidden");
+  }
+  return "figures " + std::to_string(count) + " hidden " + std::to_string(hidden) + out.str();
+}
+
+}  // namespace
+
+void CharacterProbes::registerScriptProbes() { platform::ScriptProbes::getInstance().addPrinter("figures", figuresReport); }
+
+}  // namespace velku

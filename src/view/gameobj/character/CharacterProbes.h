@@ -1,0 +1,12 @@
+#pragma once
+
+namespace velku {
+
+// What scripts see of the figures: `print figures`, one line per figure on the player's map
+// (code, type, tile, display position, open offer).
+class CharacterProbes {
+ public:
+  static void registerScriptProbes();
+};
+
+}  // namespace velku

@@ -1,0 +1,236 @@
+#include "view/gameobj/character/Customer.h"
+
+#include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
+#include "data/vo/BreadVO.h"
+#include "platform/core/RandomSource.h"
+#include "util/Logger.h"
+#include "util/SoundPlayer.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/ActionParams.h"
+#include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/furniture/FurnitureKinds.h"
+#include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/Stand.h"
+
+namespace velku {
+
+namespace {
+
+using Action = CharacterActionConstant;
+using Pose = CharacterAnimationConstants;
+
+double draw() { return platform::RandomSource::getInstance().nextReal(); }
+
+template <class T>
+const std::shared_ptr<T>& pick(const std::vector<std::shared_ptr<T>>& from) {
+  return from[static_cast<std::size_t>(draw() * static_cast<double>(from.size()))];
+}
+
+GameActionPtr make(const std::string& name, GameAction::Params params = {}) {
+  return std::make_shared<GameAction>(name, std::move(params));
+}
+
+}  // namespace
+
+Customer::Customer(std::shared_ptr<CharacterVO> vo) : Character(std::move(vo)) {}
+
+GameActionPtr Customer::call(std::function<void()> function) const { return make(Action::CALL_FUNC, {std::move(function)}); }
+
+bool Customer::standFilter(const GameObject& object) {
+  const auto* stand = dynamic_cast<const Stand*>(&object);
+  return stand != nullptr && stand->bread() != nullptr && stand->state() == StandStateConstants::SELLING;
+}
+
+std::vector<std::string> Customer::inShopActions(bool fever, double drinkDraw, double takeoutDraw, double trashDraw) {
+  std::vector<std::string> actions;
+  if (fever) {
+    actions.push_back(Action::TAKEOUT);
+  } else if (drinkDraw < GameConstants::DRINK_PROB) {
+    actions.push_back(Action::REQUEST_DRINK);
+  } else if (takeoutDraw < GameConstants::TAKEOUT_PROB) {
+    actions.push_back(Action::TAKEOUT);
+  }
+  if (trashDraw < GameConstants::TRASH_PROB) actions.push_back(Action::DROP_TRASH);
+  return actions;
+}
+
+void Customer::spawn() {
+  setVisible(true);
+  followedZendro_ = isTakeout_ = isThirsty_ = false;
+  bread_.reset();
+  table_.reset();
+  reserveInShopActions();
+}
+
+IntegerPair Customer::exitCell() const {
+  const auto& cells = usermap()->spawners();
+  return position() == cells[0] ? cells[1] : cells[0];
+}
+
+void Customer::reserveInShopActions() {
+  updatePositionValue();
+  playAnimationForDirection(Pose::STAND, IntegerPair(1, 0));
+  clearQueue();
+  if (usermap() == nullptr) return;
+  pushAction(make(Action::MOVE_TO, {usermap()->entrance()}));
+  pushAction(call([this] { followedZendro_ = true; }));
+  pushAction(make(Action::CHECK_STAND));
+  pushAction(make(Action::MOVE_TO, {exitCell()}));
+  pushAction(make(Action::DISPOSE));
+}
+
+void Customer::goHome() {
+  isTakeout_ = isThirsty_ = false;
+  drawOverheadIcon(nullptr);
+  clearQueue();
+  if (table_) table_->clearTable();
+  leaveTable();
+  if (usermap() == nullptr) return;
+  pushAction(make(Action::MOVE_TO, {exitCell()}));
+  pushAction(make(Action::DISPOSE));
+}
+
+void Customer::handleDefaultCases(const GameAction& action) {
+  const auto& name = action.action();
+  if (name == Action::FOLLOW_CHARACTER) return followCharacter(action);
+  if (name == Action::CHECK_STAND) {
+    checkStand();
+  } else if (name == Action::FIND_SEAT_AND_EAT) {
+    findSeatAndEat();
+  } else if (name == Action::IN_SHOP_ACTION) {
+    inShopAction();
+  } else if (name == Action::TAKEOUT) {
+    openTakeout();
+  } else if (name == Action::REQUEST_DRINK) {
+    requestDrink();
+  }
+  handleNextAction();
+}
+
+void Customer::followCharacter(const GameAction& action) {
+  const auto leader = action_params::object<Character>(action.params()[0]);
+  if (!leader || leader->parentObject() == nullptr) return goHome();
+  updatePositionValue();
+  if (leader->position() == position() || usermap() == nullptr) return handleNextAction();
+  const Route route = PathFinder::astarToPoint(*usermap(), position(), leader->position());
+  if (!route || route->empty()) return handleNextAction();
+  stepForward(route->front());
+}
+
+void Customer::checkStand() {
+  if (usermap() == nullptr) return;
+  std::vector<std::shared_ptr<Stand>> stands;
+  std::vector<std::shared_ptr<Furniture>> cashers;
+  for (const auto& child : usermap()->overLayer()->subObjects()) {
+    if (standFilter(*child)) stands.push_back(std::static_pointer_cast<Stand>(child));
+    if (auto counter = std::dynamic_pointer_cast<Casher>(child)) cashers.push_back(counter);
+  }
+  if (stands.empty() || cashers.empty()) return;
+  const auto& stand = pick(stands);
+  const auto& counter = pick(cashers);
+  bread_ = stand->bread();
+  const ActionQueue plan = {
+      make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
+      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
+      make(Action::MOVE_TO_FURNITURE, {counter}),
+      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
+      make(Action::FIND_SEAT_AND_EAT)};
+  actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+void Customer::findSeatAndEat() {
+  if (usermap() == nullptr) return;
+  std::vector<std::shared_ptr<Table>> free;
+  for (const auto& child : usermap()->overLayer()->subObjects()) {
+    auto table = std::dynamic_pointer_cast<Table>(child);
+    if (table && table->chair() && !table->customer() && !table->emptyPlate()) free.push_back(table);
+  }
+  if (free.empty()) return;
+  table_ = pick(free);
+  table_->setCustomer(std::static_pointer_cast<GameObject>(sharedFromThis()));
+  const std::string channel = vo()->code();
+  const ActionQueue plan = {
+      make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
+      make(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
+      make(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
+      make(Action::PLAY_SOUND, {EATING_SOUND, true, channel}),
+      make(Action::IN_SHOP_ACTION),
+      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS}),
+      call([this] { endTakeoutChance(); }),
+      call([this] { leaveTable(); }),
+      call([table = table_] { table->placeEmptyPlate(); }),
+      make(Action::STOP_SOUND, {channel})};
+  actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+void Customer::inShopAction() {
+  const double drinkDraw = draw(), takeoutDraw = draw(), trashDraw = draw();
+  const auto drawn = inShopActions(GameConstants::IS_FEVER, drinkDraw, takeoutDraw, trashDraw);
+  ActionQueue front;
+  for (const auto& name : drawn) front.push_back(make(name));
+  actionQueue()->insert(actionQueue()->begin(), front.begin(), front.end());
+}
+
+void Customer::openTakeout() {
+  isTakeout_ = true;
+  SoundPlayer::playSound(TAKEOUT_SOUND);
+}
+
+void Customer::requestDrink() {
+  // Only a customer with something to order opens a chance, and only one customer at a time.
+  if (GameConstants::DOES_DRINKING_CUSTOMER_EXIST || vo()->drinks().empty()) return;
+  GameConstants::DOES_DRINKING_CUSTOMER_EXIST = true;
+  holdsDrinkLock_ = true;
+  isThirsty_ = true;
+  const ActionQueue chance = {make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_CHANCE_SECONDS}),
+                              call([this] { endDrinkChance(); })};
+  actionQueue()->insert(actionQueue()->begin(), chance.begin(), chance.end());
+}
+
+void Customer::releaseDrinkLock() {
+  if (!holdsDrinkLock_) return;
+  holdsDrinkLock_ = false;
+  GameConstants::DOES_DRINKING_CUSTOMER_EXIST = false;
+}
+
+void Customer::endDrinkChance() {
+  releaseDrinkLock();
+  isThirsty_ = false;
+  drawOverheadIcon(nullptr);
+  Logger::writeLog(LogTag::SHOP_MANAGEMENT, "Customer[" + vo()->code() + "] : drink chance ended");
+  stopChannel();
+}
+
+void Customer::endTakeoutChance() {
+  isTakeout_ = false;
+  drawOverheadIcon(nullptr);
+  Logger::writeLog(LogTag::SHOP_MANAGEMENT, "Customer[" + vo()->code() + "] : takeout chance ended");
+  stopChannel();
+}
+
+void Customer::leaveTable() {
+  stopChannel();
+  if (!table_) return;
+  table_->setCustomer(nullptr);
+  table_.reset();
+}
+
+void Customer::stopChannel() const { SoundPlayer::stopSound(vo()->code()); }
+
+void Customer::hideCharacter() {
+  // A visitor taken off mid-visit gives back the drink chance and its table.
+  releaseDrinkLock();
+  leaveTable();
+  Character::hideCharacter();
+}
+
+void Customer::dispose() {
+  stopChannel();
+  releaseDrinkLock();
+  leaveTable();
+  Character::dispose();
+}
+
+}  // namespace velku

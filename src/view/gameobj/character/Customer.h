@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "view/gameobj/character/Character.h"
+
+namespace velku {
+
+class BreadVO;
+class Table;
+
+// The shop visitor: walks in to the entrance, looks at a selling stand, pays at a counter, sits at
+// a free table and eats, then walks out to a street cell and hides. While it eats it may ask for
+// a drink (one customer at a time on the whole map) or offer a take-out.
+class Customer : public Character {
+ public:
+  static inline const std::string EATING_SOUND = "effect_sound_30.mp3";
+  static inline const std::string TAKEOUT_SOUND = "effect_sound_4.mp3";
+  static constexpr int LOOK_SECONDS = 3;
+  static constexpr int PAY_SECONDS = 3;
+  static constexpr int EAT_SECONDS = 10;
+  static constexpr int DRINK_CHANCE_SECONDS = 5;
+
+  explicit Customer(std::shared_ptr<CharacterVO> vo);
+
+  virtual void spawn();
+  // Replaces the queue with the visit: entrance, shopping, the exit cell, hiding.
+  void reserveInShopActions();
+  void goHome();
+  void hideCharacter() override;
+  void dispose() override;
+
+  bool followedZendro() const { return followedZendro_; }
+  void setFollowedZendro(bool followed) { followedZendro_ = followed; }
+  bool isThirsty() const { return isThirsty_; }
+  bool isTakeout() const { return isTakeout_; }
+  const std::shared_ptr<BreadVO>& bread() const { return bread_; }
+
+  // A stand with bread that is selling.
+  static bool standFilter(const GameObject& object);
+  // The in-shop chances from three draws in [0, 1): in fever always a take-out; else a drink below
+  // the drink chance, else a take-out below its chance; then trash below the trash chance.
+  static std::vector<std::string> inShopActions(bool fever, double drinkDraw, double takeoutDraw, double trashDraw);
+
+ protected:
+  void handleDefaultCases(const GameAction& action) override;
+  const std::shared_ptr<Table>& table() const { return table_; }
+
+ private:
+  void checkStand();
+  void findSeatAndEat();
+  void inShopAction();
+  void openTakeout();
+  void requestDrink();
+  void followCharacter(const GameAction& action);
+  void endDrinkChance();
+  void endTakeoutChance();
+  void leaveTable();
+  void releaseDrinkLock();
+  void stopChannel() const;
+  // The street cell opposite the one it stands on; (0, 16) from anywhere else.
+  IntegerPair exitCell() const;
+  GameActionPtr call(std::function<void()> function) const;
+
+  bool followedZendro_ = false;
+  bool isThirsty_ = false;
+  bool isTakeout_ = false;
+  bool holdsDrinkLock_ = false;
+  std::shared_ptr<BreadVO> bread_;
+  std::shared_ptr<Table> table_;
+};
+
+}  // namespace velku
