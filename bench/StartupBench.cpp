@@ -63,8 +63,14 @@ const char* const kJsonFiles[] = {
     "assets/KO/json/TextData.json",              "assets/KO/json/TipData.json",
     "assets/KO/json/TitleData.json",             "assets/KO/ui/1280x720/loading_splash_config.json",
     "assets/KO/ui/1280x720/main_right_config.json", "assets/KO/ui/1280x720/main_righttop_config.json",
-    "assets/KO/ui/1280x720/pemvix_splash_config.json", "assets/KO/ui/1280x720/title_config.json"};
-const char* const kXmlFiles[] = {"assets/KO/xml/1280x720/loadingCharacter.xml", "assets/KO/xml/1280x720/main_ui_sheet.xml"};
+    "assets/KO/ui/1280x720/pemvix_splash_config.json", "assets/KO/ui/1280x720/title_config.json",
+    "assets/KO/json/questCond.json"};
+const char* const kXmlFiles[] = {"assets/KO/xml/1280x720/loadingCharacter.xml", "assets/KO/xml/1280x720/main_ui_sheet.xml",
+                                 "assets/KO/xml/1280x720/dough_ready_ani.xml"};
+// The libraries of the resource package that a fresh start loads.
+const char* const kPackageLibraries[] = {"swf/Background.vlib", "swf/BreadTable.vlib",      "swf/Effects.vlib",
+                                         "swf/GameObj.vlib",    "swf/HowToImage.vlib",      "swf/NovelCharacter.vlib",
+                                         "swf/QuestIcons.vlib"};
 
 std::string readBare(const std::string& relative) {
   std::ifstream in(std::filesystem::path(VELKU_APP_DIR) / relative, std::ios::binary);
@@ -119,17 +125,9 @@ bool bareStartWork(Pictures& decoded) {
   bool ok = true;
   for (const char* file : kJsonFiles) ok = parsed(file, readBare(file)) && ok;
   for (const char* file : kXmlFiles) ok = parsed(file, readBare(file)) && ok;
-  const velku::ZipContents outer = velku::ZipArchive::read(readBare(kPackage));
-  ok = ok && outer.ok;
-  for (const auto& entry : outer.entries) {
-    const velku::ZipContents inner = velku::ZipArchive::read(entry.data);
-    ok = ok && inner.ok;
-    for (const auto& file : inner.entries) ok = parsed(file.name, file.data) && ok;
-  }
   std::vector<std::shared_ptr<platform::AssetLibrary>> libraries;
   std::vector<std::span<const std::uint8_t>> pictures;
-  for (const char* file : kLibraries) {
-    const std::string bytes = readBare(file);
+  const auto addLibrary = [&](const std::string& bytes) {
     std::string error;
     auto library = platform::AssetLibrary::fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
     if (!library) return false;
@@ -137,7 +135,24 @@ bool bareStartWork(Pictures& decoded) {
       if (const auto* entry = library->findClass(name); entry->kind != platform::AssetKind::Sound)
         pictures.push_back(library->dataOf(*entry));
     libraries.push_back(std::move(library));
+    return true;
+  };
+  const velku::ZipContents outer = velku::ZipArchive::read(readBare(kPackage));
+  ok = ok && outer.ok;
+  int packageLibraries = 0;
+  for (const auto& entry : outer.entries) {
+    const velku::ZipContents inner = velku::ZipArchive::read(entry.data);
+    ok = ok && inner.ok;
+    for (const auto& file : inner.entries) {
+      ok = parsed(file.name, file.data) && ok;
+      if (std::ranges::find(kPackageLibraries, file.name) != std::end(kPackageLibraries)) {
+        ok = addLibrary(file.data) && ok;
+        ++packageLibraries;
+      }
+    }
   }
+  ok = ok && packageLibraries == static_cast<int>(std::size(kPackageLibraries));
+  for (const char* file : kLibraries) ok = addLibrary(readBare(file)) && ok;
   return decoded.decodeAll(pictures) && ok;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/app/Script.h"
 #include "platform/display/Image.h"
 #include "view/RootStageView.h"
+#include "view/ui/ScreenRegistry.h"
 
 namespace velku {
 namespace {
@@ -100,6 +101,16 @@ ScriptStep debugQuad(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// Opens the screen registered under NAME, with its optional word.
+ScriptStep debugOpen(const ScriptLine& line, ScriptHost&) {
+  const std::string name = line.arguments.at(0);
+  const std::string argument = line.arguments.size() > 1 ? line.arguments[1] : "";
+  return [name, argument](double) {
+    if (!ScreenRegistry::getInstance().open(name, argument)) return StepOutcome::failed("no screen \"" + name + "\"");
+    return StepOutcome::done();
+  };
+}
+
 }  // namespace
 
 void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
@@ -112,6 +123,7 @@ void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
                {ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number, ScriptArgument::Number,
                 ScriptArgument::Color},
                debugQuad);
+  commands.add("debug open", {ScriptArgument::Word, ScriptArgument::Word}, debugOpen, 1);
 }
 
 }  // namespace velku

@@ -1,5 +1,8 @@
 #include "ad/ADMobManager.h"
 
+#include "data/MilestoneConst.h"
+#include "data/TimeManager.h"
+
 #include "ad/AdmobContext.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
@@ -37,8 +40,10 @@ void ADMobManager::startApplication() {
   banner().initialize(applicationId);
 }
 
+bool ADMobManager::isAdFree() { return TimeManager::getInstance().getMilestone(MilestoneConst::AD_FREE_TIME) > 0; }
+
 void ADMobManager::showAdBottomCenter() {
-  if (hasBanner_ || !banner().isSupported()) return;
+  if (hasBanner_ || !banner().isSupported() || isAdFree()) return;
   const std::string unit = AdmobContext::AD_BOTTOM_BANNER_UNIT();
   if (unit.empty()) {
     platform::logInfo(TAG, "no banner: its ad unit is not set");
@@ -59,7 +64,7 @@ void ADMobManager::showAdBottomCenter() {
 }
 
 void ADMobManager::showAdBanner() {
-  if (AdmobContext::isAd && hasBanner_) banner().show();
+  if (AdmobContext::isAd && hasBanner_ && !isAdFree()) banner().show();
 }
 
 void ADMobManager::hideAdBanner() {

@@ -38,6 +38,8 @@ class ADMobManager : public platform::Singleton<ADMobManager>, public IBanner {
   friend class platform::Singleton<ADMobManager>;
   ADMobManager() = default;
   void releasePlaceholder();
+  // A bought booster card took the banner away for good.
+  static bool isAdFree();
 
   bool hasBanner_ = false;
   std::shared_ptr<TextureValueObject> placeholder_;

@@ -12,6 +12,7 @@
 #include "platform/native/Permissions.h"
 #include "platform/native/RecordingGameServices.h"
 #include "platform/native/RewardedVideoClient.h"
+#include "platform/native/StoreBilling.h"
 #include "platform/native/SystemBrowser.h"
 #include "tnk/TNK.h"
 
@@ -72,6 +73,16 @@ ScriptStep answerPermission(const ScriptLine& line, ScriptHost&) {
   });
 }
 
+ScriptStep answerPurchase(const ScriptLine& line, ScriptHost&) {
+  const std::string word = line.arguments.at(0);
+  return once([word] {
+    if (word != "ok" && word != "fail") return StepOutcome::failed("\"" + word + "\" is not ok or fail");
+    auto* store = platform::StoreBilling::getInstance().recorder();
+    if (!store || !store->answerPurchase(word == "ok")) return StepOutcome::failed("no purchase is under way");
+    return StepOutcome::done();
+  });
+}
+
 std::string bannerLine() {
   const auto* banner = platform::AdBannerService::getInstance().recorder();
   if (!banner || !banner->exists()) return "banner none";
@@ -112,6 +123,7 @@ void addServiceScriptCommands(platform::ScriptCommands& commands) {
   commands.add("native video", {ScriptArgument::Word}, answerVideo);
   commands.add("native coins", {ScriptArgument::Number}, answerCoins);
   commands.add("native permission", {ScriptArgument::Word}, answerPermission);
+  commands.add("native purchase", {ScriptArgument::Word}, answerPurchase);
   platform::ScriptProbes::getInstance().addPrinter(PRINTER, describeServices);
 }
 

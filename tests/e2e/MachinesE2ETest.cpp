@@ -199,3 +199,18 @@ TEST(Machines, UnusableSlotsLeaveTheMachinesIdle) {
 }
 
 }  // namespace
+
+TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
+  GameRunner game;
+  prepare(game, fixture("delivering_freezer"));
+  const std::string shot = (game.file("storage") / "freezer_popup.png").string();
+  const auto run = game.run(std::string(TO_PLAY) + "give MN00002 10\ntap object freezer\nwait 1\nshot " + shot +
+                                "\ntap name cashBtn\nwait 3\nprint machines\nprint slot freezer\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const auto lines = machineLines(run.out, "freezer", 1);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].first, "delivered");
+  EXPECT_EQ(record(printedSlot(run.out, "freezer"), "1")["state"], "delivered");
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}

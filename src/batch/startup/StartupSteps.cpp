@@ -27,6 +27,7 @@
 #include "view/RootStageView.h"
 #include "view/splash/SplashLayers.h"
 #include "view/ui/RootUI.h"
+#include "view/ui/freecharge/RewardScreens.h"
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
@@ -59,6 +60,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  RewardScreens::install();
   QuestScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };

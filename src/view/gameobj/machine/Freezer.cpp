@@ -5,6 +5,7 @@
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/production/MaterialBatches.h"
 #include "batch/ui/ShowPopupTask.h"
+#include "view/ui/production/MachinePopups.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
@@ -70,11 +71,17 @@ void Freezer::onTap() {
   if (state() == FreezerStateConstants::STAND_BY)
     showMaterialOrderPopup();
   else if (state() == FreezerStateConstants::DELIVERING)
-    Logger::writeLog(LogTag::FREEZER_STATE, "the delivery progress popup is not built yet");
+    openProgressPopup();
   else if (state() == FreezerStateConstants::DELIVERED)
     harvest();
   else if (state() == FreezerStateConstants::GONE_SICK)
-    Logger::writeLog(LogTag::FREEZER_STATE, "the spoiled material popup is not built yet");
+    openMachinePopup(MaterialTimeOverPopup::LAYOUT, [this] { return std::make_shared<MaterialTimeOverPopup>(self()); });
+}
+
+void Freezer::openProgressPopup() {
+  if (!progressPopup_.expired() || MaterialOrderProcessPopup::instance() != nullptr) return;
+  openMachinePopup(MaterialOrderProcessPopup::LAYOUT, [this] { return std::make_shared<MaterialOrderProcessPopup>(self()); },
+                   &progressPopup_);
 }
 
 void Freezer::showMaterialOrderPopup() { Logger::writeLog(LogTag::FREEZER_STATE, "the material order screen is not built yet"); }

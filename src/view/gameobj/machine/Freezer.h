@@ -9,6 +9,8 @@
 
 namespace velku {
 
+class AbstractPopup;
+
 struct FreezerStateConstants {
   static inline const std::string STAND_BY = "stand_by";
   static inline const std::string DELIVERING = "delivering";
@@ -60,9 +62,11 @@ class Freezer : public Machine, public MaterialOrderHolder {
   void afterComplete();
   void harvest();
   void askToClear();
+  void openProgressPopup();
   std::shared_ptr<Freezer> self();
 
   MaterialOrderPtr material_;
+  std::weak_ptr<AbstractPopup> progressPopup_;
 };
 
 using FreezerPtr = std::shared_ptr<Freezer>;

@@ -25,6 +25,7 @@
 #include "view/gameobj/machine/Stand.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
+#include "view/ui/production/MachinePopups.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -71,11 +72,13 @@ void Oven::onTap() {
   if (state() == OvenStateConstants::STAND_BY) {
     showBreadSelectPopup();
   } else if (state() == OvenStateConstants::BAKING) {
-    Logger::writeLog(LogTag::OVEN_STATE, "the bake progress popup is not built yet");
+    if (progressPopup_.expired() && BreadBakeProcessPopup::instance() == nullptr)
+      openMachinePopup(BreadBakeProcessPopup::LAYOUT, [this] { return std::make_shared<BreadBakeProcessPopup>(self()); },
+                       &progressPopup_);
   } else if (state() == OvenStateConstants::BAKE_DONE) {
     harvestToFreeStand();
   } else if (state() == OvenStateConstants::OVER_BAKE) {
-    Logger::writeLog(LogTag::OVEN_STATE, "the burnt bread popup is not built yet");
+    openMachinePopup(BreadBurnoutPopup::LAYOUT, [this] { return std::make_shared<BreadBurnoutPopup>(self()); });
   }
 }
 
@@ -119,14 +122,7 @@ void Oven::requestBreadBaking(const BreadPtr& row) {
   param->set(BatchParameterType::GAUGE_TEXT, text(BAKE_CAPTION));
   ItemDataManager& items = ItemDataManager::getInstance();
   if (bread->type() == PREMIUM) {
-    if (items.cashCnt() < PREMIUM_CASH) {
-      auto report = std::make_shared<BatchParam>();
-      report->set(BatchParameterType::RESULT, false);
-      report->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::NOT_ENOUGH_ITEM, CASH));
-      auto batch = std::make_shared<BatchProcessManager>();
-      batch->addBatchProcess(std::make_shared<HandleErrorTask>());
-      return batch->startBatch(report);
-    }
+    if (!HurryPrice::affordable(PREMIUM_CASH)) return HurryPrice::reportNotEnoughCash();
     param->set(BatchParameterType::COST, ItemVO::makeAmount(CASH, PREMIUM_CASH));
     return std::make_shared<PremiumBreadBakeBatch>(self())->startBatch(param);
   }

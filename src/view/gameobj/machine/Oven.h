@@ -8,6 +8,7 @@
 
 namespace velku {
 
+class AbstractPopup;
 class BatchProcessManager;
 
 struct OvenStateConstants {
@@ -64,6 +65,7 @@ class Oven : public Machine {
 
   BreadPtr bread_;
   std::shared_ptr<BatchProcessManager> batch_;
+  std::weak_ptr<AbstractPopup> progressPopup_;
 };
 
 using OvenPtr = std::shared_ptr<Oven>;

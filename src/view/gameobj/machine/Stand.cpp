@@ -21,6 +21,8 @@
 #include "view/gameobj/machine/MachineRecords.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
+#include "view/ui/production/MachinePopups.h"
+
 namespace velku {
 
 namespace {
@@ -50,8 +52,11 @@ void Stand::updateTouchableState() {
 }
 
 void Stand::onTap() {
-  if (state() == StandStateConstants::SELLING)
-    Logger::writeLog(LogTag::STAND_STATE, "the time-left popup is not built yet");
+  if (state() == StandStateConstants::SELLING) {
+    if (progressPopup_.expired() && StandLeftTimePopup::instance() == nullptr)
+      openMachinePopup(StandLeftTimePopup::LAYOUT, [this] { return std::make_shared<StandLeftTimePopup>(self()); },
+                       &progressPopup_);
+  }
   else if (state() == StandStateConstants::SOLD_OUT)
     collectTakings();
 }

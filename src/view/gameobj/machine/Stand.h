@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/vo/BreadVO.h"
 #include "view/gameobj/machine/Machine.h"
 
 namespace velku {
+
+class AbstractPopup;
 
 struct StandStateConstants {
   static inline const std::string STAND_BY = "stand_by";
@@ -49,6 +52,7 @@ class Stand : public Machine {
   std::shared_ptr<Stand> self();
 
   BreadPtr bread_;
+  std::weak_ptr<AbstractPopup> progressPopup_;
 };
 
 using StandPtr = std::shared_ptr<Stand>;
