@@ -1,9 +1,12 @@
 // A frame of a full 14 x 14 bakery against a bare SDL_RenderCopy loop over the same pictures at the
-// same places, and the map save's write and rebuild against raw zlib of the same text.
+// same places, the map save's write and rebuild against raw zlib of the same text, and the
+// placement check of a held piece against one walk across the bakery.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +18,7 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/vo/GameObjectVO.h"
 #include "data/vo/UserVO.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Image.h"
@@ -25,6 +29,10 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapText.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/deco/FurniturePlaceCheck.h"
+#include "view/gameobj/furniture/FurnitureKinds.h"
+#include "view/gameobj/layer/Layer.h"
 
 namespace {
 
@@ -55,8 +63,26 @@ std::string fullBakeryText() {
   return text;
 }
 
+// The side-14 bakery of a busy shop: a column of ten stands, a column of ten chairs and the counter,
+// every one of them reachable from the entrance.
+std::string servingBakeryText() {
+  std::string text;
+  for (int x = 0; x < 14; ++x) {
+    for (int y = 0; y < 14; ++y) {
+      std::string cell = x == 0 && y == 0 ? "0_0" : x == 0 ? "2_1" : y == 0 ? "2_0" : "1_0";
+      std::string over = "0_0";
+      if (x == 3 && y >= 1 && y <= 10) over = "6_0";
+      else if (x == 7 && y >= 1 && y <= 10) over = "12_0";
+      else if (x == 10 && y == 5) over = "4_0";
+      text += cell + "|" + over + ",";
+    }
+  }
+  text.pop_back();
+  return text;
+}
+
 struct Bakery {
-  Bakery() {
+  explicit Bakery(std::string mapText = fullBakeryText()) {
     platform::StorageRoots::configure(VELKU_APP_DIR, std::filesystem::temp_directory_path() / "velku_map_bench");
     velku::GameConstants::SCREEN_WIDTH = 1280;
     velku::GameConstants::SCREEN_HEIGHT = 720;
@@ -74,7 +100,7 @@ struct Bakery {
     neighbour.setUid("bench_neighbour");
     auto& map = *velku::GameMap::getInstance();
     map.userMap()->setOwner(&neighbour);
-    text = fullBakeryText();
+    text = std::move(mapText);
     map.userMap()->setSaveData({{"mapData", velku::MapText::encode(text)}});
     stage->addChild(velku::GameMap::getInstance());
     map.placeTileOnCenterInScreen(velku::IntegerPair(15 + 7, 16 + 7));
@@ -181,5 +207,34 @@ void BM_MapSaveAndRebuildOverZlib(benchmark::State& state) {
   state.counters["rebuild_over_zlib"] = msPerIteration(rebuild, state) / msPerIteration(inflate, state);
 }
 BENCHMARK(BM_MapSaveAndRebuildOverZlib)->Unit(benchmark::kMillisecond);
+
+// The whole placement check of a pot held in a corner, walking to every counter, chair and stand,
+// against one fresh walk from the entrance to the farthest free cell.
+void BM_PlaceCheckOverOneWalk(benchmark::State& state) {
+  Bakery bakery(servingBakeryText());
+  auto& map = *velku::GameMap::getInstance()->userMap();
+  auto held = velku::FurnitureFactory::makeFurniture(std::dynamic_pointer_cast<velku::GameObjectVO>(
+      velku::ItemDataManager::getInstance().findItemByCode("QXDECO0251")));
+  held->setPosition(velku::IntegerPair(map.startPoint().x + 12, map.startPoint().y + 1));
+  map.pickUp(held);
+  const velku::IntegerPair farthest(map.startPoint().x + 1, map.startPoint().y + 1);
+  Clock::duration check{}, walk{};
+  std::string result;
+  for (auto _ : state) {
+    auto t = Clock::now();
+    result = velku::FurniturePlaceCheck::checkPlaceCond(map, held).code();
+    check += Clock::now() - t;
+    t = Clock::now();
+    benchmark::DoNotOptimize(velku::PathFinder::astarToPoint(map, map.entrance(), farthest, {.noCache = true}));
+    walk += Clock::now() - t;
+  }
+  if (result != "no_error") state.SkipWithError(("the check answered " + result).c_str());
+  map.decoLayer()->removeSubObject(held);
+  map.letGo();
+  state.counters["check_ms"] = msPerIteration(check, state);
+  state.counters["walk_ms"] = msPerIteration(walk, state);
+  state.counters["check_over_walk"] = msPerIteration(check, state) / msPerIteration(walk, state);
+}
+BENCHMARK(BM_PlaceCheckOverOneWalk)->Unit(benchmark::kMillisecond);
 
 }  // namespace
