@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "batch/ItemLists.h"
@@ -203,6 +205,39 @@ TEST_F(MachineBatchesTest, AFailedHurryIsRolledBackAndNotSaved) {
   EXPECT_EQ(stand()->state(), "selling");
   EXPECT_NEAR(stand()->totalTime() - stand()->currentTime(), 20, 1e-6) << "measured from the stored start";
   EXPECT_TRUE(slot("stand").is_null());
+}
+
+TEST_F(MachineBatchesTest, AFailedFreezerHurryReturnsToItsDeliveryUnsaved) {
+  freezer()->setSaveData(record("delivering", 10, {{"material", "QXMETL0001"}}));
+  const double started = freezer()->startTime();
+  clearSlots();
+  auto param = std::make_shared<BatchParam>();
+  param->set(P::COST, ItemVO::makeAmount("MN00002", 1));
+  param->set(P::TARGET, std::shared_ptr<GameObject>(freezer()));
+  std::make_shared<MaterialCompleteImmediatelyBatch>(freezer())->startBatch(param);
+  EXPECT_EQ(freezer()->state(), "delivering");
+  EXPECT_EQ(freezer()->startTime(), started);
+  EXPECT_NEAR(freezer()->totalTime() - freezer()->currentTime(), 50, 1e-6);
+  EXPECT_TRUE(slot("freezer").is_null());
+}
+
+TEST_F(MachineBatchesTest, AShortStockStartsNoWorkAndTellsThePlayer) {
+  struct Case {
+    const char* what;
+    std::function<void()> request;
+    std::function<std::string()> state;
+  };
+  const std::vector<Case> cases{
+      {"material for a bake", [] { oven()->requestBreadBaking(butterBread()->currentBread()); }, [] { return oven()->state(); }},
+      {"cash for a premium bake", [] { oven()->requestBreadBaking(butterBread()->premiumBread()); }, [] { return oven()->state(); }},
+      {"gold for an order", [] { freezer()->requestMaterialOrder(order("QXMETL0002")); }, [] { return freezer()->state(); }},
+  };
+  for (const auto& c : cases) {
+    RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+    c.request();
+    EXPECT_EQ(c.state(), "stand_by") << c.what;
+    EXPECT_GT(RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER)->numChildren(), 0) << c.what << ": a message";
+  }
 }
 
 TEST_F(MachineBatchesTest, ARollbackUsesOnlyABackupOfItsOwnBatch) {
