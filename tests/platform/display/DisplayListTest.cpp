@@ -153,7 +153,7 @@ TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
   // The quickest of a few tries, so that a busy machine does not decide.
   const auto quickestRemoval = [&](int count) {
     auto best = std::chrono::steady_clock::duration::max();
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
       auto box = stage->addChild(named("box"));
       for (int i = 0; i < count; ++i) box->addChild(std::make_shared<Sprite>());
       const auto started = std::chrono::steady_clock::now();
@@ -164,9 +164,9 @@ TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
     }
     return std::chrono::duration<double>(best).count();
   };
-  const double some = quickestRemoval(10'000), twice = quickestRemoval(20'000);
-  // Twice the children take about twice the time; one by one from the front it was four times.
-  EXPECT_LT(twice, 3 * some) << some << " s, then " << twice << " s";
+  const double some = quickestRemoval(5'000), eightTimes = quickestRemoval(40'000);
+  // Eight times the children take about eight times as long; one by one from the front it was 64 times.
+  EXPECT_LT(eightTimes, 24 * some) << some << " s, then " << eightTimes << " s";
 }
 
 TEST_F(DisplayListTest, TransformsBoundsAndCoordinates) {

@@ -30,8 +30,9 @@ class Table : public Furniture {
   using Furniture::Furniture;
   const std::shared_ptr<Chair>& chair() const { return chair_; }
   void setChair(std::shared_ptr<Chair> chair) { chair_ = std::move(chair); }
-  const std::shared_ptr<GameObject>& customer() const { return customer_; }
-  void setCustomer(std::shared_ptr<GameObject> customer) { customer_ = std::move(customer); }
+  // The seated customer; the table does not keep a customer who has gone.
+  std::shared_ptr<GameObject> customer() const { return customer_.lock(); }
+  void setCustomer(const std::shared_ptr<GameObject>& customer) { customer_ = customer; }
   bool emptyPlate() const { return emptyPlate_; }
   void placeEmptyPlate();
   void clearTable();
@@ -47,7 +48,7 @@ class Table : public Furniture {
   void startClear();
   void afterClear();
 
-  std::shared_ptr<GameObject> customer_;
+  std::weak_ptr<GameObject> customer_;
   bool emptyPlate_ = false;
 };
 
