@@ -23,8 +23,15 @@ bool isJpeg(std::span<const std::uint8_t> bytes) {
   return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-// Both readers keep sides far below INT_MAX (libpng a million pixels, libjpeg 65,500).
+// Far above any picture of the game, far below what a forged header asks for: a few bytes of a
+// header must not make us allocate gigabytes before the pixels turn out to be missing.
+constexpr unsigned kMaxSide = 8192;
+
 SDL_Surface* newPicture(unsigned width, unsigned height) {
+  if (width > kMaxSide || height > kMaxSide) {
+    SDL_SetError("%u x %u pixels, more than %u on a side", width, height, kMaxSide);
+    return nullptr;
+  }
   return SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(width), static_cast<int>(height), 32, kRendererFormat);
 }
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "platform/assets/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
@@ -33,6 +34,17 @@ std::vector<std::uint8_t> pictureBytes(int w, int h, Encoding encoding = Encodin
 }
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+// A PNG whose header claims other sides than its pixels have, with the header's CRC made good.
+std::vector<std::uint8_t> withPngSides(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  const uLong crc = crc32(0, png.data() + 12, 17);  // the chunk type and its 13 bytes
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
 
 std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_t count) {
   bytes.resize(count);
@@ -88,6 +100,13 @@ TEST_F(TextureTest, DecodesOnlyPngAndJpeg) {
       expectPictureColour(bitmap->surface(), each.tolerance, each.what);
     }
   }
+}
+
+TEST_F(TextureTest, APictureLargerThanAnyOfTheGameIsRefusedBeforeItsPixelsAreMade) {
+  std::string error;
+  EXPECT_EQ(Bitmap::decode(withPngSides(pictureBytes(6, 4), 30'000, 30'000), error), nullptr);
+  EXPECT_NE(error.find("30000 x 30000 pixels"), std::string::npos) << error;
+  EXPECT_NE(Bitmap::decode(withPngSides(pictureBytes(6, 4), 6, 4), error), nullptr) << "the CRC is made good";
 }
 
 TEST_F(TextureTest, BadInputGivesAnEmptyTexture) {
