@@ -10,6 +10,7 @@
 #include "data/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/DebugFlags.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
@@ -19,8 +20,6 @@
 namespace velku {
 namespace {
 
-constexpr const char* kCash = "MN00002";
-constexpr const char* kEventCash = "MN00005";
 constexpr const char* kPlayerCharacterPrefix = "QXCHAR0001_";
 
 // The rows of a table section; an absent section is empty, a section of another shape is
@@ -287,18 +286,18 @@ bool ItemDataManager::loseCash(int amount, bool cashOnly) {
     ItemPtr item = findItemByCode(code);
     return item ? item->cnt() : 0;
   };
-  int cash = countOf(kCash);
-  int eventCash = countOf(kEventCash);
-  if (cashOnly) return amount <= cash && loseItem(kCash, amount);
-  if (amount <= eventCash) return loseItem(kEventCash, amount);
+  int cash = countOf(ItemCode::CASH);
+  int eventCash = countOf(ItemCode::EVENT_CASH);
+  if (cashOnly) return amount <= cash && loseItem(ItemCode::CASH, amount);
+  if (amount <= eventCash) return loseItem(ItemCode::EVENT_CASH, amount);
   if (amount > eventCash + cash) return false;
-  loseItem(kEventCash, eventCash);
-  return loseItem(kCash, amount - eventCash);
+  loseItem(ItemCode::EVENT_CASH, eventCash);
+  return loseItem(ItemCode::CASH, amount - eventCash);
 }
 
 int ItemDataManager::cashCnt() const {
   int total = 0;
-  for (const char* code : {kCash, kEventCash}) {
+  for (const char* code : {ItemCode::CASH, ItemCode::EVENT_CASH}) {
     if (ItemPtr item = findItemByCode(code)) total += item->cnt();
   }
   return total;

@@ -15,6 +15,7 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/event/PopupEvent.h"
 #include "data/vo/ItemVO.h"
@@ -80,11 +81,6 @@ const std::map<std::string, Rule>& rules() {
   };
   return table;
 }
-
-constexpr const char* GOLD = "MN00001";
-constexpr const char* CASH = "MN00002";
-constexpr const char* HEARTS = "MN00003";
-constexpr const char* EVENT_CASH = "MN00005";
 
 // Texts of the not-enough cases that are toasts.
 const std::string GOLD_SHORT = "#UI_TEXT_000134";
@@ -166,7 +162,7 @@ void HandleErrorTask::reportNotEnough(const std::string& itemCode) {
     return showToast(text(ITEM_SHORT, {{"{1}", itemCode}}));
   }
   const std::string code = item->code();
-  if (code == GOLD) return showToast(text(GOLD_SHORT));
+  if (code == ItemCode::GOLD) return showToast(text(GOLD_SHORT));
   if (const auto steps = dialogStepsFor(code); !steps.empty()) return runDialog(steps);
   showToast(text(ITEM_SHORT, {{"{1}", item->name()}}));
 }
@@ -174,10 +170,10 @@ void HandleErrorTask::reportNotEnough(const std::string& itemCode) {
 std::vector<BatchTaskPtr> HandleErrorTask::dialogStepsFor(const std::string& itemCode) {
   std::shared_ptr<AbstractPopup> dialog;
   std::string packageKey;
-  if (itemCode == HEARTS) {
+  if (itemCode == ItemCode::HEART) {
     dialog = std::make_shared<NotEnoughHeartPopup>();
     packageKey = PackageRecommendKeyConst::HEART_NOT_ENOUGH;
-  } else if (itemCode == CASH || itemCode == EVENT_CASH) {
+  } else if (itemCode == ItemCode::CASH || itemCode == ItemCode::EVENT_CASH) {
     dialog = cashDialog();
     packageKey = PackageRecommendKeyConst::CASH_NOT_ENOUGH;
   } else {

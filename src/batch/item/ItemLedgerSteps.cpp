@@ -18,6 +18,7 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
+#include "data/constants/ItemCode.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/UserVO.h"
 #include "util/Log.h"
@@ -25,11 +26,6 @@
 namespace velku {
 
 namespace {
-
-constexpr const char* EXP = "IT00002";
-constexpr const char* TICKET = "IT00007";
-constexpr const char* CASH = "MN00002";
-constexpr const char* EVENT_CASH = "MN00005";
 
 bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParameterType::RESULT) == false; }
 
@@ -94,10 +90,10 @@ void GetItemTask::execute() {
 
 void GetItemTask::applyGain(const std::string& code, int count, bool& gainedExp) {
   ItemDataManager& items = ItemDataManager::getInstance();
-  if (code == EXP) {
+  if (code == ItemCode::EXPERIENCE) {
     gainedExp = true;
     items.getItem(code, TimeManager::getInstance().checkBoostActive() ? doubled(count) : count);
-  } else if (code == TICKET) {
+  } else if (code == ItemCode::TICKET) {
     const ExtensionPtr extension = extensionForMapWidth();
     if (!extension) {
       Log::error("an extension ticket found no extension for the map's width");
@@ -134,7 +130,7 @@ void LoseItemTask::execute() {
 
 bool LoseItemTask::take(const std::string& code, int count) const {
   ItemDataManager& items = ItemDataManager::getInstance();
-  if (code == CASH || code == EVENT_CASH) return items.loseCash(count, useRealCash_);
+  if (code == ItemCode::CASH || code == ItemCode::EVENT_CASH) return items.loseCash(count, useRealCash_);
   return items.loseItem(code, count);
 }
 

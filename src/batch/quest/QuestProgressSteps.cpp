@@ -6,6 +6,7 @@
 #include "batch/item/ItemLedgerSteps.h"
 #include "data/QuestDataManager.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/QuestTargetKey.h"
 #include "view/gameobj/GameObject.h"
 
@@ -14,9 +15,6 @@ namespace velku {
 namespace {
 
 using K = QuestTargetKey;
-
-constexpr const char* STICKER = "IT00003";
-constexpr const char* GOLD = "MN00001";
 
 // The type of a kind's level conditions ("bread", "cookie", "cake", "pie"); "" for other kinds.
 std::string levelTypeOf(const std::map<std::string, std::string>& byKind, const BreadPtr& bread) {
@@ -78,7 +76,7 @@ void UpdateStickerrQuestStatusTask::registerUpdaters(const BatchParam& param) {
   if (selector() == K::STICKER_HARVEST) {
     const auto* gains = ItemGains::of(param);
     const bool sticker = gains && std::any_of(gains->begin(), gains->end(),
-                                              [](const ItemPtr& gain) { return gain && gain->code() == STICKER; });
+                                              [](const ItemPtr& gain) { return gain && gain->code() == ItemCode::STICKER; });
     if (sticker) add(updater, {K::STICKER_HARVEST});
   } else if (selector() == K::FRVER_INVOKE) {
     add(updater, {K::FRVER_INVOKE});
@@ -135,7 +133,7 @@ void UpdateRecipeResearchStatusTask::registerUpdaters(const BatchParam& param) {
   if (selector() != K::RECIPE_RESEARCH) return;
   add(updater, {K::RECIPE_RESEARCH});
   const ItemPtr cost = param.get<ItemVO>(BatchParameterType::COST);
-  if (cost && cost->code() == GOLD) add(updater, {K::BAKERY_UPGRADE_GOLD});
+  if (cost && cost->code() == ItemCode::GOLD) add(updater, {K::BAKERY_UPGRADE_GOLD});
   if (param.get<bool>(BatchParameterType::UPGRADE_RESULT) == true) add(updater, {K::RECIPE_LEVEL_UP});
 }
 

@@ -8,6 +8,7 @@
 #include "data/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/ItemCode.h"
 #include "data/event/PopupEvent.h"
 #include "data/vo/UserVO.h"
 #include "tnk/TnkADManager.h"
@@ -17,8 +18,6 @@
 namespace velku {
 
 namespace {
-
-constexpr const char* EXP_ITEM = "IT00002";
 
 int playerLevel() { return UserDataManager::getInstance().user()->level(); }
 
@@ -59,7 +58,7 @@ void ExpNoticeTask::execute() {
   const int total = (gain.exp + gain.bonus) * (boosted ? 2 : 1);
   const int previousLevel = playerLevel();
   ItemDataManager& items = ItemDataManager::getInstance();
-  items.getItem(EXP_ITEM, total);
+  items.getItem(ItemCode::EXPERIENCE, total);
   // Saved now, so that points spent at the wall are not lost if the game ends before the tap.
   items.saveItemData();
 

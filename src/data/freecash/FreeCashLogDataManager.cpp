@@ -3,6 +3,7 @@
 #include "batch/BatchProcessManager.h"
 #include "data/ItemDataManager.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/ItemCode.h"
 #include "data/storage/DataLoader.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Settings.h"
@@ -13,8 +14,6 @@
 namespace velku {
 
 namespace {
-
-constexpr const char* CASH = "MN00002";
 
 void toast(const std::string& text) {
   RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ToastPopup>(text));
@@ -73,7 +72,7 @@ void FreeCashLogDataManager::payOut(const std::string& usn) {
 
 void FreeCashLogDataManager::markPaid(const FreeCashLogPtr& record) {
   record->setDone(true);
-  ItemDataManager::getInstance().getItem(CASH, record->amounts());
+  ItemDataManager::getInstance().getItem(ItemCode::CASH, record->amounts());
   finished_.push_back(record);
 }
 

@@ -5,6 +5,7 @@
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/production/MaterialBatches.h"
 #include "batch/ui/ShowPopupTask.h"
+#include "data/constants/ItemCode.h"
 #include "view/ui/production/MachinePopups.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
@@ -30,8 +31,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* MATERIAL = "IT00001";
-constexpr const char* EXPERIENCE = "IT00002";
 constexpr const char* ORDER_CAPTION = "#GAUGE_MSG_000007";
 constexpr const char* HARVEST_CAPTION = "#GAUGE_MSG_000004";
 constexpr const char* CLEAR_CAPTION = "#GAUGE_MSG_000005";
@@ -105,11 +104,11 @@ void Freezer::requestMaterialOrder(const MaterialOrderPtr& m) {
 
 void Freezer::harvest() {
   if (!material_) return;
-  const ItemPtr material = ItemVO::makeAmount(MATERIAL, material_->outcome());
-  const ItemPtr experience = ItemVO::makeAmount(EXPERIENCE, material_->buildExp());
+  const ItemPtr material = ItemVO::makeAmount(ItemCode::MATERIAL, material_->outcome());
+  const ItemPtr experience = ItemVO::makeAmount(ItemCode::EXPERIENCE, material_->buildExp());
   const UserMap* map = userMap();
   const int limit = map != nullptr ? map->overLayer()->materialLimitSum() : 0;
-  if (limit < stockOf(MATERIAL) + material_->outcome()) return askToClear();
+  if (limit < stockOf(ItemCode::MATERIAL) + material_->outcome()) return askToClear();
   auto param = std::make_shared<BatchParam>();
   ItemLists::set(*param, BatchParameterType::GAIN, {material, experience});
   ItemLists::set(*param, BatchParameterType::POPOUT, {experience, material});

@@ -11,6 +11,7 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/BreadGroupVO.h"
 #include "platform/anim/Juggler.h"
@@ -32,9 +33,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* MATERIAL = "IT00001";
-constexpr const char* CASH = "MN00002";
-constexpr const char* EXPERIENCE = "IT00002";
 constexpr const char* PREMIUM = "premium";
 constexpr const char* NOT_ENOUGH_MATERIAL_TEXT = "#ERR_MSG_000014";
 constexpr const char* BAKE_CAPTION = "#GAUGE_MSG_000009";
@@ -102,7 +100,7 @@ void Oven::harvestToFreeStand() {
     if (ToastPopup::instance() == nullptr) showToast(text(NO_FREE_STAND_TEXT));
     return;
   }
-  const ItemPtr experience = ItemVO::makeAmount(EXPERIENCE, bread_->buildExp());
+  const ItemPtr experience = ItemVO::makeAmount(ItemCode::EXPERIENCE, bread_->buildExp());
   auto param = std::make_shared<BatchParam>();
   param->set(BatchParameterType::BREAD, bread_);
   ItemLists::set(*param, BatchParameterType::GAIN, {experience});
@@ -123,15 +121,15 @@ void Oven::requestBreadBaking(const BreadPtr& row) {
   ItemDataManager& items = ItemDataManager::getInstance();
   if (bread->type() == PREMIUM) {
     if (!HurryPrice::affordable(PREMIUM_CASH)) return HurryPrice::reportNotEnoughCash();
-    param->set(BatchParameterType::COST, ItemVO::makeAmount(CASH, PREMIUM_CASH));
+    param->set(BatchParameterType::COST, ItemVO::makeAmount(ItemCode::CASH, PREMIUM_CASH));
     return std::make_shared<PremiumBreadBakeBatch>(self())->startBatch(param);
   }
-  const ItemPtr material = items.findItemByCode(MATERIAL);
+  const ItemPtr material = items.findItemByCode(ItemCode::MATERIAL);
   if (!material || bread->buildCost() > material->cnt()) {
-    const std::string name = material ? material->name() : MATERIAL;
+    const std::string name = material ? material->name() : ItemCode::MATERIAL;
     return showToast(TextDataManager::getInstance().getText(NOT_ENOUGH_MATERIAL_TEXT, {{"{1}", name}}));
   }
-  param->set(BatchParameterType::COST, ItemVO::makeAmount(MATERIAL, bread->buildCost()));
+  param->set(BatchParameterType::COST, ItemVO::makeAmount(ItemCode::MATERIAL, bread->buildCost()));
   std::make_shared<BreadBakeBatch>(self())->startBatch(param);
 }
 

@@ -9,6 +9,7 @@
 #include "data/asset/SWFDomains.h"
 #include "data/TimeManager.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/CostumeVO.h"
 #include "platform/anim/Juggler.h"
@@ -27,8 +28,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* GOLD = "MN00001";
-constexpr const char* EXPERIENCE = "IT00002";
 constexpr const char* HARVEST_CAPTION = "#GAUGE_MSG_000010";
 constexpr double ARRIVAL_TIME = 0.5;
 constexpr float ARRIVAL_DROP = 50;
@@ -64,8 +63,8 @@ void Stand::onTap() {
 void Stand::collectTakings() {
   if (!bread_) return;
   const CostumePtr costume = ItemDataManager::getInstance().wearingCloth();
-  const ItemPtr gold = ItemVO::makeAmount(GOLD, bread_->sellPrice() * bread_->outcome() + (costume ? costume->goldStat() : 0));
-  const ItemPtr experience = ItemVO::makeAmount(EXPERIENCE, bread_->sellExp() + (costume ? costume->expStat() : 0));
+  const ItemPtr gold = ItemVO::makeAmount(ItemCode::GOLD, bread_->sellPrice() * bread_->outcome() + (costume ? costume->goldStat() : 0));
+  const ItemPtr experience = ItemVO::makeAmount(ItemCode::EXPERIENCE, bread_->sellExp() + (costume ? costume->expStat() : 0));
   auto param = std::make_shared<BatchParam>();
   param->set(BatchParameterType::BREAD, bread_);
   ItemLists::set(*param, BatchParameterType::GAIN, {gold, experience});

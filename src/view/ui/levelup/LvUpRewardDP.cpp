@@ -2,6 +2,7 @@
 
 #include "data/ItemType.h"
 #include "data/asset/SWFDomains.h"
+#include "data/constants/ItemCode.h"
 #include "data/vo/ExtensionVO.h"
 #include "data/vo/GameObjectVO.h"
 #include "data/vo/MaterialOrderVO.h"
@@ -10,10 +11,6 @@
 #include "view/ui/UILabel.h"
 
 namespace velku {
-
-namespace {
-constexpr const char* GOLD = "MN00001";
-}
 
 const LvUpRewardDP::Look BlueLvUpRewardDP::LOOK{"blue_lvup_reward_dp.json", SWFDomains::SHOP_ITEM_DP, "_DP.png", true};
 const LvUpRewardDP::Look GreenLvUpRewardDP::LOOK{"green_lvup_reward_dp.json", SWFDomains::MATERIAL_DP, ".png"};
@@ -53,7 +50,7 @@ void LvUpRewardDP::onDispose() {
 
 std::shared_ptr<LvUpRewardDP> makeLevelUpRewardPanel(const ItemPtr& item) {
   if (const auto extension = std::dynamic_pointer_cast<ExtensionVO>(item)) {
-    if (extension->price() && extension->price()->code() == GOLD) return std::make_shared<YellowLvUpRewardDP>(item);
+    if (extension->price() && extension->price()->code() == ItemCode::GOLD) return std::make_shared<YellowLvUpRewardDP>(item);
     return nullptr;
   }
   if (std::dynamic_pointer_cast<MaterialOrderVO>(item)) return std::make_shared<GreenLvUpRewardDP>(item);

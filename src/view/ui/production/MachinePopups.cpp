@@ -15,6 +15,7 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/event/PopupEvent.h"
 #include "data/event/UICompEvent.h"
@@ -33,7 +34,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* CASH = "MN00002";
 constexpr const char* HURRY_CAPTION = "#GAUGE_MSG_000011";
 constexpr const char* CLEAR_CAPTION = "#GAUGE_MSG_000003";
 constexpr const char* MATERIAL_CLEAR_CAPTION = "#GAUGE_MSG_000005";
@@ -60,7 +60,7 @@ BatchParamPtr targeting(const std::shared_ptr<GameObject>& machine, const char* 
 
 BatchParamPtr reviving(const std::shared_ptr<GameObject>& machine) {
   auto param = targeting(machine);
-  param->set(BatchParameterType::COST, ItemVO::makeAmount(CASH, HurryPrice::REVIVE_CASH));
+  param->set(BatchParameterType::COST, ItemVO::makeAmount(ItemCode::CASH, HurryPrice::REVIVE_CASH));
   return param;
 }
 
@@ -71,7 +71,7 @@ int HurryPrice::calcImmediatePrice(double totalTime, double currentTime) {
 }
 
 ItemPtr HurryPrice::cost(double totalTime, double currentTime) {
-  return ItemVO::makeAmount(CASH, tutorial() ? 0 : calcImmediatePrice(totalTime, currentTime));
+  return ItemVO::makeAmount(ItemCode::CASH, tutorial() ? 0 : calcImmediatePrice(totalTime, currentTime));
 }
 
 bool HurryPrice::affordable(int price) { return price <= ItemDataManager::getInstance().cashCnt(); }
@@ -79,7 +79,7 @@ bool HurryPrice::affordable(int price) { return price <= ItemDataManager::getIns
 void HurryPrice::reportNotEnoughCash() {
   auto report = std::make_shared<BatchParam>();
   report->set(BatchParameterType::RESULT, false);
-  report->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::NOT_ENOUGH_ITEM, CASH));
+  report->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::NOT_ENOUGH_ITEM, ItemCode::CASH));
   auto batch = std::make_shared<BatchProcessManager>();
   batch->addBatchProcess(std::make_shared<HandleErrorTask>());
   batch->startBatch(report);
