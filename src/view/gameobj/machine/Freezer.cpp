@@ -204,13 +204,8 @@ void Freezer::setSaveData(const nlohmann::json& record) {
     state = FreezerStateConstants::STAND_BY;
   }
   assignState(state);
-  if (state == FreezerStateConstants::DELIVERING && !tutorial()) {
-    const double elapsed = elapsedSince(record);
-    if (elapsed < material_->buildTime())
-      startWorkTimer(material_->buildTime(), elapsed, [this] { afterComplete(); });
-    else
-      afterComplete();
-  }
+  if (state == FreezerStateConstants::DELIVERING && !tutorial())
+    resumeWork(record, material_->buildTime(), [this] { afterComplete(); });
   updateName();
   drawOverlayForState();
 }

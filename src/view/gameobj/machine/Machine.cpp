@@ -74,6 +74,14 @@ void Machine::startWorkTimer(double total, double elapsed, std::function<void()>
   if (elapsed > 0) timer_->advanceTime(elapsed);
 }
 
+void Machine::resumeWork(const nlohmann::json& record, double total, std::function<void()> onEnd) {
+  const double elapsed = elapsedSince(record);
+  if (elapsed < total)
+    startWorkTimer(total, elapsed, std::move(onEnd));
+  else
+    onEnd();
+}
+
 void Machine::stopTimers() {
   platform::Juggler::main().removeTweens(std::static_pointer_cast<Machine>(sharedFromThis()));
   timer_.reset();

@@ -61,6 +61,8 @@ class Machine : public Furniture {
   void setStartTime(double ms) { startTime_ = ms; }
   // A timer of `total` seconds already `elapsed` into its run; its end calls `onEnd`.
   void startWorkTimer(double total, double elapsed, std::function<void()> onEnd);
+  // Goes on with restored work for what is left of `total`, or ends it now when the time has passed.
+  void resumeWork(const nlohmann::json& record, double total, std::function<void()> onEnd);
   // Takes every tween of the machine off the clock.
   void stopTimers();
   // "pos", "state" and "startTime".

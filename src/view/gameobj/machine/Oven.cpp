@@ -211,13 +211,8 @@ void Oven::setSaveData(const nlohmann::json& record) {
     state = OvenStateConstants::STAND_BY;
   }
   assignState(state);
-  if (state == OvenStateConstants::BAKING && !tutorial()) {
-    const double elapsed = elapsedSince(record);
-    if (elapsed < bread_->buildTime())
-      startWorkTimer(bread_->buildTime(), elapsed, [this] { afterComplete(); });
-    else
-      afterComplete();
-  }
+  if (state == OvenStateConstants::BAKING && !tutorial())
+    resumeWork(record, bread_->buildTime(), [this] { afterComplete(); });
   updateName();
   drawOverlayForState();
 }

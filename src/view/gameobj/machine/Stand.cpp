@@ -153,12 +153,9 @@ void Stand::setSaveData(const nlohmann::json& record) {
   }
   assignState(state);
   if (state == StandStateConstants::SELLING) {
-    const double total = static_cast<double>(bread_->sellTime()) * bread_->cnt();
-    const double elapsed = elapsedSince(record);
-    if (bread_->cnt() > 0 && elapsed < total)
-      startWorkTimer(total, elapsed, [this] { soldOut(); });
-    else
-      soldOut();
+    // A stand restored with no pieces left is sold out at once.
+    const double total = bread_->cnt() > 0 ? static_cast<double>(bread_->sellTime()) * bread_->cnt() : 0;
+    resumeWork(record, total, [this] { soldOut(); });
   }
   updateName();
   updateTouchableState();
