@@ -160,8 +160,7 @@ void MachineProgressPopup::onRemoved(platform::Event& event) {
 }
 
 BreadBakeProcessPopup::BreadBakeProcessPopup(std::shared_ptr<Oven> oven)
-    : MachineProgressPopup(LAYOUT, "cashsellbtn", "makecanclebtn"), oven_(std::move(oven)) {
-  instance_ = this;
+    : ProgressPopupOfKind(LAYOUT, "cashsellbtn", "makecanclebtn"), oven_(std::move(oven)) {
   setGauge(progressOf(oven_->totalTime(), oven_->currentTime()));
   if (oven_->bread()) setLabel("titleTf", oven_->bread()->name());
   setLabel("leftTimeTf", "0%");
@@ -196,8 +195,7 @@ void BreadBakeProcessPopup::clear() {
 bool BreadBakeProcessPopup::closesOnOtherTaps() const { return !tutorial(); }
 
 StandLeftTimePopup::StandLeftTimePopup(std::shared_ptr<Stand> stand)
-    : MachineProgressPopup(LAYOUT, "cashBtn", "clearBtn"), stand_(std::move(stand)) {
-  instance_ = this;
+    : ProgressPopupOfKind(LAYOUT, "cashBtn", "clearBtn"), stand_(std::move(stand)) {
   const BreadPtr& bread = stand_->bread();
   startCountdown(bread ? bread->sellTime() * bread->cnt() - stand_->currentTime() : 0, true);
   setPrice(HurryPrice::calcImmediatePrice(stand_->totalTime(), stand_->currentTime()));
@@ -226,8 +224,7 @@ void StandLeftTimePopup::clear() {
 }
 
 MaterialOrderProcessPopup::MaterialOrderProcessPopup(std::shared_ptr<Freezer> freezer)
-    : MachineProgressPopup(LAYOUT, "cashBtn", "clearBtn"), freezer_(std::move(freezer)) {
-  instance_ = this;
+    : ProgressPopupOfKind(LAYOUT, "cashBtn", "clearBtn"), freezer_(std::move(freezer)) {
   setGauge(progressOf(freezer_->totalTime(), freezer_->currentTime()));
   setLabel("timeTf", "0%");
   const double length = freezer_->material() ? freezer_->material()->buildTime() - freezer_->currentTime() : 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "view/ui/AbstractPopup.h"
 
@@ -66,12 +67,30 @@ class MachineProgressPopup : public AbstractPopup {
   std::shared_ptr<platform::Tween> countdown_;
 };
 
-class BreadBakeProcessPopup : public MachineProgressPopup {
+// A progress popup of which one at most is open: the kind knows it until it closes or goes.
+template <class Self>
+class ProgressPopupOfKind : public MachineProgressPopup {
+ public:
+  static Self* instance() { return static_cast<Self*>(instance_); }
+  ~ProgressPopupOfKind() override { forgetInstance(); }
+
+ protected:
+  ProgressPopupOfKind(const std::string& layout, std::string cashButton, std::string clearButton)
+      : MachineProgressPopup(layout, std::move(cashButton), std::move(clearButton)) {
+    instance_ = this;
+  }
+  void forgetInstance() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+ private:
+  static inline ProgressPopupOfKind* instance_ = nullptr;
+};
+
+class BreadBakeProcessPopup : public ProgressPopupOfKind<BreadBakeProcessPopup> {
  public:
   static constexpr const char* LAYOUT = "bake_state_config.json";
-  static BreadBakeProcessPopup* instance() { return instance_; }
 
-  ~BreadBakeProcessPopup() override { forgetInstance(); }
   explicit BreadBakeProcessPopup(std::shared_ptr<Oven> oven);
 
  protected:
@@ -79,54 +98,38 @@ class BreadBakeProcessPopup : public MachineProgressPopup {
   void hurry() override;
   void clear() override;
   bool closesOnOtherTaps() const override;
-  void forgetInstance() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
 
  private:
-  static inline BreadBakeProcessPopup* instance_ = nullptr;
   std::shared_ptr<Oven> oven_;
 };
 
-class StandLeftTimePopup : public MachineProgressPopup {
+class StandLeftTimePopup : public ProgressPopupOfKind<StandLeftTimePopup> {
  public:
   static constexpr const char* LAYOUT = "selling_state_config.json";
-  static StandLeftTimePopup* instance() { return instance_; }
 
-  ~StandLeftTimePopup() override { forgetInstance(); }
   explicit StandLeftTimePopup(std::shared_ptr<Stand> stand);
 
  protected:
   void refresh() override;
   void hurry() override;
   void clear() override;
-  void forgetInstance() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
 
  private:
-  static inline StandLeftTimePopup* instance_ = nullptr;
   std::shared_ptr<Stand> stand_;
 };
 
-class MaterialOrderProcessPopup : public MachineProgressPopup {
+class MaterialOrderProcessPopup : public ProgressPopupOfKind<MaterialOrderProcessPopup> {
  public:
   static constexpr const char* LAYOUT = "material_state_config.json";
-  static MaterialOrderProcessPopup* instance() { return instance_; }
 
-  ~MaterialOrderProcessPopup() override { forgetInstance(); }
   explicit MaterialOrderProcessPopup(std::shared_ptr<Freezer> freezer);
 
  protected:
   void refresh() override;
   void hurry() override;
   void clear() override;
-  void forgetInstance() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
 
  private:
-  static inline MaterialOrderProcessPopup* instance_ = nullptr;
   std::shared_ptr<Freezer> freezer_;
 };
 
