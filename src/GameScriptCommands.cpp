@@ -6,6 +6,7 @@
 
 #include "batch/BatchProcessManager.h"
 #include "batch/item/ItemLedgerSteps.h"
+#include "batch/ui/UpdateHudUITasks.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
@@ -82,6 +83,8 @@ ScriptStep give(const ScriptLine& line, ScriptHost&) {
       ItemGains::set(*param, {ItemVO::makeAmount(code, count)});
       auto batch = std::make_shared<BatchProcessManager>();
       batch->addBatchProcess(std::make_shared<GetItemTask>());
+      batch->addBatchProcess(std::make_shared<UpdateLeftTopUITask>());
+      batch->addBatchProcess(std::make_shared<UpdateRightTopUITask>());
       batch->startBatch(param, [completed](BatchParamPtr) { *completed = true; });
     }
     return *completed ? StepOutcome::done() : StepOutcome::running();

@@ -40,7 +40,8 @@ int countOf(const std::string& text, const std::string& part) {
 TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   GameRunner game;
   // The last gift is saved in the frame that quits: the run waits for that write.
-  const auto run = game.run("wait-state in_game 60\nprint hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\nquit\n",
+  const auto run = game.run("wait-state in_game 60\nprint hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\n"
+                            "print hud\nquit\n",
                             {"--headless", "--clock", kNewYearMs});
   ASSERT_EQ(run.status, 0) << run.err;
   const json hud = printed(run.out, "hud");
@@ -50,6 +51,10 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   const int gold = std::stoi(hud["gold"].get<std::string>()) + 500;
 
   EXPECT_EQ(printed(run.out, "slot item")["MN00001"], gold) << run.out;
+  // The head-up display shows what was given, as after any gain in play.
+  const auto lastHud = run.out.rfind("hud ");
+  ASSERT_NE(lastHud, std::string::npos);
+  EXPECT_EQ(printed(run.out.substr(lastHud), "hud")["gold"], std::to_string(gold + 1)) << run.out;
   const json save = json::parse(readAll(saveFile(game)), nullptr, false);
   EXPECT_EQ(save["item"]["MN00001"], gold + 1);
 }
