@@ -40,7 +40,7 @@ void toast(const std::string& key) {
 
 }  // namespace
 
-GoldPurchaseConfirmPopup::GoldPurchaseConfirmPopup(const std::shared_ptr<CashItemVO>& pack) : AbstractPopup(LAYOUT) {
+GoldPurchaseConfirmPopup::GoldPurchaseConfirmPopup(const std::shared_ptr<CashItemVO>& pack) : AnswerPopup(LAYOUT) {
   std::string question = TextDataManager::getInstance().getText("#UI_TEXT_000054");
   if (const auto at = question.find("{1}"); at != std::string::npos) question.replace(at, 3, pack->name());
   setText(*this, "questionTf", question);
@@ -52,16 +52,6 @@ GoldPurchaseConfirmPopup::GoldPurchaseConfirmPopup(const std::shared_ptr<CashIte
     image->setTouchable(false);
     holder->addChild(image);
   }
-}
-
-void GoldPurchaseConfirmPopup::onClick(UICompEvent& event) {
-  AbstractPopup::onClick(event);
-  if (!isTouchEnd(event)) return;
-  const std::string name = targetName(event);
-  if (name != "yesbtn" && name != "nobtn") return;
-  PopupEvent answer(name == "yesbtn" ? PopupEvent::SELECTED_YES : PopupEvent::SELECTED_NO);
-  dispatchEvent(answer);
-  hide();
 }
 
 void GoldPurchaseConfirmPopup::onDispose() {

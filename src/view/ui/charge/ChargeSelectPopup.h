@@ -7,6 +7,7 @@
 
 #include "data/asset/TextureHold.h"
 #include "view/ui/AbstractPopup.h"
+#include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
 
@@ -19,14 +20,13 @@ struct ChargeShopTabConstants {
 };
 
 // Asks whether to buy a gold pack; answers with SELECTED_YES or SELECTED_NO, then closes.
-class GoldPurchaseConfirmPopup : public AbstractPopup {
+class GoldPurchaseConfirmPopup : public AnswerPopup {
  public:
   static constexpr const char* LAYOUT = "gold_purchase_confirm_popup.json";
 
   explicit GoldPurchaseConfirmPopup(const std::shared_ptr<CashItemVO>& pack);
 
  protected:
-  void onClick(UICompEvent& event) override;
   void onDispose() override;
 
  private:
