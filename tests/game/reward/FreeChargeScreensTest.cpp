@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tnk/OfferWallRecorder.h"
+
 #include "ad/ADMobManager.h"
 #include "data/MilestoneConst.h"
 #include "data/TimeManager.h"
@@ -58,48 +60,35 @@ class FreeChargeScreensTest : public RewardScreenTest {
     down(at.x, at.y);
     up(5, 5);
   }
-  static std::vector<std::string> sentToWall() {
-    std::vector<std::string> lines;
-    for (const auto& call : platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID)->calls()) {
-      std::string line = call.name;
-      for (const auto& argument : call.arguments) line += " " + argument;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static void wallAnswers(const std::string& code, const std::string& level) {
-    platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID)->sendStatus(code, level);
-    platform::MainThreadQueue::instance().drain();
-  }
   static platform::RecordingStoreBilling& store() { return *platform::StoreBilling::getInstance().recorder(); }
 };
 
 TEST_F(FreeChargeScreensTest, TheWallBalanceIsPaidOnceWhenTheWallConfirmsTheSpend) {
   const auto station = open(std::make_shared<FreeShopPopup>());
   press(*station, 1);
-  EXPECT_EQ(sentToWall().back(), "ad_wall 경험치 충전소");
-  wallAnswers("tnk_query_points_completed", R"({"acc":"ok","currentpoint":30})");
+  EXPECT_EQ(offerWallCalls().back(), "ad_wall 경험치 충전소");
+  offerWallAnswers("tnk_query_points_completed", R"({"acc":"ok","currentpoint":30})");
   const int cash = count("MN00002");
-  wallAnswers("closed_offerwall", "");
-  EXPECT_EQ(sentToWall().back(), "tnk_purchase_item cash_30 30");
+  offerWallAnswers("closed_offerwall", "");
+  EXPECT_EQ(offerWallCalls().back(), "tnk_purchase_item cash_30 30");
   EXPECT_EQ(count("MN00002"), cash) << "nothing before the wall confirms";
-  wallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
+  offerWallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
   EXPECT_EQ(count("MN00002"), cash + 30);
   EXPECT_EQ(savedSlot("item")["MN00002"], cash + 30);
 
-  const std::size_t calls = sentToWall().size();
-  wallAnswers("closed_offerwall", "");
+  const std::size_t calls = offerWallCalls().size();
+  offerWallAnswers("closed_offerwall", "");
   EXPECT_EQ(count("MN00002"), cash + 30) << "a later close pays nothing more";
-  EXPECT_EQ(sentToWall().size(), calls + 1) << "only the balance query";
+  EXPECT_EQ(offerWallCalls().size(), calls + 1) << "only the balance query";
 }
 
 TEST_F(FreeChargeScreensTest, ARefusedSpendPaysNothing) {
   const auto station = open(std::make_shared<FreeShopPopup>());
   press(*station, 0);
-  wallAnswers("tnk_query_points_completed", R"({"acc":"ok","currentpoint":30})");
+  offerWallAnswers("tnk_query_points_completed", R"({"acc":"ok","currentpoint":30})");
   const int cash = count("MN00002");
-  wallAnswers("closed_offerwall", "");
-  wallAnswers("tnk_purchase_item_completed", R"({"acc":"error","currentpoint":30})");
+  offerWallAnswers("closed_offerwall", "");
+  offerWallAnswers("tnk_purchase_item_completed", R"({"acc":"error","currentpoint":30})");
   EXPECT_EQ(count("MN00002"), cash);
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tnk/OfferWallRecorder.h"
+
 #include "batch/reward/AdRewardSteps.h"
 #include "batch/reward/FreeExpSteps.h"
 #include "data/MilestoneConst.h"
@@ -34,20 +36,6 @@ class RewardStepsTest : public RewardScreenTest {
   static constexpr std::int64_t S = 1'700'000'000;
 
   static void startWall() { TnkADManager::getInstance().startApplication(); }
-  static std::vector<std::string> sentToWall() {
-    std::vector<std::string> lines;
-    const auto context = platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID);
-    for (const auto& call : context ? context->calls() : decltype(context->calls()){}) {
-      std::string line = call.name;
-      for (const auto& argument : call.arguments) line += " " + argument;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  static void wallAnswers(const std::string& code, const std::string& level) {
-    platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID)->sendStatus(code, level);
-    platform::MainThreadQueue::instance().drain();
-  }
   static std::shared_ptr<ToastPopup> expNotice() {
     RootStageView& top = RootStageView::getInstance();
     return top.numChildren() ? std::dynamic_pointer_cast<ToastPopup>(top.getChildAt(top.numChildren() - 1)) : nullptr;
@@ -90,9 +78,9 @@ TEST_F(RewardStepsTest, FreeExperienceAddsTheLevelBonusAndDoublesUnderTheBooster
     const int before = count("IT00002");
     bool completed = false;
     const BatchParamPtr param = startFreeExp("TNK", c.exp, completed);
-    EXPECT_EQ(sentToWall().back(), "tnk_purchase_item exp_" + std::to_string(c.exp) + " " + std::to_string(c.exp));
+    EXPECT_EQ(offerWallCalls().back(), "tnk_purchase_item exp_" + std::to_string(c.exp) + " " + std::to_string(c.exp));
     EXPECT_EQ(count("IT00002"), before) << "nothing before the wall confirms";
-    wallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
+    offerWallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
     EXPECT_EQ(param->getOr<int>(FreeExpParam::BONUS, -1), c.bonus);
     EXPECT_EQ(count("IT00002"), before + c.total);
     EXPECT_EQ(savedSlot("item")["IT00002"], before + c.total) << "saved before the notice is tapped";
@@ -117,7 +105,7 @@ TEST_F(RewardStepsTest, AGainAcrossALevelShowsTheLevelUpNoticeAfterTheTap) {
   setLevel(1);
   bool completed = false;
   startFreeExp("TNK", 20, completed);
-  wallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
+  offerWallAnswers("tnk_purchase_item_completed", R"({"acc":"ok","currentpoint":0})");
   EXPECT_EQ(level(), 2);
   EXPECT_FALSE(topPopup<LevelUpPopup>()) << "not before the tap";
   expNotice()->back();
@@ -145,7 +133,7 @@ TEST_P(UnconfirmedSpendTest, EndsWithoutCredit) {
     bool completed = false;
     const BatchParamPtr param = startFreeExp(c.type, 50, completed);
     if (c.answer == nullptr) TnkADManager::getInstance().spendCurrency("cash_5", 5, [](bool) {});
-    else if (*c.answer && !withoutExtension) wallAnswers("tnk_purchase_item_completed", c.answer);
+    else if (*c.answer && !withoutExtension) offerWallAnswers("tnk_purchase_item_completed", c.answer);
     EXPECT_TRUE(completed);
     EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), false);
     EXPECT_EQ(count("IT00002"), before);

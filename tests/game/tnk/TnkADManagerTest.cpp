@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/tnk/OfferWallRecorder.h"
+
 #include "platform/app/NativeApplication.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Settings.h"
@@ -20,25 +22,6 @@ class TnkADManagerTest : public CleanStateTest {
   }
 
   static TnkADManager& tnk() { return TnkADManager::getInstance(); }
-
-  // The calls the extension got, "name arg...", oldest first.
-  static std::vector<std::string> sent() {
-    std::vector<std::string> lines;
-    const auto context = platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID);
-    if (!context) return lines;
-    for (const auto& call : context->calls()) {
-      std::string line = call.name;
-      for (const auto& argument : call.arguments) line += " " + argument;
-      lines.push_back(line);
-    }
-    return lines;
-  }
-
-  // The extension answers; the answer arrives between frames.
-  static void answer(const std::string& code, const std::string& level) {
-    platform::NativeExtensions::getInstance().recorder()->context(TNK::CONTEXT_ID)->sendStatus(code, level);
-    platform::MainThreadQueue::instance().drain();
-  }
 
   static std::string balance(const std::string& acc, const std::string& point) {
     return R"({"acc":")" + acc + R"(","currentpoint":)" + point + "}";
@@ -64,8 +47,8 @@ TEST_F(TnkADManagerTest, BalanceAnswersSetPointsCutAndNeverBelowZero) {
   tnk().startApplication();
   for (const auto& each : cases) {
     for (const char* code : {"tnk_query_points_completed", "tnk_purchase_item_completed"}) {
-      answer("tnk_query_points_completed", balance("ok", "7"));
-      answer(code, each.level);
+      offerWallAnswers("tnk_query_points_completed", balance("ok", "7"));
+      offerWallAnswers(code, each.level);
       EXPECT_EQ(tnk().points(), each.points) << code << " " << each.level;
     }
   }
@@ -79,25 +62,25 @@ TEST_F(TnkADManagerTest, AConfirmedSpendRunsOnlyTheLatestSpendSlotOnce) {
   tnk().spendCurrency("exp_30", 30);
   tnk().onSpendCompleted.set([&] { ++second; });
   tnk().spendCurrency("exp_10", 10);
-  answer("tnk_purchase_item_completed", balance("error", "0"));
+  offerWallAnswers("tnk_purchase_item_completed", balance("error", "0"));
   EXPECT_EQ(second, 0) << "an error answer runs nothing";
-  answer("tnk_purchase_item_completed", balance("ok", "20"));
+  offerWallAnswers("tnk_purchase_item_completed", balance("ok", "20"));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(tnk().points(), 20);
-  EXPECT_EQ(sent(), (std::vector<std::string>{"tnk_purchase_item exp_30 30", "tnk_purchase_item exp_10 10"}));
+  EXPECT_EQ(offerWallCalls(), (std::vector<std::string>{"tnk_purchase_item exp_30 30", "tnk_purchase_item exp_10 10"}));
 }
 
 TEST_F(TnkADManagerTest, ClosingTheWallAsksTheBalanceAndRunsTheCloseSlotWithTheOldOne) {
   tnk().startApplication();
-  answer("tnk_query_points_completed", balance("ok", "5"));
+  offerWallAnswers("tnk_query_points_completed", balance("ok", "5"));
   std::vector<int> seen;
   tnk().onCloseCompleted.set([&] { seen.push_back(tnk().points()); });
   tnk().openOfferWall();
-  answer("closed_offerwall", "");
-  EXPECT_EQ(sent(), (std::vector<std::string>{"ad_wall 무료 충전소", "tnk_query_points"}));
+  offerWallAnswers("closed_offerwall", "");
+  EXPECT_EQ(offerWallCalls(), (std::vector<std::string>{"ad_wall 무료 충전소", "tnk_query_points"}));
   EXPECT_EQ(seen, std::vector<int>{5}) << "run at once, before the fresh balance";
-  answer("tnk_query_points_completed", balance("ok", "25"));
+  offerWallAnswers("tnk_query_points_completed", balance("ok", "25"));
   EXPECT_EQ(tnk().points(), 25);
   EXPECT_EQ(seen.size(), 1u);
 }
@@ -105,17 +88,17 @@ TEST_F(TnkADManagerTest, ClosingTheWallAsksTheBalanceAndRunsTheCloseSlotWithTheO
 TEST_F(TnkADManagerTest, ClosingTheExitAdvertWithTwoQuitsAndOtherwisePreparesItAgain) {
   tnk().startApplication();
   for (const char* level : {"1", ""}) {
-    answer("close_interstitial_ad", level);
+    offerWallAnswers("close_interstitial_ad", level);
     EXPECT_FALSE(platform::NativeApplication::getInstance().isExitRequested()) << level;
   }
-  EXPECT_EQ(sent(), (std::vector<std::string>{"prepare_interstitial_ad EndingAd", "prepare_interstitial_ad EndingAd"}));
-  answer("fail_prepare_interstitial_ad", "-5");
-  answer("video_complete", "");
-  answer("some_new_code", "2");
+  EXPECT_EQ(offerWallCalls(), (std::vector<std::string>{"prepare_interstitial_ad EndingAd", "prepare_interstitial_ad EndingAd"}));
+  offerWallAnswers("fail_prepare_interstitial_ad", "-5");
+  offerWallAnswers("video_complete", "");
+  offerWallAnswers("some_new_code", "2");
   EXPECT_FALSE(platform::NativeApplication::getInstance().isExitRequested());
-  answer("close_interstitial_ad", "2");
+  offerWallAnswers("close_interstitial_ad", "2");
   EXPECT_TRUE(platform::NativeApplication::getInstance().isExitRequested());
-  EXPECT_EQ(sent().size(), 2u);
+  EXPECT_EQ(offerWallCalls().size(), 2u);
 }
 
 TEST_F(TnkADManagerTest, CallsSendTheirNamesAndAnEmptyUserNameSendsNothing) {
@@ -127,7 +110,7 @@ TEST_F(TnkADManagerTest, CallsSendTheirNamesAndAnEmptyUserNameSendsNothing) {
   tnk().showEndingAd();
   tnk().addShortCut();
   tnk().getCurrencyBalance();
-  EXPECT_EQ(sent(), (std::vector<std::string>{"set_username g01", "interstitial_ad EndingAd",
+  EXPECT_EQ(offerWallCalls(), (std::vector<std::string>{"set_username g01", "interstitial_ad EndingAd",
                                               "addshortcut Vader Velku Bakery store.id Main", "tnk_query_points"}));
 }
 
@@ -150,9 +133,9 @@ TEST_F(TnkADManagerTest, AHandlerLeftByAScreenThatIsGoneIsSkipped) {
   int closed = 0;
   auto screen = std::make_shared<int>(0);
   tnk().onCloseCompleted.set(screen, [&] { ++closed; });
-  answer("closed_offerwall", "");
+  offerWallAnswers("closed_offerwall", "");
   screen.reset();
-  answer("closed_offerwall", "");
+  offerWallAnswers("closed_offerwall", "");
   EXPECT_EQ(closed, 1);
 }
 
