@@ -30,4 +30,18 @@ CharacterPtr CharacterDataManager::findCharacterByCode(const std::string& code) 
   return it != byCode_.end() ? it->second : nullptr;
 }
 
+nlohmann::json CharacterDataManager::saveData() const {
+  nlohmann::json data = nlohmann::json::object();
+  for (const auto& record : regularCustomers_) data[record->code()] = record->saveData();
+  return data;
+}
+
+void CharacterDataManager::setSaveData(const nlohmann::json& data) {
+  if (!data.is_object()) return;
+  for (const auto& [code, entry] : data.items()) {
+    const auto record = findCharacterByCode(code);
+    if (record && CharacterTypeConstants::isRegular(record->type())) record->setSaveData(entry);
+  }
+}
+
 }  // namespace velku

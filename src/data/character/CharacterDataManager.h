@@ -28,6 +28,11 @@ class CharacterDataManager : public platform::Singleton<CharacterDataManager> {
   const std::vector<CharacterPtr>& normalCustomers() const { return normalCustomers_; }
   const std::vector<CharacterPtr>& regularCustomers() const { return regularCustomers_; }
 
+  // One entry per regular customer, keyed by its code: what the "regular_customer" slot keeps.
+  nlohmann::json saveData() const;
+  // Hands each entry to the regular customer of that code; other keys are skipped.
+  void setSaveData(const nlohmann::json& data);
+
  private:
   friend class platform::Singleton<CharacterDataManager>;
   CharacterDataManager() = default;

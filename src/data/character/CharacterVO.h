@@ -28,6 +28,9 @@ class CharacterVO : public AbstractValueObject {
   const std::vector<DrinkOrderVO>& drinks() const { return drinks_; }
   const std::vector<std::string>& comments() const { return comments_; }
   bool spawned = false;
+  // The entry of the regular customers' save slot; only the regular kinds keep one.
+  virtual nlohmann::json saveData() const { return nullptr; }
+  virtual void setSaveData(const nlohmann::json&) {}
 
  protected:
   std::shared_ptr<AbstractValueObject> cloneObject() const override { return std::make_shared<CharacterVO>(rawData()); }

@@ -14,6 +14,22 @@ std::vector<std::string> codes(const std::vector<CharacterPtr>& records) {
   return out;
 }
 
+TEST_F(Records, TheSaveDataHoldsOneEntryPerRegularCustomer) {
+  auto& manager = CharacterDataManager::getInstance();
+  manager.loadFromJson(nlohmann::json::parse(R"({"Data": [
+    {"code": "N", "type": "normal"}, {"code": "T", "type": "regular_touch"}, {"code": "P", "type": "regular_draw_poster"}
+  ]})"));
+  const nlohmann::json data = manager.saveData();
+  ASSERT_TRUE(data.is_object());
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : data.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"P", "T"}));
+  // Entries for unknown or ordinary codes, and input that is no object, are skipped.
+  manager.setSaveData(nlohmann::json::parse(R"({"N": {"favor": 3}, "nope": 1, "T": {"favor": 2}})"));
+  manager.setSaveData(nlohmann::json::array());
+  EXPECT_EQ(manager.saveData().size(), 2u);
+}
+
 TEST_F(Records, PoolsIndexAndDrinkOrders) {
   auto& manager = CharacterDataManager::getInstance();
   manager.loadFromJson(nlohmann::json::parse(R"({"Data": [

@@ -5,6 +5,9 @@
 
 #include "batch/map/MapSteps.h"
 #include "data/GameStateManager.h"
+#include "data/QuestDataManager.h"
+#include "data/constants/QuestState.h"
+#include "platform/display/TouchProcessor.h"
 #include "data/character/CharacterDataManager.h"
 #include "data/vo/BreadGroupVO.h"
 #include "game/production/MachineFixture.h"
@@ -13,6 +16,8 @@
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
+#include "view/gameobj/character/QuestCustomer.h"
+#include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 
 namespace velku {
@@ -84,6 +89,13 @@ class CustomerVisitTest : public test::MachineTest {
     for (long frame = std::lround(seconds * 10); frame > 0; --frame) platform::Juggler::main().advanceTime(0.1);
     platform::Juggler::main().advanceTime(1e-6);
   }
+  // Lets library loads on the loader thread come in until the condition holds.
+  static void waitFor(const std::function<bool()>& done) {
+    for (int wait = 0; wait < 500 && !done(); ++wait) {
+      platform::MainThreadQueue::instance().drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
   static std::shared_ptr<Table> table() { return std::static_pointer_cast<Table>(over().findSubObjectsByType("table").at(0)); }
 };
 
@@ -148,6 +160,122 @@ TEST_F(CustomerVisitTest, VisitorsShopSitEatLeavePlatesAndLeaveTheMap) {
   EXPECT_GE(arrivals, 5u);
   EXPECT_LE(most, CharacterDataManager::getInstance().normalCustomers().size()) << "hidden figures leave the map";
   for (const auto& customer : customers()) EXPECT_TRUE(customer->visible());
+}
+
+TEST_F(CustomerVisitTest, SeatedCustomersDropStickersOnTheStreetWhileFewerThanThirtyAreHeld) {
+  const auto stickersOnMap = [] {
+    std::vector<std::shared_ptr<FeverStickerObject>> found;
+    for (const auto& child : over().subObjects())
+      if (auto sticker = std::dynamic_pointer_cast<FeverStickerObject>(child)) found.push_back(sticker);
+    return found;
+  };
+  const auto clearPlates = [] {
+    for (const auto& each : over().findSubObjectsByType("table")) std::static_pointer_cast<Table>(each)->clearTable();
+  };
+  CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  for (int second = 0; second < 300 && stickersOnMap().empty(); ++second) {
+    advance(1);
+    clearPlates();
+  }
+  const auto dropped = stickersOnMap();
+  ASSERT_FALSE(dropped.empty());
+  for (const auto& sticker : dropped)
+    EXPECT_TRUE(sticker->position().x >= 15 || sticker->position().y >= 15) << sticker->position().toCoordString();
+
+  ItemDataManager::getInstance().getItem("IT00003", 30 - stock("IT00003"));
+  const std::size_t before = stickersOnMap().size();
+  for (int second = 0; second < 300; ++second) {
+    advance(1);
+    clearPlates();
+  }
+  EXPECT_EQ(stickersOnMap().size(), before) << "no sticker while 30 are held";
+}
+
+TEST_F(CustomerVisitTest, RequestedSpawnsComeInPlayOnlyOnePerRecordAndTheLeaderIsNotRegistered) {
+  auto& spawner = CustomerSpawnHandler::getInstance();
+  const auto& data = CharacterDataManager::getInstance();
+  const auto called = data.findCharacterByCode("QXCHAR0101");
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
+  spawner.spawnSpecial(called);
+  ASSERT_EQ(customers().size(), 1u) << "a called customer comes during the tutorial too";
+  EXPECT_TRUE(called->spawned);
+  EXPECT_EQ(spawner.figureOf("QXCHAR0101"), customers()[0]);
+  spawner.spawnSpecial(called);
+  EXPECT_EQ(customers().size(), 1u) << "never two figures of one record";
+
+  GameAssetManager::getInstance().loadSwf("Fever_Leader", CustomerSpawnHandler::libraryPath("Fever_Leader"), [] {});
+  spawner.spawnFeverCustomer();
+  waitFor([] { return !over().findSubObjectsByType("fever").empty(); });
+  const auto leaders = over().findSubObjectsByType("fever");
+  ASSERT_EQ(leaders.size(), 1u);
+  const IntegerPair at = leaders[0]->position();
+  EXPECT_TRUE(at == IntegerPair(0, 16) || at == IntegerPair(16, 0)) << at.toCoordString();
+  EXPECT_FALSE(data.findCharacterByCode(CustomerSpawnHandler::FEVER_LEADER_CODE)->spawned);
+  EXPECT_EQ(spawner.figureOf(CustomerSpawnHandler::FEVER_LEADER_CODE), nullptr);
+
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  const auto second = data.findCharacterByCode("QXCHAR0102");
+  spawner.spawnSpecial(second);
+  spawner.spawnFeverCustomer();
+  spawner.spawnQuestCustomer(data.findCharacterByCode("QXCHAR0105"), QuestDataManager::getInstance().scenarios().at(0));
+  EXPECT_FALSE(second->spawned) << "nothing comes outside play";
+  EXPECT_EQ(over().findSubObjectsByType("fever").size(), 1u);
+  EXPECT_TRUE(over().findSubObjectsByType("quest").empty());
+}
+
+TEST_F(CustomerVisitTest, AQuestCustomerWandersOpensItsChapterOnATapAndLeaves) {
+  const auto scenario = QuestDataManager::getInstance().scenarios().at(0);
+  const auto record = CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0105");
+  CustomerSpawnHandler::getInstance().spawnQuestCustomer(record, scenario);
+  waitFor([] { return !customers().empty(); });
+  ASSERT_EQ(customers().size(), 1u);
+  const auto visitor = std::dynamic_pointer_cast<QuestCustomer>(customers()[0]);
+  ASSERT_NE(visitor, nullptr);
+  EXPECT_EQ(visitor->scenario(), scenario);
+  EXPECT_NE(visitor->overlay(), nullptr) << "the quest symbol";
+  EXPECT_TRUE(record->spawned);
+
+  const auto tap = [&] {
+    test::finishFrame();
+    const auto bounds = visitor->getBounds(nullptr);
+    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+  };
+  advance(20);
+  scenario->reset();
+  tap();
+  EXPECT_EQ(visitor->scenario(), scenario) << "a chapter without a current quest: the tap does nothing";
+  EXPECT_FALSE(visitor->isTimeOver());
+
+  scenario->openScenario();
+  const QuestPtr quest = scenario->currentQuest();
+  ASSERT_NE(quest, nullptr);
+  tap();
+  EXPECT_EQ(quest->state(), QuestState::TRIGGERED);
+  EXPECT_TRUE(quest->isNew());
+  EXPECT_TRUE(quest->isOpeningPlayed());
+  EXPECT_EQ(visitor->scenario(), nullptr);
+  EXPECT_TRUE(visitor->isTimeOver());
+  EXPECT_EQ(visitor->overlay(), nullptr);
+  EXPECT_TRUE(visitor->visible()) << "it still finishes its stop before it leaves";
+  advance(60);
+  EXPECT_FALSE(record->spawned) << "walked out and hid";
+}
+
+TEST_F(CustomerVisitTest, AnUntappedQuestCustomerLeavesAfterAMinute) {
+  const auto record = CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0105");
+  CustomerSpawnHandler::getInstance().spawnQuestCustomer(record, QuestDataManager::getInstance().scenarios().at(0));
+  waitFor([] { return !customers().empty(); });
+  const auto visitor = std::dynamic_pointer_cast<QuestCustomer>(customers().at(0));
+  advance(59);
+  EXPECT_FALSE(visitor->isTimeOver());
+  EXPECT_TRUE(visitor->visible());
+  advance(1);
+  EXPECT_TRUE(visitor->isTimeOver());
+  advance(60);
+  EXPECT_FALSE(record->spawned);
+  EXPECT_NE(visitor->scenario(), nullptr) << "its chapter stays unopened";
 }
 
 TEST_F(CustomerVisitTest, ACustomerTakenOffDuringItsDrinkChanceGivesTheChanceBack) {

@@ -2,6 +2,7 @@
 
 #include "data/character/CharacterTypeConstants.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/character/QuestCustomer.h"
 
 namespace velku {
 
@@ -9,6 +10,7 @@ std::shared_ptr<Character> CharacterFactory::makeCharacter(const std::shared_ptr
   // Sleepy visitors walk the ordinary visit until their own figure class exists.
   if (record->type() == CharacterTypeConstants::NORMAL || record->type() == CharacterTypeConstants::SLEEPY)
     return std::make_shared<Customer>(record);
+  if (record->type() == CharacterTypeConstants::QUEST) return std::make_shared<QuestCustomer>(record);
   return std::make_shared<Character>(record);
 }
 

@@ -6,6 +6,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/layer/Layer.h"
 
 namespace velku {
@@ -36,8 +37,23 @@ std::string figuresReport() {
   return "figures " + std::to_string(count) + " hidden " + std::to_string(hidden) + out.str();
 }
 
+// The stickers on the street that still wait for their tap.
+std::vector<std::shared_ptr<platform::DisplayObject>> stickersOnMap() {
+  std::vector<std::shared_ptr<platform::DisplayObject>> found;
+  const GameMap* world = GameMap::existing();
+  if (world == nullptr) return found;
+  for (const auto& child : world->userMap()->overLayer()->subObjects())
+    if (const auto sticker = std::dynamic_pointer_cast<FeverStickerObject>(child); sticker && !sticker->collecting())
+      found.push_back(sticker);
+  return found;
+}
+
 }  // namespace
 
-void CharacterProbes::registerScriptProbes() { platform::ScriptProbes::getInstance().addPrinter("figures", figuresReport); }
+void CharacterProbes::registerScriptProbes() {
+  auto& probes = platform::ScriptProbes::getInstance();
+  probes.addPrinter("figures", figuresReport);
+  probes.addObjectKind("sticker", stickersOnMap);
+}
 
 }  // namespace velku

@@ -1,6 +1,9 @@
 #include "view/gameobj/character/Customer.h"
 
+#include "data/ItemDataManager.h"
+#include "data/LevelTableManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/BreadVO.h"
 #include "platform/core/RandomSource.h"
@@ -10,6 +13,8 @@
 #include "view/gameobj/character/ActionParams.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/character/StreetDrop.h"
+#include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Stand.h"
@@ -54,6 +59,14 @@ std::vector<std::string> Customer::inShopActions(bool fever, double drinkDraw, d
   }
   if (trashDraw < GameConstants::TRASH_PROB) actions.push_back(Action::DROP_TRASH);
   return actions;
+}
+
+bool Customer::winsSticker(int stickersHeld, int decoPts, int maxDecoPts, double draw) {
+  if (stickersHeld >= GameConstants::MAX_FEVER_STICKER) return false;
+  const double ratio = maxDecoPts > 0 ? static_cast<double>(decoPts) / maxDecoPts : 0;
+  if (ratio > GameConstants::GOOD_STORE_RATIO) return draw < GameConstants::GOOD_STORE_FEVER_PROB;
+  if (ratio > GameConstants::NORMAL_STORE_RATIO) return draw < GameConstants::NORMAL_STORE_FEVER_PROB;
+  return draw < GameConstants::BAD_STORE_FEVER_PROB;
 }
 
 void Customer::spawn() {
@@ -150,19 +163,33 @@ void Customer::findSeatAndEat() {
   if (free.empty()) return;
   table_ = pick(free);
   table_->setCustomer(std::static_pointer_cast<GameObject>(sharedFromThis()));
+  const bool sticker = drawSticker();
   const std::string channel = vo()->code();
-  const ActionQueue plan = {
+  ActionQueue plan = {
       make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
       make(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
       make(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
       make(Action::PLAY_SOUND, {EATING_SOUND, true, channel}),
       make(Action::IN_SHOP_ACTION),
-      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS}),
+      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};
+  if (sticker) plan.push_back(call([this] { dropSticker(); }));
+  plan.insert(plan.end(), {
       call([this] { endTakeoutChance(); }),
       call([this] { leaveTable(); }),
       call([table = table_] { table->placeEmptyPlate(); }),
-      make(Action::STOP_SOUND, {channel})};
+      make(Action::STOP_SOUND, {channel})});
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+bool Customer::drawSticker() const {
+  const ItemPtr held = ItemDataManager::getInstance().findItemByCode(ItemCode::STICKER);
+  const UserVO* owner = usermap()->owner();
+  const int cap = owner != nullptr ? LevelTableManager::getInstance().maxDecoPts(*owner) : 0;
+  return winsSticker(held ? held->cnt() : 0, usermap()->decoPtsSum(), cap, draw());
+}
+
+void Customer::dropSticker() {
+  if (usermap() != nullptr) StreetDrop::place(*usermap(), std::make_shared<FeverStickerObject>());
 }
 
 void Customer::inShopAction() {

@@ -43,6 +43,10 @@ class Customer : public Character {
   // The in-shop chances from three draws in [0, 1): in fever always a take-out; else a drink below
   // the drink chance, else a take-out below its chance; then trash below the trash chance.
   static std::vector<std::string> inShopActions(bool fever, double drinkDraw, double takeoutDraw, double trashDraw);
+  // Whether a seated customer will drop a fever sticker: never while the player holds the most
+  // stickers; else the draw against the chance of the shop's decoration band (points over the
+  // level's cap; a cap of 0 counts as the bad band).
+  static bool winsSticker(int stickersHeld, int decoPts, int maxDecoPts, double draw);
 
  protected:
   void handleDefaultCases(const GameAction& action) override;
@@ -58,6 +62,8 @@ class Customer : public Character {
   void endDrinkChance();
   void endTakeoutChance();
   void leaveTable();
+  void dropSticker();
+  bool drawSticker() const;
   void releaseDrinkLock();
   void stopChannel() const;
   // The street cell opposite the one it stands on; (0, 16) from anywhere else.

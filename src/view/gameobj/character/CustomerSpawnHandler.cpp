@@ -5,6 +5,7 @@
 #include "data/QuestDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/character/CharacterDataManager.h"
+#include "data/character/CharacterTypeConstants.h"
 #include "data/constants/DebugFlags.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
@@ -16,6 +17,7 @@
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterFactory.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/character/QuestCustomer.h"
 #include "view/gameobj/layer/Layer.h"
 
 namespace velku {
@@ -71,26 +73,57 @@ void CustomerSpawnHandler::spawnNormal() {
     if (!record->spawned) pool.push_back(record);
   if (pool.empty()) return;
   const auto& record = pool[static_cast<std::size_t>(platform::RandomSource::getInstance().nextReal() * pool.size())];
+  loadThen(record, true, [this](const auto& loaded) { enter(loaded); });
+}
+
+void CustomerSpawnHandler::spawnSpecial(const std::shared_ptr<CharacterVO>& record) {
+  if (!record || record->spawned || !inPlay()) return;
+  loadThen(record, true, [this](const auto& loaded) {
+    enter(loaded, [](Character&) { QuestDataManager::getInstance().update(); });
+  });
+}
+
+void CustomerSpawnHandler::spawnFeverCustomer() {
+  const auto record = CharacterDataManager::getInstance().findCharacterByCode(FEVER_LEADER_CODE);
+  if (!record || !inPlay()) return;
+  const auto figure = CharacterFactory::makeCharacter(record);
+  loadThen(record, false, [this, figure](const auto&) { place(figure); });
+}
+
+void CustomerSpawnHandler::spawnQuestCustomer(const std::shared_ptr<CharacterVO>& record,
+                                              const std::shared_ptr<ScenarioVO>& scenario) {
+  if (!record || record->spawned || !inPlay()) return;
+  // The clerk stays behind its counter: no figure of it walks in.
+  if (record->type() == CharacterTypeConstants::CLERK) return;
+  loadThen(record, true, [this, scenario](const auto& loaded) {
+    enter(loaded, [&scenario](Character& figure) {
+      if (auto* visitor = dynamic_cast<QuestCustomer*>(&figure)) visitor->setScenario(scenario);
+    });
+  });
+}
+
+void CustomerSpawnHandler::loadThen(const std::shared_ptr<CharacterVO>& record, bool markSpawned,
+                                    std::function<void(const std::shared_ptr<CharacterVO>&)> loaded) {
   const std::string path = libraryPath(record->textureName());
   if (path.empty()) {
     Logger::writeLog(LogTag::CHARACTER_ACTION, "no figure for " + record->code() + ": bad texture name \"" +
                                                    record->textureName() + "\"");
     return;
   }
-  record->spawned = true;
+  if (markSpawned) record->spawned = true;
   std::weak_ptr<bool> alive = alive_;
-  GameAssetManager::getInstance().loadSwf(record->textureName(), path, [this, alive, record] {
+  GameAssetManager::getInstance().loadSwf(record->textureName(), path, [this, alive, record, markSpawned, loaded] {
     if (alive.expired()) return;
     // The customers may have been taken off while the library loaded.
     if (!inPlay()) {
-      record->spawned = false;
+      if (markSpawned) record->spawned = false;
       return;
     }
-    enter(record);
+    loaded(record);
   });
 }
 
-void CustomerSpawnHandler::enter(const std::shared_ptr<CharacterVO>& record) {
+void CustomerSpawnHandler::enter(const std::shared_ptr<CharacterVO>& record, const std::function<void(Character&)>& prepare) {
   const auto figure = CharacterFactory::makeCharacter(record);
   const std::string code = record->code();
   figures_[code] = figure;
@@ -99,6 +132,11 @@ void CustomerSpawnHandler::enter(const std::shared_ptr<CharacterVO>& record) {
   figure->addEventListener(CustomerEvent::DISPOSED, [this, alive, code, weak](platform::Event&) {
     if (!alive.expired()) onHidden(code, weak);
   });
+  if (prepare) prepare(*figure);
+  place(figure);
+}
+
+void CustomerSpawnHandler::place(const std::shared_ptr<Character>& figure) {
   const auto& cells = userMap_->spawners();
   figure->setPosition(cells[static_cast<std::size_t>(platform::RandomSource::getInstance().nextReal() * cells.size())]);
   userMap_->overLayer()->addSubObject(figure);

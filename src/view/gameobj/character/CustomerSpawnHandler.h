@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,18 +12,29 @@
 namespace velku {
 
 class Character;
+class ScenarioVO;
 class UserMap;
 
-// Brings the ordinary visitors onto the player's bakery: one attempt every `spawnDelay` seconds
-// (a third of it when the timer is armed in fever), only in play outside the tutorial, from the
-// records that have no figure on the map. A hidden visitor frees its record and leaves the map.
+// Brings the visitors onto the player's bakery: the ordinary ones, one attempt every `spawnDelay`
+// seconds (a third of it when the timer is armed in fever), only in play outside the tutorial,
+// from the records that have no figure on the map; and on request a called regular customer, the
+// fever leader and a quest customer. A hidden visitor frees its record and leaves the map.
 class CustomerSpawnHandler : public platform::Singleton<CustomerSpawnHandler> {
  public:
+  static inline const std::string FEVER_LEADER_CODE = "QXFEVERCHAR0001";
+
   ~CustomerSpawnHandler();
 
   void initialize();
   void startSpawnNormalCustomer();
   void stopSpawnNormalCustomer();
+  // A called regular customer, in play, when its record has no figure on the map.
+  void spawnSpecial(const std::shared_ptr<CharacterVO>& record);
+  // A new fever leader, in play. It is neither registered nor marked on its record.
+  void spawnFeverCustomer();
+  // A visitor carrying the chapter, in play, when its record has no figure on the map; the
+  // clerk's record hands the chapter to the counter's clerk instead.
+  void spawnQuestCustomer(const std::shared_ptr<CharacterVO>& record, const std::shared_ptr<ScenarioVO>& scenario);
   bool armed() const { return timer_ != 0; }
   double spawnDelay() const { return spawnDelay_; }
   void setSpawnDelay(double seconds) { spawnDelay_ = seconds; }
@@ -38,7 +50,13 @@ class CustomerSpawnHandler : public platform::Singleton<CustomerSpawnHandler> {
 
   void spawnNormal();
   bool inPlay() const;
-  void enter(const std::shared_ptr<CharacterVO>& record);
+  // Marks the record and loads its library; `loaded` runs when it is there and play goes on.
+  void loadThen(const std::shared_ptr<CharacterVO>& record, bool markSpawned,
+                std::function<void(const std::shared_ptr<CharacterVO>&)> loaded);
+  // Made, registered, watched for hiding; `prepare` runs before the figure enters.
+  void enter(const std::shared_ptr<CharacterVO>& record,
+             const std::function<void(Character&)>& prepare = {});
+  void place(const std::shared_ptr<Character>& figure);
   void onHidden(const std::string& code, const std::weak_ptr<Character>& figure);
 
   UserMap* userMap_ = nullptr;
