@@ -11,13 +11,13 @@
 #include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "data/event/CustomerEvent.h"
-#include "platform/core/RandomSource.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterFactory.h"
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/QuestCustomer.h"
+#include "view/gameobj/character/VisitHelpers.h"
 #include "view/gameobj/layer/Layer.h"
 
 namespace velku {
@@ -72,7 +72,7 @@ void CustomerSpawnHandler::spawnNormal() {
   for (const auto& record : CharacterDataManager::getInstance().normalCustomers())
     if (!record->spawned) pool.push_back(record);
   if (pool.empty()) return;
-  const auto& record = pool[static_cast<std::size_t>(platform::RandomSource::getInstance().nextReal() * pool.size())];
+  const auto& record = visit::pick(pool);
   loadThen(record, true, [this](const auto& loaded) { enter(loaded); });
 }
 
@@ -137,8 +137,7 @@ void CustomerSpawnHandler::enter(const std::shared_ptr<CharacterVO>& record, con
 }
 
 void CustomerSpawnHandler::place(const std::shared_ptr<Character>& figure) {
-  const auto& cells = userMap_->spawners();
-  figure->setPosition(cells[static_cast<std::size_t>(platform::RandomSource::getInstance().nextReal() * cells.size())]);
+  figure->setPosition(visit::spawnCell(*userMap_));
   userMap_->overLayer()->addSubObject(figure);
   if (auto* customer = dynamic_cast<Customer*>(figure.get())) customer->spawn();
 }

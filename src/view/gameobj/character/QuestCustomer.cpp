@@ -7,11 +7,11 @@
 #include "data/constants/QuestState.h"
 #include "data/vo/ScenarioVO.h"
 #include "platform/anim/Juggler.h"
-#include "platform/core/RandomSource.h"
 #include "platform/display/Touch.h"
 #include "util/Logger.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/VisitHelpers.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
@@ -23,13 +23,7 @@ namespace {
 using Action = CharacterActionConstant;
 using Pose = CharacterAnimationConstants;
 
-GameActionPtr make(const std::string& name, GameAction::Params params = {}) {
-  return std::make_shared<GameAction>(name, std::move(params));
-}
-
-std::size_t drawIndex(std::size_t count) {
-  return static_cast<std::size_t>(platform::RandomSource::getInstance().nextReal() * static_cast<double>(count));
-}
+using visit::action;
 
 }  // namespace
 
@@ -38,18 +32,13 @@ QuestCustomer::QuestCustomer(std::shared_ptr<CharacterVO> vo) : Customer(std::mo
                    [this](platform::Event& event) { onClick(static_cast<platform::TouchEvent&>(event)); });
 }
 
-IntegerPair QuestCustomer::randomSpawnCell() const {
-  const auto& cells = usermap()->spawners();
-  return cells[drawIndex(cells.size())];
-}
-
 void QuestCustomer::spawn() {
   setVisible(true);
   playAnimationForDirection(Pose::STAND, IntegerPair(1, 0));
   drawOverheadIcon(std::make_shared<GameObjectOverlay>(SWFDomains::USER_INTERFACE, SYMBOL));
   clearQueue();
   if (usermap() == nullptr) return;
-  pushAction(make(Action::MOVE_TO, {usermap()->entrance()}));
+  pushAction(action(Action::MOVE_TO, {usermap()->entrance()}));
   isTimeOver_ = false;
   furnitures_.clear();
   for (const auto& child : usermap()->overLayer()->subObjects())
@@ -68,13 +57,13 @@ void QuestCustomer::checkTimeAndWander() {
   Logger::writeLog(LogTag::CHARACTER_ACTION,
                    "Character[" + vo()->code() + "] : current time = " + std::to_string(tween_ ? tween_->currentTime() : 0));
   if (isTimeOver_ || furnitures_.empty()) {
-    pushAction(make(Action::MOVE_TO, {randomSpawnCell()}));
-    pushAction(make(Action::DISPOSE));
+    pushAction(action(Action::MOVE_TO, {visit::spawnCell(*usermap())}));
+    pushAction(action(Action::DISPOSE));
     return;
   }
-  pushAction(make(Action::MOVE_TO_FURNITURE, {furnitures_[drawIndex(furnitures_.size())]}));
-  pushAction(make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, STAY_SECONDS}));
-  pushAction(make(Action::CALL_FUNC, {std::function<void()>([this] { checkTimeAndWander(); })}));
+  pushAction(action(Action::MOVE_TO_FURNITURE, {visit::pick(furnitures_)}));
+  pushAction(action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, STAY_SECONDS}));
+  pushAction(visit::call([this] { checkTimeAndWander(); }));
 }
 
 void QuestCustomer::onClick(platform::TouchEvent& event) {

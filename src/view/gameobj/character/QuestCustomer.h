@@ -33,7 +33,6 @@ class QuestCustomer : public Customer {
  private:
   void checkTimeAndWander();
   void onClick(platform::TouchEvent& event);
-  IntegerPair randomSpawnCell() const;
 
   std::shared_ptr<ScenarioVO> scenario_;
   bool isTimeOver_ = false;

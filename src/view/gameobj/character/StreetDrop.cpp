@@ -1,7 +1,8 @@
 #include "view/gameobj/character/StreetDrop.h"
 
+#include "view/gameobj/character/VisitHelpers.h"
+
 #include "data/constants/GameConstants.h"
-#include "platform/core/RandomSource.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/layer/Layer.h"
 
@@ -9,9 +10,7 @@ namespace velku {
 
 namespace {
 
-int drawAxis() {
-  return static_cast<int>(platform::RandomSource::getInstance().nextReal() * GameConstants::USER_MAP_SIZE);
-}
+int drawAxis() { return static_cast<int>(visit::index(GameConstants::USER_MAP_SIZE)); }
 
 }  // namespace
 
@@ -27,5 +26,7 @@ void StreetDrop::place(UserMap& map, const GameObject::Ptr& object) {
   map.overLayer()->addSubObject(object);
   map.overLayer()->reorderObject();
 }
+
+IntegerPair visit::spawnCell(const UserMap& map) { return pick(map.spawners()); }
 
 }  // namespace velku
