@@ -57,10 +57,7 @@ class CustomerVisitTest : public test::MachineTest {
   void SetUp() override {
     MachineTest::SetUp();
     platform::RandomSource::getInstance().seed(15);
-    const auto group = std::dynamic_pointer_cast<BreadGroupVO>(ItemDataManager::getInstance().findItemByCode("QXBREAD0022"));
-    BreadPtr bread = group->currentBread()->clone();
-    bread->setCnt(50);
-    stand()->startSelling(bread);
+    sell();
     run({std::make_shared<MatchTableChairConnTask>()});
     CustomerSpawnHandler::getInstance().initialize();
     // The figures' libraries are loaded ahead, so that each spawn completes at once.
@@ -78,6 +75,12 @@ class CustomerVisitTest : public test::MachineTest {
   void TearDown() override {
     GameConstants::IS_FEVER = false;
     MachineTest::TearDown();
+  }
+  void sell() {
+    const auto group = std::dynamic_pointer_cast<BreadGroupVO>(ItemDataManager::getInstance().findItemByCode("QXBREAD0022"));
+    BreadPtr bread = group->currentBread()->clone();
+    bread->setCnt(50);
+    stand()->startSelling(bread);
   }
   static std::vector<std::shared_ptr<Customer>> customers() {
     std::vector<std::shared_ptr<Customer>> found;
@@ -169,11 +172,14 @@ TEST_F(CustomerVisitTest, SeatedCustomersDropStickersOnTheStreetWhileFewerThanTh
       if (auto sticker = std::dynamic_pointer_cast<FeverStickerObject>(child)) found.push_back(sticker);
     return found;
   };
-  const auto clearPlates = [] {
+  // The player keeps the tables clear and the stand selling.
+  const auto clearPlates = [this] {
     for (const auto& each : over().findSubObjectsByType("table")) std::static_pointer_cast<Table>(each)->clearTable();
+    if (!Customer::standFilter(*stand())) sell();
   };
   CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
-  for (int second = 0; second < 300 && stickersOnMap().empty(); ++second) {
+  // One seated customer in ten drops one.
+  for (int second = 0; second < 900 && stickersOnMap().empty(); ++second) {
     advance(1);
     clearPlates();
   }

@@ -1,12 +1,17 @@
 #include "view/gameobj/character/Customer.h"
 
+#include "batch/ItemLists.h"
+#include "batch/shop/TakeoutBatch.h"
+#include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
+#include "data/TextDataManager.h"
+#include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/BreadVO.h"
-#include "platform/core/RandomSource.h"
+#include "platform/display/Touch.h"
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"
 #include "view/gameobj/UserMap.h"
@@ -14,10 +19,14 @@
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
 #include "view/gameobj/character/StreetDrop.h"
+#include "view/gameobj/character/VisitHelpers.h"
+#include "view/gameobj/etc/ComboTextComponent.h"
 #include "view/gameobj/etc/FeverStickerObject.h"
+#include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Stand.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {
 
@@ -26,22 +35,15 @@ namespace {
 using Action = CharacterActionConstant;
 using Pose = CharacterAnimationConstants;
 
-double draw() { return platform::RandomSource::getInstance().nextReal(); }
-
-template <class T>
-const std::shared_ptr<T>& pick(const std::vector<std::shared_ptr<T>>& from) {
-  return from[static_cast<std::size_t>(draw() * static_cast<double>(from.size()))];
-}
-
-GameActionPtr make(const std::string& name, GameAction::Params params = {}) {
-  return std::make_shared<GameAction>(name, std::move(params));
-}
+using visit::action;
+using visit::draw;
+using visit::pick;
 
 }  // namespace
 
 Customer::Customer(std::shared_ptr<CharacterVO> vo) : Character(std::move(vo)) {}
 
-GameActionPtr Customer::call(std::function<void()> function) const { return make(Action::CALL_FUNC, {std::move(function)}); }
+GameActionPtr Customer::call(std::function<void()> function) const { return action(Action::CALL_FUNC, {std::move(function)}); }
 
 bool Customer::standFilter(const GameObject& object) {
   const auto* stand = dynamic_cast<const Stand*>(&object);
@@ -87,11 +89,11 @@ void Customer::reserveInShopActions() {
   playAnimationForDirection(Pose::STAND, IntegerPair(1, 0));
   clearQueue();
   if (usermap() == nullptr) return;
-  pushAction(make(Action::MOVE_TO, {usermap()->entrance()}));
+  pushAction(action(Action::MOVE_TO, {usermap()->entrance()}));
   pushAction(call([this] { followedZendro_ = true; }));
-  pushAction(make(Action::CHECK_STAND));
-  pushAction(make(Action::MOVE_TO, {exitCell()}));
-  pushAction(make(Action::DISPOSE));
+  pushAction(action(Action::CHECK_STAND));
+  pushAction(action(Action::MOVE_TO, {exitCell()}));
+  pushAction(action(Action::DISPOSE));
 }
 
 void Customer::goHome() {
@@ -101,8 +103,8 @@ void Customer::goHome() {
   if (table_) table_->clearTable();
   leaveTable();
   if (usermap() == nullptr) return;
-  pushAction(make(Action::MOVE_TO, {exitCell()}));
-  pushAction(make(Action::DISPOSE));
+  pushAction(action(Action::MOVE_TO, {exitCell()}));
+  pushAction(action(Action::DISPOSE));
 }
 
 void Customer::handleDefaultCases(const GameAction& action) {
@@ -118,6 +120,8 @@ void Customer::handleDefaultCases(const GameAction& action) {
     openTakeout();
   } else if (name == Action::REQUEST_DRINK) {
     requestDrink();
+  } else if (name == Action::DROP_TRASH) {
+    dropTrash();
   }
   handleNextAction();
 }
@@ -145,11 +149,11 @@ void Customer::checkStand() {
   const auto& counter = pick(cashers);
   bread_ = stand->bread();
   const ActionQueue plan = {
-      make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
-      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
-      make(Action::MOVE_TO_FURNITURE, {counter}),
-      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
-      make(Action::FIND_SEAT_AND_EAT)};
+      action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
+      action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
+      action(Action::MOVE_TO_FURNITURE, {counter}),
+      action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
+      action(Action::FIND_SEAT_AND_EAT)};
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
 }
 
@@ -166,18 +170,18 @@ void Customer::findSeatAndEat() {
   const bool sticker = drawSticker();
   const std::string channel = vo()->code();
   ActionQueue plan = {
-      make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
-      make(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
-      make(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
-      make(Action::PLAY_SOUND, {EATING_SOUND, true, channel}),
-      make(Action::IN_SHOP_ACTION),
-      make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};
+      action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
+      action(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
+      action(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
+      action(Action::PLAY_SOUND, {EATING_SOUND, true, channel}),
+      action(Action::IN_SHOP_ACTION),
+      action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};
   if (sticker) plan.push_back(call([this] { dropSticker(); }));
   plan.insert(plan.end(), {
       call([this] { endTakeoutChance(); }),
       call([this] { leaveTable(); }),
       call([table = table_] { table->placeEmptyPlate(); }),
-      make(Action::STOP_SOUND, {channel})});
+      action(Action::STOP_SOUND, {channel})});
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
 }
 
@@ -196,13 +200,89 @@ void Customer::inShopAction() {
   const double drinkDraw = draw(), takeoutDraw = draw(), trashDraw = draw();
   const auto drawn = inShopActions(GameConstants::IS_FEVER, drinkDraw, takeoutDraw, trashDraw);
   ActionQueue front;
-  for (const auto& name : drawn) front.push_back(make(name));
+  for (const auto& name : drawn) front.push_back(action(name));
   actionQueue()->insert(actionQueue()->begin(), front.begin(), front.end());
 }
 
 void Customer::openTakeout() {
   isTakeout_ = true;
   SoundPlayer::playSound(TAKEOUT_SOUND);
+  drawOverheadIcon(std::make_shared<TakeoutOverlay>());
+}
+
+void Customer::dropTrash() {
+  if (usermap() != nullptr) StreetDrop::place(*usermap(), std::make_shared<TrashObject>());
+}
+
+void Customer::onTouch(platform::TouchEvent& event) {
+  const platform::Touch* ended = event.getTouch(this, platform::TouchPhase::ENDED);
+  if (gaugeOnProgress() || ended == nullptr || event.touches().size() != 1) return;
+  // The drink game is not in the bakery yet, so an open drink chance takes no tap.
+  if (isTakeout_) startTakeout({ended->globalX(), ended->globalY()});
+}
+
+std::shared_ptr<Stand> Customer::standOfBread() const {
+  if (!bread_ || usermap() == nullptr) return nullptr;
+  for (const auto& child : usermap()->overLayer()->subObjects()) {
+    auto stand = std::dynamic_pointer_cast<Stand>(child);
+    if (stand && stand->bread() && stand->bread()->code() == bread_->code()) return stand;
+  }
+  return nullptr;
+}
+
+void Customer::startTakeout(platform::Point touchedAt) {
+  stopChannel();
+  SoundPlayer::playSound(TAKEOUT_TOUCH_SOUND);
+  if (GameConstants::IS_FEVER) {
+    SoundPlayer::playSound(FEVER_TAKEOUT_SOUND);
+    Logger::writeLog(LogTag::FEVER, std::to_string(GameConstants::FEVER_COMBO) + " Combo");
+    ComboTextComponent::showAt(touchedAt);
+  }
+  // Without a stand that still holds the bread the take-out pays all the same and takes nothing.
+  const std::shared_ptr<Stand> stand = standOfBread();
+  const ItemPtr gold =
+      ItemVO::makeAmount(ItemCode::GOLD, ExtraDataManager::getInstance().intValue(ExtraDataHashKey::TAKEOUT_REWARD));
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::TARGET, std::static_pointer_cast<GameObject>(sharedFromThis()));
+  ItemLists::set(*param, BatchParameterType::GAIN, {gold});
+  ItemLists::set(*param, BatchParameterType::POPOUT, {gold});
+  param->set(BatchParameterType::ACTION_DESC, "TAKE_OUT");
+  param->set(BatchParameterType::STAND, stand);
+  param->set(BatchParameterType::GAUGE_TEXT, TextDataManager::getInstance().getText(TAKEOUT_GAUGE_TEXT));
+  std::make_shared<TakeoutBatch>(stand, nullptr)->startBatch(
+      param, [self = std::static_pointer_cast<Customer>(sharedFromThis())](BatchParamPtr) { self->onTakeoutComplete(); });
+}
+
+void Customer::onTakeoutComplete() {
+  if (GameConstants::IS_FEVER) ++GameConstants::FEVER_COMBO;
+  // A customer taken off the map meanwhile stays off.
+  if (!actionQueue() || usermap() == nullptr) return;
+  updatePositionValue();
+  clearQueue();
+  cancelAnimation();
+  pushAction(action(Action::MOVE_TO, {visit::spawnCell(*usermap())}));
+  pushAction(action(Action::DISPOSE));
+  endTakeoutChance();
+}
+
+void Customer::startGauge(const std::string& caption) {
+  gaugeAction();
+  Character::startGauge(caption);
+}
+
+void Customer::stopGauge() {
+  stopGaugeAction();
+  Character::stopGauge();
+}
+
+void Customer::gaugeAction() {
+  if (!actionQueue()) return;
+  actionQueue()->push_front(action(Action::ANIMATION, {prevAniName(), 0}));
+  cancelAnimation();
+}
+
+void Customer::stopGaugeAction() {
+  if (actionQueue()) cancelAnimation();
 }
 
 void Customer::requestDrink() {
@@ -211,7 +291,7 @@ void Customer::requestDrink() {
   GameConstants::DOES_DRINKING_CUSTOMER_EXIST = true;
   holdsDrinkLock_ = true;
   isThirsty_ = true;
-  const ActionQueue chance = {make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_CHANCE_SECONDS}),
+  const ActionQueue chance = {action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_CHANCE_SECONDS}),
                               call([this] { endDrinkChance(); })};
   actionQueue()->insert(actionQueue()->begin(), chance.begin(), chance.end());
 }
