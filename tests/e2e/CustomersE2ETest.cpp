@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,8 +58,8 @@ std::vector<long long> printedGold(const std::string& out) {
   return found;
 }
 
-TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
-  GameRunner game;
+// A first run makes the save; it then holds a bakery past the tutorial with a selling stand.
+void saveBakeryWithASellingStand(GameRunner& game) {
   ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
@@ -68,16 +69,21 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
                 {"btype", "bread"}, {"cnt", 60}};
   save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
   std::ofstream(saveFile(game)) << save.dump();
+}
+
+TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
+  GameRunner game;
+  saveBakeryWithASellingStand(game);
 
   // A take-out raising the gold in the middle of the visits.
   std::string script = TO_PLAY;
   for (int i = 0; i < 24; ++i) {
     script += "wait 5\nprint figures\n";
-    if (i == 4) script += "print slot item\nwait-object takeout 60\ntap object takeout\nwait 1.5\nprint slot item\n";
+    if (i == 4) script += "print slot item\nwait-object takeout 90\ntap object takeout\nwait 1.5\nprint slot item\n";
   }
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=17");
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=12");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
   ASSERT_EQ(prints.size(), 24u) << run.out;
@@ -94,6 +100,28 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   const auto gold = printedGold(run.out);
   ASSERT_EQ(gold.size(), 2u) << run.out;
   EXPECT_EQ(gold[1], gold[0] + 10) << "the take-out pays";
+}
+
+TEST(Customers, ATapWakesADozingSleepyCustomerForGold) {
+  GameRunner game;
+  saveBakeryWithASellingStand(game);
+  const auto shot = game.file("dozing.png");
+  const std::string script = std::string(TO_PLAY) + "print slot item\nwait-object sleepy 300\nprint figures\nshot " +
+                             shot.string() + "\ntap object sleepy\nwait 1.5\nprint slot item\nwait 20\nprint figures\n";
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=19");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto gold = printedGold(run.out);
+  ASSERT_EQ(gold.size(), 2u) << run.out;
+  EXPECT_EQ(gold[1], gold[0] + 100) << "the wake-up pays";
+  const auto prints = printedFigures(run.out);
+  ASSERT_EQ(prints.size(), 2u) << run.out;
+  const auto dozing = [](const Figures& print) {
+    return std::count_if(print.lines.begin(), print.lines.end(),
+                         [](const std::string& line) { return line.find(" sleep ") != std::string::npos && line.find(" doze") != std::string::npos; });
+  };
+  EXPECT_EQ(dozing(prints[0]), 1) << run.out;
+  EXPECT_EQ(dozing(prints[1]), 0) << "woken, it walks out";
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/gameobj/character/QuestCustomer.h"
+#include "view/gameobj/character/SleepyCustomer.h"
 #include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 
@@ -91,6 +92,19 @@ class CustomerVisitTest : public test::MachineTest {
   static void advance(double seconds) {
     for (long frame = std::lround(seconds * 10); frame > 0; --frame) platform::Juggler::main().advanceTime(0.1);
     platform::Juggler::main().advanceTime(1e-6);
+  }
+  void tapOn(const platform::DisplayObject& target) {
+    test::finishFrame();
+    const auto bounds = target.getBounds(nullptr);
+    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+  }
+  // The table the figure has reserved, or none.
+  static std::shared_ptr<Table> tableOf(const std::shared_ptr<Customer>& figure) {
+    for (const auto& each : over().findSubObjectsByType("table"))
+      if (auto piece = std::static_pointer_cast<Table>(each); piece->customer() == figure) return piece;
+    return nullptr;
   }
   // Lets library loads on the loader thread come in until the condition holds.
   static void waitFor(const std::function<bool()>& done) {
@@ -241,13 +255,7 @@ TEST_F(CustomerVisitTest, AQuestCustomerWandersOpensItsChapterOnATapAndLeaves) {
   EXPECT_NE(visitor->overlay(), nullptr) << "the quest symbol";
   EXPECT_TRUE(record->spawned);
 
-  const auto tap = [&] {
-    test::finishFrame();
-    const auto bounds = visitor->getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  };
+  const auto tap = [&] { tapOn(*visitor); };
   advance(20);
   scenario->reset();
   tap();
@@ -282,6 +290,65 @@ TEST_F(CustomerVisitTest, AnUntappedQuestCustomerLeavesAfterAMinute) {
   advance(60);
   EXPECT_FALSE(record->spawned);
   EXPECT_NE(visitor->scenario(), nullptr) << "its chapter stays unopened";
+}
+
+// A sleepy visitor called in directly, so that the test need not wait for the spawner's draw.
+std::shared_ptr<SleepyCustomer> sleepyVisitor() {
+  CustomerSpawnHandler::getInstance().spawnSpecial(CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0104"));
+  return std::dynamic_pointer_cast<SleepyCustomer>(CustomerSpawnHandler::getInstance().figureOf("QXCHAR0104"));
+}
+
+TEST_F(CustomerVisitTest, ASleepyCustomerEatsLeavesAPlateAndDozesThirtySecondsAtTheTable) {
+  const auto sleepy = sleepyVisitor();
+  ASSERT_NE(sleepy, nullptr);
+  double seated = -1, dozing = -1, woke = -1;
+  for (double t = 0; t < 120 && sleepy->visible(); t += 0.5) {
+    advance(0.5);
+    if (seated < 0 && tableOf(sleepy)) seated = t;
+    if (dozing < 0 && sleepy->isSleeping()) {
+      dozing = t;
+      ASSERT_NE(tableOf(sleepy), nullptr) << "it dozes at its table";
+      EXPECT_TRUE(tableOf(sleepy)->emptyPlate()) << "the plate lies on the table during the doze";
+      EXPECT_EQ(sleepy->prevAniName().rfind("doze_", 0), 0u) << sleepy->prevAniName();
+    }
+    if (dozing >= 0 && woke < 0 && !sleepy->isSleeping()) woke = t;
+  }
+  ASSERT_GE(seated, 0) << "it took a table";
+  ASSERT_GE(dozing, 0);
+  EXPECT_NEAR(woke - dozing, 30, 0.6) << "a 30 s doze";
+  EXPECT_FALSE(sleepy->visible()) << "then it walks out and hides";
+  EXPECT_FALSE(sleepy->vo()->spawned);
+  EXPECT_TRUE(sleepy->isThirsty() == false && sleepy->isTakeout() == false) << "no drink, no take-out";
+}
+
+TEST_F(CustomerVisitTest, ATapWakesADozingSleepyCustomerForItsRewardAndItLeavesAtOnce) {
+  const auto sleepy = sleepyVisitor();
+  ASSERT_NE(sleepy, nullptr);
+  const int gold = stock("MN00001");
+  bool tappedWhileEating = false;
+  for (double t = 0; t < 120 && !sleepy->isSleeping(); t += 0.5) {
+    advance(0.5);
+    if (!tappedWhileEating && sleepy->prevAniName().rfind("eat", 0) == 0) {
+      tapOn(*sleepy);
+      tappedWhileEating = true;
+      EXPECT_EQ(stock("MN00001"), gold) << "a tap on an eating sleepy customer does nothing";
+    }
+  }
+  ASSERT_TRUE(tappedWhileEating);
+  ASSERT_TRUE(sleepy->isSleeping());
+  advance(5);
+  tapOn(*sleepy);
+  EXPECT_EQ(SleepyCustomer::wakeUpReward(), 100) << "the package's extra data";
+  EXPECT_EQ(stock("MN00001"), gold + 100);
+  EXPECT_TRUE(sleepy->gaugeOnProgress());
+  tapOn(*sleepy);
+  EXPECT_EQ(stock("MN00001"), gold + 100) << "a second tap while the gauge runs pays nothing";
+  advance(1.1);
+  EXPECT_FALSE(sleepy->isSleeping()) << "woken";
+  EXPECT_FALSE(sleepy->gaugeOnProgress());
+  EXPECT_EQ(tableOf(sleepy), nullptr) << "its table is free";
+  advance(25);
+  EXPECT_FALSE(sleepy->visible()) << "it walked out well before the doze would have ended";
 }
 
 TEST_F(CustomerVisitTest, ACustomerTakenOffDuringItsDrinkChanceGivesTheChanceBack) {

@@ -6,6 +6,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/character/SleepyCustomer.h"
 #include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/layer/Layer.h"
@@ -19,6 +20,7 @@ std::string openOffer(const Character& figure) {
   if (customer == nullptr) return "none";
   if (customer->isThirsty()) return "drink";
   if (customer->isTakeout()) return "takeout";
+  if (const auto* sleepy = dynamic_cast<const SleepyCustomer*>(customer); sleepy && sleepy->isSleeping()) return "doze";
   return "none";
 }
 
@@ -60,6 +62,7 @@ void CharacterProbes::registerScriptProbes() {
   probes.addObjectKind("trash", listerOf<TrashObject>([](const TrashObject& trash) { return !trash.swept(); }));
   probes.addObjectKind("takeout", listerOf<Customer>([](const Customer& customer) { return customer.isTakeout(); }));
   probes.addObjectKind("customer", listerOf<Customer>([](const Customer& customer) { return openOffer(customer) != "none"; }));
+  probes.addObjectKind("sleepy", listerOf<SleepyCustomer>([](const SleepyCustomer& sleepy) { return sleepy.isSleeping(); }));
   probes.addObjectKind("sticker", listerOf<FeverStickerObject>([](const FeverStickerObject& sticker) { return !sticker.collecting(); }));
 }
 

@@ -36,14 +36,13 @@ using Action = CharacterActionConstant;
 using Pose = CharacterAnimationConstants;
 
 using visit::action;
+using visit::call;
 using visit::draw;
 using visit::pick;
 
 }  // namespace
 
 Customer::Customer(std::shared_ptr<CharacterVO> vo) : Character(std::move(vo)) {}
-
-GameActionPtr Customer::call(std::function<void()> function) const { return action(Action::CALL_FUNC, {std::move(function)}); }
 
 bool Customer::standFilter(const GameObject& object) {
   const auto* stand = dynamic_cast<const Stand*>(&object);

@@ -64,6 +64,7 @@ class Customer : public Character {
   void onTouch(platform::TouchEvent& event) override;
   void dropTrash();
   const std::shared_ptr<Table>& table() const { return table_; }
+  void setTable(std::shared_ptr<Table> table) { table_ = std::move(table); }
 
  private:
   void checkStand();
@@ -85,7 +86,6 @@ class Customer : public Character {
   void stopChannel() const;
   // The street cell opposite the one it stands on; (0, 16) from anywhere else.
   IntegerPair exitCell() const;
-  GameActionPtr call(std::function<void()> function) const;
 
   bool followedZendro_ = false;
   bool isThirsty_ = false;
