@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "batch/production/UnlockBreadBatch.h"
@@ -19,6 +21,7 @@
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/production/BreadPanels.h"
 #include "view/ui/production/BreadSelectPopup.h"
+#include "view/ui/production/RecipePicture.h"
 
 namespace velku::test {
 namespace {
@@ -436,6 +439,22 @@ TEST_F(BreadSelectTest, ARevealedRecipeIsAnnouncedByName) {
   const NewRecipeUnlockPopup notice(*recipe(COOKIE));
   EXPECT_EQ(std::dynamic_pointer_cast<UILabel>(notice.findChildByID("descTf1"))->text(),
             said(NewRecipeUnlockPopup::HEADLINE) + said(NewRecipeUnlockPopup::MESSAGE, {{"{1}", "초코 쿠키"}}));
+}
+
+TEST_F(BreadSelectTest, AScreenOrPictureMissingFromThePackageShowsNothing) {
+  auto holder = std::make_shared<platform::Sprite>();
+  RecipePicture picture;
+  EXPECT_TRUE(picture.show(*holder, *recipe(BREAD)));
+  nlohmann::json unknown = recipe(BREAD)->currentBread()->rawData();
+  unknown["code"] = "QXBREAD9999";
+  EXPECT_FALSE(picture.show(*holder, *BreadGroupVO::create({{"breads", nlohmann::json::array({unknown})}})));
+  EXPECT_EQ(holder->numChildren(), 1) << "only the known recipe's picture";
+
+  std::filesystem::remove(storage.path() / "downloaded" / "ui" / BreadSelectPopup::LAYOUT);
+  oven()->showBreadSelectPopup();
+  EXPECT_EQ(popups()->numChildren(), 0);
+  EXPECT_EQ(BreadSelectPopup::instance(), nullptr);
+  EXPECT_EQ(oven()->state(), OvenStateConstants::STAND_BY);
 }
 
 }  // namespace
