@@ -1,5 +1,6 @@
 #include "view/gameobj/character/Customer.h"
 
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/BreadVO.h"
@@ -10,6 +11,7 @@
 #include "view/gameobj/character/ActionParams.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Stand.h"
@@ -132,12 +134,19 @@ void Customer::checkStand() {
   const auto& counter = pick(cashers);
   bread_ = stand->bread();
   const ActionQueue plan = {
+      call([this] { firstCustomer(); }),
       make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
       make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
       make(Action::MOVE_TO_FURNITURE, {counter}),
       make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
       make(Action::FIND_SEAT_AND_EAT)};
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+void Customer::firstCustomer() {
+  if (!isFirstCustomer) return;
+  isFirstCustomer = false;
+  if (usermap() != nullptr) PlayerCharacter::playReactionOn(*usermap(), PlayerCharacterReactionType::WELCOME);
 }
 
 void Customer::findSeatAndEat() {
