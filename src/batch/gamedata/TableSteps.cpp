@@ -2,6 +2,7 @@
 
 #include "batch/gamedata/LoadingScreen.h"
 #include "batch/gamedata/StartupFailure.h"
+#include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/QuestDataManager.h"
@@ -90,6 +91,11 @@ LoadPlayerCharacterReactionTask::LoadPlayerCharacterReactionTask()
           embedded(PlayerCharacterActionManager::TABLE),
           [](const nlohmann::json& table) { PlayerCharacterActionManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no reaction table: the player character says nothing"); }) {}
+
+LoadExtraDataTask::LoadExtraDataTask()
+    : LoadTableTask(
+          package(TABLE), [](const nlohmann::json& table) { ExtraDataManager::getInstance().putKeys(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no extra data: the shop's chores pay no gold"); }) {}
 
 LoadUserTitleDataTask::LoadUserTitleDataTask()
     : LoadTableTask(embedded("json/TitleData.json"),

@@ -19,8 +19,6 @@ struct GameObjectType {
   static inline const std::string LAYER = "layer";
   static inline const std::string MAP = "map";
   static inline const std::string CHARACTER = "character";
-  // What customers drop on the street.
-  static inline const std::string TRASH = "trash";
 };
 
 }  // namespace velku

@@ -20,6 +20,7 @@
 #include "view/gameobj/character/Clerk.h"
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/PlayerCharacter.h"
+#include "view/gameobj/etc/TrashObject.h"
 
 namespace velku {
 namespace {
@@ -27,14 +28,6 @@ namespace {
 using Reaction = PlayerCharacterReactionType;
 using Action = CharacterActionConstant;
 const std::string PLAYER = "QXCHAR0001_QXCOTM0000";
-
-// Something a customer dropped: all the check asks of it is its type.
-class Litter : public GameObject {
- public:
-  Litter() : GameObject(IntegerPair(1, 1)) {}
-  const std::string& type() const override { return GameObjectType::TRASH; }
-  bool isGrid() const override { return false; }
-};
 
 PlayerCharacterReactionSetPtr set(const std::string& type) {
   return PlayerCharacterActionManager::getInstance().findReactionByType(type);
@@ -185,7 +178,7 @@ TEST_F(PlayerCharacterTest, TheSituationOffersItsSetsInOrderAndBoredomOnlyAlone)
 }
 
 TEST_F(PlayerCharacterTest, TrashOnTheFloorWithEmptyStandsIsAnEvenDrawAndNeverBoredom) {
-  over().addSubObject(std::make_shared<Litter>());
+  over().addSubObject(std::make_shared<TrashObject>());
   advance(11);  // idle for more than 10 s
   int trash = 0, noBread = 0;
   for (int check = 0; check < 2000; ++check) {
@@ -240,7 +233,7 @@ TEST_F(PlayerCharacterTest, OfTwoReadyLinesTheFirstComesWithChanceOneIn1Point8) 
 }
 
 TEST_F(PlayerCharacterTest, TheCheckComesEveryTenSecondsOnTheStageAndNeverInTheTutorial) {
-  over().addSubObject(std::make_shared<Litter>());
+  over().addSubObject(std::make_shared<TrashObject>());
   for (const auto& type : situationSets()) rest(type);
   UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
   ASSERT_TRUE(QuestDataManager::getInstance().isTutorial());

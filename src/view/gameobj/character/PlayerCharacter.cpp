@@ -13,6 +13,7 @@
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Machine.h"
 
@@ -112,13 +113,14 @@ PlayerCharacter::ShopSituation PlayerCharacter::lookAround() const {
   situation.sinceLastTouchMs = platform::wallClock().nowMs() - RootStageView::getInstance().lastInput();
   if (usermap() == nullptr) return situation;
   const OverLayer& over = *usermap()->overLayer();
-  situation.trashOnFloor = !over.findSubObjectsByType(GameObjectType::TRASH).empty();
   const IntegerPair farEdge(usermap()->startPoint().x + usermap()->currentSize().x,
                             usermap()->startPoint().y + usermap()->currentSize().y);
   int inShop = 0;
   bool anyStand = false, allIdle = true;
   for (const auto& child : over.subObjects()) {
-    if (dynamic_cast<const Character*>(child.get()) != nullptr) {
+    if (dynamic_cast<const TrashObject*>(child.get()) != nullptr) {
+      situation.trashOnFloor = true;
+    } else if (dynamic_cast<const Character*>(child.get()) != nullptr) {
       if (child->position().x < farEdge.x && child->position().y < farEdge.y) ++inShop;
     } else if (child->type() == GameObjectType::STAND) {
       anyStand = true;
