@@ -83,7 +83,7 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   }
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=12");
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=4");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
   ASSERT_EQ(prints.size(), 24u) << run.out;

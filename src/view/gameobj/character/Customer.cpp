@@ -6,6 +6,7 @@
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/TextDataManager.h"
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
@@ -18,6 +19,7 @@
 #include "view/gameobj/character/ActionParams.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/character/StreetDrop.h"
 #include "view/gameobj/character/VisitHelpers.h"
 #include "view/gameobj/etc/ComboTextComponent.h"
@@ -148,12 +150,19 @@ void Customer::checkStand() {
   const auto& counter = pick(cashers);
   bread_ = stand->bread();
   const ActionQueue plan = {
+      call([this] { firstCustomer(); }),
       action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
       action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
       action(Action::MOVE_TO_FURNITURE, {counter}),
       action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
       action(Action::FIND_SEAT_AND_EAT)};
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+void Customer::firstCustomer() {
+  if (!isFirstCustomer) return;
+  isFirstCustomer = false;
+  if (usermap() != nullptr) PlayerCharacter::playReactionOn(*usermap(), PlayerCharacterReactionType::WELCOME);
 }
 
 void Customer::findSeatAndEat() {

@@ -15,9 +15,11 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterFactory.h"
+#include "view/gameobj/character/Clerk.h"
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/QuestCustomer.h"
 #include "view/gameobj/character/VisitHelpers.h"
+#include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 
 namespace velku {
@@ -93,8 +95,16 @@ void CustomerSpawnHandler::spawnFeverCustomer() {
 void CustomerSpawnHandler::spawnQuestCustomer(const std::shared_ptr<CharacterVO>& record,
                                               const std::shared_ptr<ScenarioVO>& scenario) {
   if (!record || record->spawned || !inPlay()) return;
-  // The clerk stays behind its counter: no figure of it walks in.
-  if (record->type() == CharacterTypeConstants::CLERK) return;
+  // The clerk stays behind its counter and takes the chapter there.
+  if (record->type() == CharacterTypeConstants::CLERK) {
+    for (const auto& child : userMap_->overLayer()->subObjects()) {
+      const auto counter = std::dynamic_pointer_cast<Casher>(child);
+      if (!counter) continue;
+      if (counter->clerk()) counter->clerk()->setScenario(scenario);
+      return;
+    }
+    return;
+  }
   loadThen(record, true, [this, scenario](const auto& loaded) {
     enter(loaded, [&scenario](Character& figure) {
       if (auto* visitor = dynamic_cast<QuestCustomer*>(&figure)) visitor->setScenario(scenario);

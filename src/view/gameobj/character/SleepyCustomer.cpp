@@ -45,6 +45,7 @@ void SleepyCustomer::spawn() {
   }
   if (!stands.empty() && !cashers.empty()) {
     pushAction(action(Action::MOVE_TO, {usermap()->entrance()}));
+    pushAction(call([this] { firstCustomer(); }));
     const auto stand = pick(stands);
     bread_ = stand->bread();
     pushAction(action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}));
