@@ -10,6 +10,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Machine.h"
@@ -134,6 +135,7 @@ void MapWiring::install() {
   queue.checkMapIndication = [] {
     if (GameMap* world = GameMap::existing()) world->checkIndication();
   };
+  queue.checkDecoIndication = [] { DecoObjectHandlingOverlay::getInstance().checkIndication(); };
 }
 
 void MapWiring::registerScriptProbes() {

@@ -65,7 +65,6 @@ bool UserMap::addSubObject(const Ptr&, int) {
 
 void UserMap::makeLayers() {
   for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
-  heldPiece_.reset();
   systemLayer_ = std::make_shared<Layer>();
   underLayer_ = std::make_shared<UnderLayer>();
   overLayer_ = std::make_shared<OverLayer>();
@@ -341,15 +340,13 @@ int UserMap::decoPtsSum() const {
   return overLayer_->decorationPtsSum() + underLayer_->decorationPtsSum() + (costume ? costume->decoStat() : 0);
 }
 
-void UserMap::pickUp(const std::shared_ptr<Furniture>& piece) {
-  heldPiece_ = piece;
+void UserMap::liftOntoDecoLayer(const std::shared_ptr<Furniture>& piece) {
   piece->disable();
+  if (piece->parent() == decoLayer_.get()) return;
   piece->setReleaseWhenRemoved(false);
   if (GameObject* layer = piece->parentObject()) layer->removeSubObject(piece);
   decoLayer_->addSubObject(piece);
   piece->setReleaseWhenRemoved(true);
 }
-
-void UserMap::letGo() { heldPiece_.reset(); }
 
 }  // namespace velku

@@ -72,10 +72,8 @@ class UserMap : public GameObject {
   bool standChanged = false;
   bool freezerChanged = false;
 
-  // The piece held in decorate mode: taken off its layer onto the deco layer, at half opacity.
-  const std::shared_ptr<Furniture>& heldPiece() const { return heldPiece_; }
-  void pickUp(const std::shared_ptr<Furniture>& piece);
-  void letGo();
+  // Takes the piece off its layer onto the deco layer, at half opacity, without releasing it.
+  void liftOntoDecoLayer(const std::shared_ptr<Furniture>& piece);
 
   // Side of the player's own map: 8 plus the extension steps owned.
   static int ownedMapSize();
@@ -101,7 +99,6 @@ class UserMap : public GameObject {
   std::shared_ptr<UnderLayer> underLayer_;
   std::shared_ptr<OverLayer> overLayer_;
   std::shared_ptr<DecoLayer> decoLayer_;
-  std::shared_ptr<Furniture> heldPiece_;
   std::weak_ptr<GameObject> player_;
   std::optional<IntegerPair> lastPlayerCell_;
 };

@@ -21,6 +21,7 @@
 #include "platform/display/Touch.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
@@ -166,9 +167,10 @@ void UnderLayerFurniture::onDecorateTouch(platform::TouchEvent& event) {
   if (!inState(GameStateConstants::DECORATE_STATE)) return;
   UserMap* map = userMap();
   if (map == nullptr) return;
-  if (map->heldPiece().get() == this) return Furniture::onDecorateTouch(event);
+  const FurniturePtr holding = DecoObjectHandlingOverlay::held();
+  if (holding.get() == this) return Furniture::onDecorateTouch(event);
   const platform::Touch* ended = event.getTouch(this, platform::TouchPhase::ENDED);
-  if (map->heldPiece() || event.touches().size() != 1 || ended == nullptr) return;
+  if (holding || event.touches().size() != 1 || ended == nullptr) return;
   if (isRingButton(dynamic_cast<const platform::DisplayObject*>(event.target()))) return;
   auto ask = std::make_shared<ChoiceToastPopup>(TextDataManager::getInstance().getText(ASK_FOR_STASH));
   ask->addEventListener(PopupEvent::SELECTED_YES,
