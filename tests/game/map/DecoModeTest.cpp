@@ -14,6 +14,7 @@
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/Touch.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/gameobj/deco/DecoModeFinish.h"
@@ -73,6 +74,11 @@ class DecoModeTest : public MapTest {
   static void hold(const FurniturePtr& piece) {
     ASSERT_TRUE(DecoObjectHandlingOverlay::getInstance().take(piece, DecoObjectHandlingOverlay::Source::STASH));
   }
+  void tapOn(const platform::DisplayObject& target) {
+    const auto bounds = target.getBounds(nullptr);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+  }
   static void markMachineSlots() {
     for (const std::string& slot : MACHINE_SLOTS) LocalSlots::save(slot, "untouched");
     LocalSlots::save(SaveDataClassification::MAP, "untouched");
@@ -89,12 +95,11 @@ class DecoModeTest : public MapTest {
 TEST_F(DecoModeTest, EnteringClearsTheFloorAndShowsTheDecorateCorner) {
   CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
   UserVO& user = *UserDataManager::getInstance().user();
-  user.setMaxDecoPts(7);
-  user.setPrevDecoPts(0);
+  user.setPrevDecoPts(-1);
   EXPECT_TRUE(startDecorating());
   EXPECT_EQ(state(), GameStateConstants::DECORATE_STATE);
   EXPECT_FALSE(CustomerSpawnHandler::getInstance().armed());
-  EXPECT_EQ(user.prevDecoPts(), 7);
+  EXPECT_EQ(user.prevDecoPts(), user.maxDecoPts());
   ASSERT_NE(corner(), nullptr);
   EXPECT_TRUE(corner()->editsObjects()) << "a new corner edits the objects";
   EXPECT_EQ(over().alpha(), 1.0f);
@@ -129,15 +134,21 @@ TEST_F(DecoModeTest, LeavingSavesTheMapAndOnlyTheMachineKindsThatWereTouched) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(startDecorating());
     markMachineSlots();
+    std::string cancelled;
     if (c.cancelStand) {
       // What the ring's cancel leaves: the stand gone from the map, its kind marked.
-      over().removeSubObject(placed(GameObjectType::STAND));
+      const FurniturePtr stand = placed(GameObjectType::STAND);
+      cancelled = stand->position().toCoordString();
+      over().removeSubObject(stand);
       bakery().standChanged = true;
     }
     DecoModeFinish::finish();
     EXPECT_EQ(state(), GameStateConstants::IN_GAME_STATE);
     EXPECT_EQ(writtenSlots(), c.written);
-    if (c.cancelStand) EXPECT_EQ(LocalSlots::load(SaveDataClassification::STAND).value("1", "?"), "") << "saved without it";
+    if (c.cancelStand) {
+      EXPECT_EQ(LocalSlots::load(SaveDataClassification::STAND).dump().find(cancelled), std::string::npos)
+          << "saved without it";
+    }
     EXPECT_FALSE(bakery().standChanged);
     EXPECT_EQ(under().alpha(), 1.0f);
     EXPECT_TRUE(under().touchable());
@@ -198,6 +209,18 @@ TEST_F(DecoModeTest, TheCornerFollowsTheHeldPieceAndRefusesToSwitchWhileHolding)
   hold(piece("QXDECO0251", IntegerPair(12, 8)));
   corner()->update();
   EXPECT_TRUE(corner()->editsObjects()) << "a held pot edits the objects";
+
+  tapOn(*tab->findTabByID("tab1")->activeSprite());
+  EXPECT_EQ(toastText(), text(DecoRightBottomUI::SWITCH_WHILE_HOLDING_TEXT));
+  EXPECT_TRUE(corner()->editsObjects()) << "no switch while a piece is held";
+  closeToast();
+  DecoObjectHandlingOverlay::getInstance().treatHandlingObject();
+  tapOn(*tab->findTabByID("tab1")->activeSprite());
+  EXPECT_FALSE(corner()->editsObjects()) << "with nothing held the tab switches to the floor";
+  EXPECT_EQ(under().alpha(), 1.0f);
+  EXPECT_FALSE(over().touchable());
+  tapOn(*tab->findTabByID("tab1")->inactiveSprite());
+  EXPECT_TRUE(corner()->editsObjects());
 }
 
 TEST_F(DecoModeTest, FillingRunsAlongTheTopRowThenDownTheLeftColumnOrColumnByColumn) {
@@ -221,9 +244,11 @@ TEST_F(DecoModeTest, FillingLaysOwnedPiecesWhileTheyLast) {
     std::string code;
     int owned;
     int laid;
+    // A place that already holds the item is covered again without using an unplaced piece.
+    int unplacedAfter;
   };
   ASSERT_TRUE(startDecorating());
-  for (const Case& c : {Case{"QXDECO0040", 10, 10}, Case{"QXDECO0042", 9, 9}, Case{"QXDECO0042", 20, 14}}) {
+  for (const Case& c : {Case{"QXDECO0040", 10, 10, 0}, Case{"QXDECO0042", 9, 9, 0}, Case{"QXDECO0042", 20, 14, 15}}) {
     SCOPED_TRACE(c.code + " x" + std::to_string(c.owned));
     ItemDataManager::getInstance().findItemByCode(c.code)->setCnt(c.owned + static_cast<int>(under().findFurnitureByCode(c.code).size()));
     const FurniturePtr held = piece(c.code, IntegerPair(9, 9));
@@ -238,7 +263,7 @@ TEST_F(DecoModeTest, FillingLaysOwnedPiecesWhileTheyLast) {
     EXPECT_EQ(laid, c.laid);
     EXPECT_EQ(originAt(under(), places[c.laid - 1].x, places[c.laid - 1].y).substr(0, 10), c.code) << "in filling order";
     EXPECT_EQ(DecoObjectHandlingOverlay::held(), nullptr) << "the held piece is settled";
-    EXPECT_EQ(held->vo()->owningCnt(), 0);
+    EXPECT_EQ(held->vo()->owningCnt(), c.unplacedAfter);
   }
 }
 
