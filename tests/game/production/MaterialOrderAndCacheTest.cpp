@@ -298,6 +298,17 @@ TEST_F(MaterialOrderAndCacheTest, ProgressAndBurntPopupsShowTheirPicturesAboveTh
       burnt->getChildAt(burnt->getChildIndex(burnt->findChildByID("clearBtn").get()) + 1));
   ASSERT_TRUE(clip);
   EXPECT_GT(clip->width(), 0) << "the burning-bread clip";
+  burnt->back();
+
+  oven()->setSaveData(record("baking", 0, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 3}}));
+  stand()->setSaveData(record("selling", 0, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 3}}));
+  for (const Machine* machine : {static_cast<const Machine*>(oven().get()), static_cast<const Machine*>(stand().get())}) {
+    tap(*machine);
+    const auto popup = topPopup<MachineProgressPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->findChildByID("dpHolder")->numChildren(), 1) << "the recipe's picture";
+    popup->back();
+  }
 }
 
 }  // namespace
