@@ -26,6 +26,5 @@ class LoadFriendHelpTask : public FinishAtOnceTask {};
 // No extra value and no event banner comes from a server.
 class LoadExtraDataTask : public FinishAtOnceTask {};
 class LoadEventDataTask : public FinishAtOnceTask {};
-class LoadLetterTask : public FinishAtOnceTask {};
 
 }  // namespace velku

@@ -6,6 +6,7 @@
 #include "batch/gamedata/TableSteps.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
+#include "batch/daily/DailyRewardSteps.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
@@ -31,6 +32,7 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
+#include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
@@ -62,9 +64,11 @@ void InitUITask::execute() {
   MainHud::install();
   RewardScreens::install();
   QuestScreens::install();
+  LetterScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
+  PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
