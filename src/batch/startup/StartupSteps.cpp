@@ -32,6 +32,7 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
+#include "view/ui/config/ConfigScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
@@ -65,6 +66,7 @@ void InitUITask::execute() {
   RewardScreens::install();
   QuestScreens::install();
   LetterScreens::install();
+  ConfigScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
