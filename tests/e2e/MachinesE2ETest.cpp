@@ -215,3 +215,34 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
   EXPECT_EQ(record(printedSlot(run.out, "freezer"), "1")["state"], "delivered");
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
+  GameRunner game;
+  prepare(game, json::object());
+  const json before = saveOf(game)["item"];
+  const std::string shot = (game.file("storage") / "material_order.png").string();
+  const auto run = game.run(std::string(TO_PLAY) +
+                                "give MN00001 100\ngive MN00002 10\ntap object freezer\nwait 1\nshot " + shot +
+                                "\ntap name DP_QXMETL0001\nwait 2\nprint machines\nprint slot freezer\nprint slot item\n"
+                                "tap object freezer\nwait 1\ntap name cashBtn\nwait 2\nprint machines\n"
+                                "tap object freezer\nwait 2\nprint machines\nprint slot freezer\nprint slot item\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  const auto freezer = machineLines(run.out, "freezer", 1);
+  ASSERT_EQ(freezer.size(), 3u) << run.out;
+  EXPECT_EQ(freezer[0].first, "delivering");
+  EXPECT_EQ(freezer[1].first, "delivered") << "hurried";
+  EXPECT_EQ(freezer[2].first, "stand_by") << "harvested";
+
+  const json ordered = record(printedSlots(run.out, "freezer").at(0), "1");
+  EXPECT_EQ(ordered["state"], "delivering");
+  EXPECT_EQ(ordered["material"], "QXMETL0001");
+  EXPECT_EQ(record(printedSlot(run.out, "freezer"), "1")["state"], "stand_by");
+  const json paid = printedSlots(run.out, "item").at(0);
+  EXPECT_EQ(paid.value("MN00001", 0), before.value("MN00001", 0) + 100 - 5) << "the order's gold";
+  const json item = printedSlot(run.out, "item");
+  EXPECT_EQ(item.value("MN00002", 0), before.value("MN00002", 0) + 10 - 1) << "a minute's hurry";
+  EXPECT_EQ(item.value("IT00001", 0), before.value("IT00001", 0) + 5) << "the delivered material";
+  EXPECT_EQ(item.value("IT00002", 0), before.value("IT00002", 0) + 4) << "the order's experience";
+}

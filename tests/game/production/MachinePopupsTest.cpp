@@ -3,14 +3,7 @@
 #include "data/ItemDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/vo/BreadGroupVO.h"
-#include "game/production/MachineFixture.h"
-#include "platform/display/Touch.h"
-#include "platform/display/TouchProcessor.h"
-#include "data/vo/HelpIndicatorVO.h"
-#include "util/IndicationHelper.h"
-#include "view/ui/RootUI.h"
-#include "view/ui/UIGauge.h"
-#include "view/ui/UILabel.h"
+#include "game/production/MachineScreenFixture.h"
 #include "view/ui/production/MachinePopups.h"
 
 namespace velku::test {
@@ -21,61 +14,7 @@ TEST(HurryPriceTest, OneCashForEachWholeMinuteLeftAndNeverLessThanOne) {
   for (const auto& [left, price] : cases) EXPECT_EQ(HurryPrice::calcImmediatePrice(left + 40, 40), price) << left;
 }
 
-class MachinePopupsTest : public MachineTest {
- protected:
-  void SetUp() override {
-    MachineTest::SetUp();
-    if (RootUI::getInstance().parent() == nullptr) stage->addChild(RootUI::getInstance().sharedFromThis());
-  }
-  static BreadPtr butterBread() {
-    return std::dynamic_pointer_cast<BreadGroupVO>(ItemDataManager::getInstance().findItemByCode("QXBREAD0022"))
-        ->currentBread();
-  }
-  void touch(float x, float y) {
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
-  void tap(const Machine& machine) {
-    const platform::Rectangle bounds = machine.furnitureImg()->getBounds(nullptr);
-    touch(bounds.x + bounds.width / 2, bounds.y + bounds.height * 0.8f);
-    runFor(AbstractPopup::POP_IN_TIME + 0.1);
-  }
-  // Taps a control of the open popup.
-  void tap(AbstractPopup& popup, const std::string& id) {
-    const auto control = popup.findChildByID(id);
-    ASSERT_TRUE(control) << id;
-    const platform::Rectangle bounds = control->getBounds(nullptr);
-    touch(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  }
-  static std::string label(const AbstractPopup& popup, const std::string& id) {
-    const auto found = std::dynamic_pointer_cast<UILabel>(popup.findChildByID(id));
-    return found ? found->text() : "<none>";
-  }
-  static std::string price(const AbstractPopup& popup, const std::string& button) {
-    const auto found = popup.findChildByID(button);
-    const auto label = found ? std::dynamic_pointer_cast<UILabel>(found->findChildByID("priceTf")) : nullptr;
-    return label ? label->text() : "<none>";
-  }
-  static double gauge(const AbstractPopup& popup) {
-    return std::dynamic_pointer_cast<UIGauge>(popup.findChildByID("timeGauge"))->ratio();
-  }
-  // During the tutorial a control takes a tap only when the tutorial points at it.
-  void tapIndicated(AbstractPopup& popup, const std::string& id) {
-    IndicationHelper::getInstance().pushIndications({std::make_shared<HelpIndicatorVO>(HelpIndicatorVO{id, {}})});
-    tap(popup, id);
-    IndicationHelper::getInstance().clearIndications();
-  }
-  template <class P>
-  static std::shared_ptr<P> topPopup() {
-    const auto layer = RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
-    return layer->numChildren() > 0 ? std::dynamic_pointer_cast<P>(layer->getChildAt(layer->numChildren() - 1)) : nullptr;
-  }
-  static void setMoney(int cash, int eventCash) {
-    ItemDataManager& items = ItemDataManager::getInstance();
-    items.getItem("MN00002", cash - stock("MN00002"));
-    items.getItem("MN00005", eventCash - stock("MN00005"));
-  }
-};
+using MachinePopupsTest = MachineScreenTest;
 
 TEST_F(MachinePopupsTest, AStandPopupCountsThePiecesLeftAndTheHurryPrice) {
   const BreadPtr bread = butterBread();

@@ -6,7 +6,6 @@
 #include "batch/production/MaterialBatches.h"
 #include "batch/ui/ShowPopupTask.h"
 #include "data/constants/ItemCode.h"
-#include "view/ui/production/MachinePopups.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
@@ -16,6 +15,7 @@
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/LogTag.h"
+#include "data/event/DPEvent.h"
 #include "data/event/PopupEvent.h"
 #include "service/PushContext.h"
 #include "util/Logger.h"
@@ -26,6 +26,9 @@
 #include "view/gameobj/machine/MachinePush.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/production/MachinePopups.h"
+#include "view/ui/production/MaterialOrderPopup.h"
+#include "view/ui/production/ProductCache.h"
 
 namespace velku {
 
@@ -68,7 +71,7 @@ IntegerPair Freezer::initPosition() const {
 
 void Freezer::onTap() {
   if (state() == FreezerStateConstants::STAND_BY)
-    showMaterialOrderPopup();
+    orderAgainOrChoose();
   else if (state() == FreezerStateConstants::DELIVERING)
     openProgressPopup();
   else if (state() == FreezerStateConstants::DELIVERED)
@@ -78,12 +81,34 @@ void Freezer::onTap() {
 }
 
 void Freezer::openProgressPopup() {
-  if (!progressPopup_.expired() || MaterialOrderProcessPopup::instance() != nullptr) return;
+  if (!popup_.expired() || MaterialOrderProcessPopup::instance() != nullptr) return;
   openMachinePopup(MaterialOrderProcessPopup::LAYOUT, [this] { return std::make_shared<MaterialOrderProcessPopup>(self()); },
-                   &progressPopup_);
+                   &popup_);
 }
 
-void Freezer::showMaterialOrderPopup() { Logger::writeLog(LogTag::FREEZER_STATE, "the material order screen is not built yet"); }
+void Freezer::orderAgainOrChoose() {
+  if (auto cached = std::dynamic_pointer_cast<MaterialOrderVO>(ProductCacheManager::getInstance().cachedProduct()))
+    return requestMaterialOrder(cached);
+  showMaterialOrderPopup();
+}
+
+void Freezer::showMaterialOrderPopup() {
+  if (!popup_.expired() || MaterialOrderPopup::instance() != nullptr) return;
+  openMachinePopup(
+      MaterialOrderPopup::LAYOUT,
+      [this] {
+        std::vector<MaterialOrderPtr> forSale;
+        for (const auto& order : ItemDataManager::getInstance().materials())
+          if (order->isForSale()) forSale.push_back(order);
+        auto screen = std::make_shared<MaterialOrderPopup>(std::move(forSale));
+        screen->addEventListener(DPEvent::SELECTED, [weak = std::weak_ptr<Freezer>(self())](platform::Event& event) {
+          const auto order = std::dynamic_pointer_cast<MaterialOrderVO>(static_cast<DPEvent&>(event).vo());
+          if (auto freezer = weak.lock(); freezer && order) freezer->requestMaterialOrder(order);
+        });
+        return screen;
+      },
+      &popup_);
+}
 
 void Freezer::requestMaterialOrder(const MaterialOrderPtr& m) {
   const ItemPtr price = m->price();
@@ -143,6 +168,7 @@ void Freezer::startDelivering(MaterialOrderPtr m) {
   drawOverlayForState();
   calcFreezerPushTime();
   setStartTime(TimeManager::getInstance().currentTime());
+  ProductCacheManager::getInstance().setCachedProduct(kindHasIdle() ? material_ : nullptr);
 }
 
 void Freezer::afterComplete() {

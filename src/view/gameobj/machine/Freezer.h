@@ -46,7 +46,7 @@ class Freezer : public Machine, public MaterialOrderHolder {
   void harvestMaterialPostAction();
   void cleanUpMaterial();
   void calcFreezerPushTime();
-  // The order screen is not built yet: the request is only logged.
+  // The order screen, unless this freezer or any freezer has it open; a choice is ordered.
   void showMaterialOrderPopup();
 
   nlohmann::json saveData() const override;
@@ -63,10 +63,13 @@ class Freezer : public Machine, public MaterialOrderHolder {
   void harvest();
   void askToClear();
   void openProgressPopup();
+  // The remembered order at once, else the order screen.
+  void orderAgainOrChoose();
   std::shared_ptr<Freezer> self();
 
   MaterialOrderPtr material_;
-  std::weak_ptr<AbstractPopup> progressPopup_;
+  // The progress popup or order screen this freezer opened.
+  std::weak_ptr<AbstractPopup> popup_;
 };
 
 using FreezerPtr = std::shared_ptr<Freezer>;

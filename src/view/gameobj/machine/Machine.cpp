@@ -10,6 +10,8 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Touch.h"
 #include "view/gameobj/GameMap.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/layer/Layer.h"
 #include "util/Logger.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
@@ -80,6 +82,19 @@ void Machine::resumeWork(const nlohmann::json& record, double total, std::functi
     startWorkTimer(total, elapsed, std::move(onEnd));
   else
     onEnd();
+}
+
+std::vector<MachinePtr> Machine::idleOfKind(const UserMap& map, const std::string& type) {
+  std::vector<MachinePtr> idle;
+  for (const auto& object : map.overLayer()->findSubObjectsByType(type))
+    if (auto machine = std::dynamic_pointer_cast<Machine>(object); machine && machine->state() == STAND_BY)
+      idle.push_back(std::move(machine));
+  return idle;
+}
+
+bool Machine::kindHasIdle() const {
+  const UserMap* map = userMap();
+  return map != nullptr && !idleOfKind(*map, type()).empty();
 }
 
 void Machine::stopTimers() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +53,11 @@ class Machine : public Furniture {
 
   // Elapsed seconds since the record's start time; 0 for a missing or future start.
   static double elapsedSince(const nlohmann::json& record);
+
+  // The machines of that kind on the map's over layer that stand by, in the layer's order.
+  static std::vector<std::shared_ptr<Machine>> idleOfKind(const UserMap& map, const std::string& type);
+  // Whether a machine of this one's kind on its map stands by.
+  bool kindHasIdle() const;
 
  protected:
   virtual const std::string& logTag() const = 0;

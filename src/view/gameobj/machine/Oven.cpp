@@ -27,6 +27,7 @@
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/production/MachinePopups.h"
+#include "view/ui/production/ProductCache.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -68,7 +69,7 @@ IntegerPair Oven::initPosition() const {
 
 void Oven::onTap() {
   if (state() == OvenStateConstants::STAND_BY) {
-    showBreadSelectPopup();
+    bakeAgainOrChoose();
   } else if (state() == OvenStateConstants::BAKING) {
     if (progressPopup_.expired() && BreadBakeProcessPopup::instance() == nullptr)
       openMachinePopup(BreadBakeProcessPopup::LAYOUT, [this] { return std::make_shared<BreadBakeProcessPopup>(self()); },
@@ -78,6 +79,13 @@ void Oven::onTap() {
   } else if (state() == OvenStateConstants::OVER_BAKE) {
     openMachinePopup(BreadBurnoutPopup::LAYOUT, [this] { return std::make_shared<BreadBurnoutPopup>(self()); });
   }
+}
+
+void Oven::bakeAgainOrChoose() {
+  // The recipe's row of its level now, never its premium variant.
+  if (const auto recipe = std::dynamic_pointer_cast<BreadGroupVO>(ProductCacheManager::getInstance().cachedProduct()))
+    if (const BreadPtr row = recipe->currentBread()) return requestBreadBaking(row);
+  showBreadSelectPopup();
 }
 
 void Oven::showBreadSelectPopup(const std::string& initTab) {
@@ -142,6 +150,7 @@ void Oven::startBaking(BreadPtr bread) {
   calcOvenPushTime();
   SoundPlayer::playSound(BAKE_SOUND);
   setStartTime(TimeManager::getInstance().currentTime());
+  ProductCacheManager::getInstance().setCachedProduct(kindHasIdle() ? bread_->breadGroup() : nullptr);
 }
 
 void Oven::afterComplete() {

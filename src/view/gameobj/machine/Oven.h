@@ -61,6 +61,8 @@ class Oven : public Machine {
  private:
   void afterComplete();
   void harvestToFreeStand();
+  // The remembered recipe at once, else the bread choice screen.
+  void bakeAgainOrChoose();
   std::shared_ptr<Oven> self();
 
   BreadPtr bread_;

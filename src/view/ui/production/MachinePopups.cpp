@@ -12,6 +12,7 @@
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/asset/SWFDomains.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
@@ -21,10 +22,12 @@
 #include "data/event/UICompEvent.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Logger.h"
+#include "platform/display/Image.h"
 #include "util/StringFormatter.h"
 #include "view/gameobj/machine/Freezer.h"
 #include "view/gameobj/machine/Oven.h"
 #include "view/gameobj/machine/Stand.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UIGauge.h"
 #include "view/ui/UILabel.h"
@@ -38,6 +41,8 @@ constexpr const char* HURRY_CAPTION = "#GAUGE_MSG_000011";
 constexpr const char* CLEAR_CAPTION = "#GAUGE_MSG_000003";
 constexpr const char* MATERIAL_CLEAR_CAPTION = "#GAUGE_MSG_000005";
 constexpr const char* PIECES_UNIT = "#UNIT_000004";
+// Where the machine's picture goes among the popup's children: above the card and the clear button.
+constexpr int THIRD_CHILD = 2;
 
 std::string text(const std::string& key) { return TextDataManager::getInstance().getText(key); }
 
@@ -119,6 +124,11 @@ void MachineProgressPopup::setLabel(const std::string& id, const std::string& te
 
 void MachineProgressPopup::setPrice(int price) const { setPriceLabel(*this, cashButton_, price); }
 
+void MachineProgressPopup::showRecipe(const BreadPtr& bread) {
+  const auto holder = findChildByID("dpHolder");
+  if (const auto recipe = bread ? bread->breadGroup() : nullptr; recipe && holder) picture_.show(*holder, *recipe);
+}
+
 void MachineProgressPopup::setGauge(double ratio) {
   if (const auto bar = std::dynamic_pointer_cast<UIGauge>(findChildByID("timeGauge"))) bar->setRatio(ratio);
 }
@@ -155,6 +165,7 @@ void MachineProgressPopup::onClick(UICompEvent& event) {
 
 void MachineProgressPopup::onRemoved(platform::Event& event) {
   if (countdown_) platform::Juggler::main().remove(countdown_.get());
+  picture_.release();
   forgetInstance();
   AbstractPopup::onRemoved(event);
 }
@@ -167,6 +178,7 @@ BreadBakeProcessPopup::BreadBakeProcessPopup(std::shared_ptr<Oven> oven)
   const double length = oven_->bread() ? oven_->bread()->buildTime() - oven_->currentTime() : 0;
   startCountdown(length, !tutorial());
   setPrice(tutorial() ? 0 : HurryPrice::calcImmediatePrice(oven_->totalTime(), oven_->currentTime()));
+  showRecipe(oven_->bread());
   checkIndication();
 }
 
@@ -199,6 +211,7 @@ StandLeftTimePopup::StandLeftTimePopup(std::shared_ptr<Stand> stand)
   const BreadPtr& bread = stand_->bread();
   startCountdown(bread ? bread->sellTime() * bread->cnt() - stand_->currentTime() : 0, true);
   setPrice(HurryPrice::calcImmediatePrice(stand_->totalTime(), stand_->currentTime()));
+  showRecipe(bread);
   if (bread) setLabel("titleTf", bread->name());
 }
 
@@ -230,6 +243,11 @@ MaterialOrderProcessPopup::MaterialOrderProcessPopup(std::shared_ptr<Freezer> fr
   const double length = freezer_->material() ? freezer_->material()->buildTime() - freezer_->currentTime() : 0;
   startCountdown(length, !tutorial());
   if (tutorial()) setPrice(0);
+  // Above the card and the clear button, beneath the other controls.
+  if (freezer_->material() && picture_.show(*this, *freezer_->material(), THIRD_CHILD)) {
+    picture_.image()->setX(layoutBounds().x + layoutBounds().width * 0.5f);
+    picture_.image()->setY(layoutBounds().y + layoutBounds().height * 0.4f);
+  }
   checkIndication();
 }
 
@@ -270,7 +288,14 @@ void SpoiledWorkPopup::onClick(UICompEvent& event) {
   back();
 }
 
-BreadBurnoutPopup::BreadBurnoutPopup(std::shared_ptr<Oven> oven) : SpoiledWorkPopup(LAYOUT), oven_(std::move(oven)) {}
+BreadBurnoutPopup::BreadBurnoutPopup(std::shared_ptr<Oven> oven) : SpoiledWorkPopup(LAYOUT), oven_(std::move(oven)) {
+  // A looping clip above the card and the clear button, beneath the cash button and the title.
+  auto burning = std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, BURNING_CLIP);
+  burning->setX(layoutBounds().x + layoutBounds().width * 0.5f - burning->width() * 0.5f);
+  burning->setY(layoutBounds().y + layoutBounds().height * 0.45f - burning->height() * 0.5f);
+  burning->setTouchable(false);
+  addChildAt(burning, std::min(THIRD_CHILD, numChildren()));
+}
 
 void BreadBurnoutPopup::revive() { std::make_shared<BreadReviveBatch>(oven_)->startBatch(reviving(oven_)); }
 

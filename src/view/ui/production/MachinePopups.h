@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "view/ui/AbstractPopup.h"
+#include "view/ui/production/ProductPicture.h"
 
 namespace platform {
 class Tween;
@@ -17,6 +18,7 @@ class Oven;
 class Stand;
 class Freezer;
 class ItemVO;
+class BreadVO;
 class BatchParam;
 
 // What a hurry costs and whether the player can pay it.
@@ -51,6 +53,8 @@ class MachineProgressPopup : public AbstractPopup {
   void setGauge(double ratio);
   double gauge() const;
   void setPrice(int price) const;
+  // The recipe's picture centred in "dpHolder".
+  void showRecipe(const std::shared_ptr<BreadVO>& bread);
   // The machine's hurry: paid (free in the tutorial), or refused with the dialog while it stays open.
   void hurryWith(double totalTime, double currentTime, const std::shared_ptr<BatchParam>& param,
                  const std::function<void(const std::shared_ptr<BatchParam>&)>& start);
@@ -65,6 +69,9 @@ class MachineProgressPopup : public AbstractPopup {
   // The countdown ticks no property; it needs a target that lives as long as the popup.
   std::shared_ptr<char> countdownTarget_ = std::make_shared<char>(0);
   std::shared_ptr<platform::Tween> countdown_;
+
+ protected:
+  ProductPicture picture_;
 };
 
 // A progress popup of which one at most is open: the kind knows it until it closes or goes.
@@ -145,6 +152,7 @@ class SpoiledWorkPopup : public AbstractPopup {
 class BreadBurnoutPopup : public SpoiledWorkPopup {
  public:
   static constexpr const char* LAYOUT = "bread_burnout_config.json";
+  static constexpr const char* BURNING_CLIP = "burnBread.png";
   explicit BreadBurnoutPopup(std::shared_ptr<Oven> oven);
 
  protected:
