@@ -19,6 +19,10 @@ class ExtraDataManager : public platform::Singleton<ExtraDataManager> {
  public:
   void putKey(const std::string& key, nlohmann::json value) { store_[key] = std::move(value); }
   nlohmann::json getKey(const std::string& key) const;
+  // The value as a whole number, from a number or a decimal text; 0 when absent or unreadable.
+  int intValue(const std::string& key) const;
+  // Every member of a JSON object becomes a key; anything else adds nothing.
+  void putKeys(const nlohmann::json& members);
 
   // The banner list itself.
   std::vector<std::shared_ptr<EventDataVO>>& events() { return events_; }

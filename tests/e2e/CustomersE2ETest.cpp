@@ -41,6 +41,22 @@ std::vector<Figures> printedFigures(const std::string& out) {
   return found;
 }
 
+// The gold of each `print slot item`.
+std::vector<long long> printedGold(const std::string& out) {
+  std::istringstream in(out);
+  std::string line;
+  std::vector<long long> found;
+  const std::string head = "slot item ";
+  while (std::getline(in, line)) {
+    if (line.rfind(head, 0) != 0) continue;
+    // The slot holds each stocked code with its count; none of a code is no entry.
+    const json items = json::parse(line.substr(head.size()), nullptr, false);
+    const long long gold = items.is_object() ? items.value("MN00001", 0LL) : -1;
+    found.push_back(gold);
+  }
+  return found;
+}
+
 TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   GameRunner game;
   ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
@@ -53,8 +69,12 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
   std::ofstream(saveFile(game)) << save.dump();
 
+  // A take-out raising the gold in the middle of the visits.
   std::string script = TO_PLAY;
-  for (int i = 0; i < 24; ++i) script += "wait 5\nprint figures\n";
+  for (int i = 0; i < 24; ++i) {
+    script += "wait 5\nprint figures\n";
+    if (i == 4) script += "print slot item\nwait-object takeout 60\ntap object takeout\nwait 1.5\nprint slot item\n";
+  }
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
   const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=15");
@@ -71,6 +91,9 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   EXPECT_TRUE(seen) << run.out;
   EXPECT_GE(most, 3) << "one every 6 s while records are free";
   EXPECT_TRUE(std::filesystem::exists(shot));
+  const auto gold = printedGold(run.out);
+  ASSERT_EQ(gold.size(), 2u) << run.out;
+  EXPECT_EQ(gold[1], gold[0] + 10) << "the take-out pays";
 }
 
 }  // namespace

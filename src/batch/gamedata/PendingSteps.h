@@ -23,8 +23,7 @@ class LoadNPCFriendsDataTask : public FinishAtOnceTask {};
 class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};
 class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};
-// No extra value and no event banner comes from a server.
-class LoadExtraDataTask : public FinishAtOnceTask {};
+// No event banner comes from a server.
 class LoadEventDataTask : public FinishAtOnceTask {};
 
 }  // namespace velku

@@ -2,6 +2,7 @@
 
 #include "batch/gamedata/LoadingScreen.h"
 #include "batch/gamedata/StartupFailure.h"
+#include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/QuestDataManager.h"
@@ -83,6 +84,11 @@ LoadCharacterDataTask::LoadCharacterDataTask()
           package(CharacterDataManager::TABLE),
           [](const nlohmann::json& table) { CharacterDataManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no character table: the shop has no figures"); }) {}
+
+LoadExtraDataTask::LoadExtraDataTask()
+    : LoadTableTask(
+          package(TABLE), [](const nlohmann::json& table) { ExtraDataManager::getInstance().putKeys(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no extra data: the shop's chores pay no gold"); }) {}
 
 LoadUserTitleDataTask::LoadUserTitleDataTask()
     : LoadTableTask(embedded("json/TitleData.json"),

@@ -73,6 +73,13 @@ class LoadUserTitleDataTask : public LoadTableTask {
  public:
   LoadUserTitleDataTask();
 };
+// The rewards of the shop's chores (take-outs, wake-ups, table clears); without the file they pay
+// no gold.
+class LoadExtraDataTask : public LoadTableTask {
+ public:
+  static inline const std::string TABLE = "ExtraData.json";
+  LoadExtraDataTask();
+};
 // Without the character table the shop has no figures.
 class LoadCharacterDataTask : public LoadTableTask {
  public:

@@ -12,7 +12,8 @@ void BackupMachineStateTask::execute() {
 
 void RollbackMachineStateTask::execute() {
   const BatchParam& param = *batchParam();
-  if (actsOn(ActsWhen::ResultNotTrue, param) && param.get<Machine>(BackupMachineStateTask::BACKUP_KEY) == machine_)
+  if (machine_ && actsOn(ActsWhen::ResultNotTrue, param) &&
+      param.get<Machine>(BackupMachineStateTask::BACKUP_KEY) == machine_)
     machine_->rollbackState();
   finishBatch();
 }

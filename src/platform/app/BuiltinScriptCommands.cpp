@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "platform/app/Script.h"
 #include "platform/app/ScriptProbes.h"
@@ -70,23 +71,49 @@ ScriptStep tapName(const ScriptLine& line, ScriptHost& host) {
   return tapAt(host, inDesignUnits(*tapPointOf(*target, *stage), *stage));
 }
 
+// The centres, on the stage, of the objects of a kind that can be tapped: drawn, taking touches,
+// and inside the stage.
+std::optional<std::vector<Point>> tapPointsOfKind(const std::string& kind, ScriptHost& host) {
+  const auto objects = ScriptProbes::getInstance().objectsOf(kind);
+  if (!objects) return std::nullopt;
+  std::vector<Point> points;
+  Stage* stage = host.stage();
+  if (!stage) return points;
+  const Rectangle screen{0, 0, static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight())};
+  for (const auto& object : *objects) {
+    if (!object) continue;
+    if (const auto point = tapPointOf(*object, *stage); point && screen.contains(*point)) points.push_back(*point);
+  }
+  return points;
+}
+
 // The centre of the N-th tappable object of a kind that a feature registered (the first without N).
 ScriptStep tapObject(const ScriptLine& line, ScriptHost& host) {
   const std::string& kind = line.arguments.at(0);
   const std::size_t wanted = line.arguments.size() > 1 ? static_cast<std::size_t>(line.integerAt(1)) : 1;
-  const auto objects = ScriptProbes::getInstance().objectsOf(kind);
-  if (!objects) return failing("no object kind " + inQuotes(kind));
-  Stage* stage = host.stage();
-  std::vector<Point> points;
-  for (const auto& object : *objects) {
-    if (!stage || !object) break;
-    if (const auto point = tapPointOf(*object, *stage)) points.push_back(*point);
-  }
-  if (points.size() < wanted) {
-    return failing("only " + std::to_string(points.size()) + " visible " + inQuotes(kind) + " object(s), not " +
+  const auto points = tapPointsOfKind(kind, host);
+  if (!points) return failing("no object kind " + inQuotes(kind));
+  if (points->size() < wanted) {
+    return failing("only " + std::to_string(points->size()) + " visible " + inQuotes(kind) + " object(s), not " +
                    std::to_string(wanted));
   }
-  return tapAt(host, inDesignUnits(points[wanted - 1], *stage));
+  return tapAt(host, inDesignUnits((*points)[wanted - 1], *host.stage()));
+}
+
+// Frames pass until an object of the kind can be tapped.
+ScriptStep waitObject(const ScriptLine& line, ScriptHost& host) {
+  return [&host, kind = line.arguments.at(0), limit = line.numberAt(1), elapsed = 0.0](double seconds) mutable {
+    elapsed += seconds;
+    const auto points = tapPointsOfKind(kind, host);
+    if (!points) return StepOutcome::failed("no object kind " + inQuotes(kind));
+    if (!points->empty()) return StepOutcome::done();
+    if (elapsed + kTimeTolerance >= limit) {
+      std::ostringstream why;
+      why << "no visible " << inQuotes(kind) << " object after " << limit << " s";
+      return StepOutcome::failed(why.str());
+    }
+    return StepOutcome::running();
+  };
 }
 
 ScriptStep typeText(const ScriptLine& line, ScriptHost&) {
@@ -161,6 +188,7 @@ void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("tap", {Arg::Number, Arg::Number}, tap);
   commands.add("tap name", {Arg::Word}, tapName);
   commands.add("tap object", {Arg::Word, Arg::Ordinal}, tapObject, 1);
+  commands.add("wait-object", {Arg::Word, Arg::Seconds}, waitObject);
   commands.add("drag", {Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Seconds}, drag);
   commands.add("key back", {}, keyBack);
   commands.add("shot", {Arg::Word}, shot);

@@ -78,6 +78,9 @@ TEST_F(LoadGameDataTest, NewPlayerGetsEveryTableTheStarterItemsAndTheLoadingScre
   for (const auto& [code, count] : DataSynchronizer::starterItems()) EXPECT_GE(items.findItemByCode(code)->cnt(), count) << code;
   EXPECT_EQ(items.findItemByCode("QXDECO0006")->cnt(), 2);
   EXPECT_EQ(ExtraDataManager::getInstance().getKey(ExtraDataHashKey::PUSHED_FRIEND), "");
+  EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::TAKEOUT_REWARD), 10) << "the package's extras";
+  EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::WAKE_UP_REWARD), 100);
+  EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::CLEAR_TABLE_REWARD), 10);
 
   auto screen = std::dynamic_pointer_cast<LoadingSplash>(root->getChildByName("loading"));
   ASSERT_TRUE(screen);

@@ -9,13 +9,13 @@
 #include "data/vo/HelpIndicatorVO.h"
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
+#include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "util/IndicationHelper.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/popup/GenericDialogs.h"
-#include "view/gameobj/furniture/TableHooks.h"
 
 namespace velku {
 namespace {
@@ -278,50 +278,37 @@ TEST_F(CameraTest, AFloorTapInDecorateModeAsksToOpenTheStashOnlyWhenNothingIsHel
 namespace velku {
 namespace {
 
-TEST_F(CameraTest, AClearTapOnAnEmptyPlateStartsTheClearBatchWithItsReward) {
+TEST_F(CameraTest, AClearTapOnAnEmptyPlatePaysItsRewardOnceAndClearsTheTable) {
   GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
-  struct Started {
-    BatchParamPtr param;
-    std::string quest;
-    std::function<void()> afterClear;
-  };
-  std::vector<Started> started;
-  TableHooks::getInstance().startClearBatch = [&started](BatchParamPtr param, const char* quest, std::function<void()> after) {
-    started.push_back({std::move(param), quest, std::move(after)});
-  };
+  ExtraDataManager::getInstance().putKey("clearTableReward", "25");
   auto table = std::static_pointer_cast<Table>(over().findSubObjectsByType("table").front());
   const auto tapTable = [&] {
     const platform::Rectangle box = table->furnitureImg()->getBounds(nullptr);
     touch(4, platform::TouchPhase::BEGAN, box.x + box.width / 2, box.y + box.height * 0.3f);
     touch(4, platform::TouchPhase::ENDED, box.x + box.width / 2, box.y + box.height * 0.3f);
   };
+  const int gold = stock("MN00001"), experience = stock("IT00002");
   EXPECT_FALSE(table->touchable()) << "no plate, no touches in play";
   tapTable();
-  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(stock("MN00001"), gold);
 
   table->placeEmptyPlate();
   EXPECT_TRUE(table->touchable());
   tapTable();
-  ASSERT_EQ(started.size(), 1u);
-  const auto list = started[0].param->get<std::vector<ItemPtr>>("gain");
-  ASSERT_TRUE(list);
-  EXPECT_EQ(started[0].param->get<std::vector<ItemPtr>>("popout"), list);
-  const auto& gain = *list;
-  ASSERT_EQ(gain.size(), 2u);
-  EXPECT_EQ(gain[0]->code(), "MN00001");
-  EXPECT_EQ(gain[0]->cnt(), 10) << "no extras loaded";
-  EXPECT_EQ(gain[1]->code(), "IT00002");
-  EXPECT_EQ(gain[1]->cnt(), 2);
-  EXPECT_EQ(started[0].quest, "9");
-  EXPECT_EQ(started[0].param->get<std::string>("desc"), "SET_TABLE");
-  started[0].afterClear();
+  EXPECT_EQ(stock("MN00001"), gold + 25) << "the extra clearTableReward";
+  EXPECT_EQ(stock("IT00002"), experience + 2);
+  EXPECT_TRUE(table->gaugeOnProgress()) << "the gauge runs its second";
   EXPECT_FALSE(table->emptyPlate());
   EXPECT_EQ(table->overlay(), nullptr);
   EXPECT_NE(table->effect(), nullptr) << "the twinkle";
   EXPECT_FALSE(table->touchable());
+  tapTable();
+  EXPECT_EQ(stock("MN00001"), gold + 25) << "one clear pays once";
+  for (int frame = 0; frame < 11; ++frame) platform::Juggler::main().advanceTime(0.1);
+  EXPECT_FALSE(table->gaugeOnProgress());
 
-  ExtraDataManager::getInstance().putKey("clearTableReward", "25");
-  EXPECT_EQ(Table::clearReward(), 25);
+  ExtraDataManager::getInstance().putKey("clearTableReward", nlohmann::json());
+  EXPECT_EQ(Table::clearReward(), 0) << "no extra, no gold";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/layer/Layer.h"
 
 namespace velku {
@@ -36,8 +37,28 @@ std::string figuresReport() {
   return "figures " + std::to_string(count) + " hidden " + std::to_string(hidden) + out.str();
 }
 
+// The objects of the over layer that pass the test, in layer order.
+template <class T>
+platform::ScriptProbes::ObjectLister listerOf(bool (*wanted)(const T&)) {
+  return [wanted] {
+    std::vector<std::shared_ptr<platform::DisplayObject>> found;
+    const GameMap* world = GameMap::existing();
+    if (world == nullptr) return found;
+    for (const auto& child : world->userMap()->overLayer()->subObjects())
+      if (const auto object = std::dynamic_pointer_cast<T>(child); object && object->visible() && wanted(*object))
+        found.push_back(object);
+    return found;
+  };
+}
+
 }  // namespace
 
-void CharacterProbes::registerScriptProbes() { platform::ScriptProbes::getInstance().addPrinter("figures", figuresReport); }
+void CharacterProbes::registerScriptProbes() {
+  auto& probes = platform::ScriptProbes::getInstance();
+  probes.addPrinter("figures", figuresReport);
+  probes.addObjectKind("trash", listerOf<TrashObject>([](const TrashObject& trash) { return !trash.swept(); }));
+  probes.addObjectKind("takeout", listerOf<Customer>([](const Customer& customer) { return customer.isTakeout(); }));
+  probes.addObjectKind("customer", listerOf<Customer>([](const Customer& customer) { return openOffer(customer) != "none"; }));
+}
 
 }  // namespace velku

@@ -1,18 +1,28 @@
 #include "view/gameobj/character/Customer.h"
 
+#include "batch/ItemLists.h"
+#include "batch/shop/TakeoutBatch.h"
+#include "data/ExtraDataManager.h"
+#include "data/TextDataManager.h"
+#include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/BreadVO.h"
 #include "platform/core/RandomSource.h"
+#include "platform/display/Touch.h"
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/ActionParams.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/character/StreetDrop.h"
+#include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Stand.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {
 
@@ -105,6 +115,8 @@ void Customer::handleDefaultCases(const GameAction& action) {
     openTakeout();
   } else if (name == Action::REQUEST_DRINK) {
     requestDrink();
+  } else if (name == Action::DROP_TRASH) {
+    dropTrash();
   }
   handleNextAction();
 }
@@ -176,6 +188,82 @@ void Customer::inShopAction() {
 void Customer::openTakeout() {
   isTakeout_ = true;
   SoundPlayer::playSound(TAKEOUT_SOUND);
+  drawOverheadIcon(std::make_shared<TakeoutOverlay>());
+}
+
+void Customer::dropTrash() {
+  if (usermap() != nullptr) StreetDrop::place(*usermap(), std::make_shared<TrashObject>());
+}
+
+void Customer::onTouch(platform::TouchEvent& event) {
+  if (gaugeOnProgress() || event.getTouch(this, platform::TouchPhase::ENDED) == nullptr || event.touches().size() != 1)
+    return;
+  // The drink game is not in the bakery yet, so an open drink chance takes no tap.
+  if (isTakeout_) startTakeout();
+}
+
+std::shared_ptr<Stand> Customer::standOfBread() const {
+  if (!bread_ || usermap() == nullptr) return nullptr;
+  for (const auto& child : usermap()->overLayer()->subObjects()) {
+    auto stand = std::dynamic_pointer_cast<Stand>(child);
+    if (stand && stand->bread() && stand->bread()->code() == bread_->code()) return stand;
+  }
+  return nullptr;
+}
+
+void Customer::startTakeout() {
+  stopChannel();
+  SoundPlayer::playSound(TAKEOUT_TOUCH_SOUND);
+  if (GameConstants::IS_FEVER) {
+    SoundPlayer::playSound(FEVER_TAKEOUT_SOUND);
+    Logger::writeLog(LogTag::FEVER, std::to_string(GameConstants::FEVER_COMBO) + " Combo");
+  }
+  // Without a stand that still holds the bread the take-out pays all the same and takes nothing.
+  const std::shared_ptr<Stand> stand = standOfBread();
+  const ItemPtr gold =
+      ItemVO::makeAmount(ItemCode::GOLD, ExtraDataManager::getInstance().intValue(ExtraDataHashKey::TAKEOUT_REWARD));
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::TARGET, std::static_pointer_cast<GameObject>(sharedFromThis()));
+  ItemLists::set(*param, BatchParameterType::GAIN, {gold});
+  ItemLists::set(*param, BatchParameterType::POPOUT, {gold});
+  param->set(BatchParameterType::ACTION_DESC, "TAKE_OUT");
+  param->set(BatchParameterType::STAND, stand);
+  param->set(BatchParameterType::GAUGE_TEXT, TextDataManager::getInstance().getText(TAKEOUT_GAUGE_TEXT));
+  std::make_shared<TakeoutBatch>(stand, nullptr)->startBatch(
+      param, [self = std::static_pointer_cast<Customer>(sharedFromThis())](BatchParamPtr) { self->onTakeoutComplete(); });
+}
+
+void Customer::onTakeoutComplete() {
+  if (GameConstants::IS_FEVER) ++GameConstants::FEVER_COMBO;
+  // A customer taken off the map meanwhile stays off.
+  if (!actionQueue() || usermap() == nullptr) return;
+  updatePositionValue();
+  clearQueue();
+  cancelAnimation();
+  const auto& cells = usermap()->spawners();
+  pushAction(make(Action::MOVE_TO, {cells[static_cast<std::size_t>(draw() * static_cast<double>(cells.size()))]}));
+  pushAction(make(Action::DISPOSE));
+  endTakeoutChance();
+}
+
+void Customer::startGauge(const std::string& caption) {
+  gaugeAction();
+  Character::startGauge(caption);
+}
+
+void Customer::stopGauge() {
+  stopGaugeAction();
+  Character::stopGauge();
+}
+
+void Customer::gaugeAction() {
+  if (!actionQueue()) return;
+  actionQueue()->push_front(make(Action::ANIMATION, {prevAniName(), 0}));
+  cancelAnimation();
+}
+
+void Customer::stopGaugeAction() {
+  if (actionQueue()) cancelAnimation();
 }
 
 void Customer::requestDrink() {

@@ -9,6 +9,7 @@
 namespace velku {
 
 class BreadVO;
+class Stand;
 class Table;
 
 // The shop visitor: walks in to the entrance, looks at a selling stand, pays at a counter, sits at
@@ -18,6 +19,9 @@ class Customer : public Character {
  public:
   static inline const std::string EATING_SOUND = "effect_sound_30.mp3";
   static inline const std::string TAKEOUT_SOUND = "effect_sound_4.mp3";
+  static inline const std::string TAKEOUT_TOUCH_SOUND = "effect_sound_14";
+  static inline const std::string FEVER_TAKEOUT_SOUND = "effect_sound_83.mp3";
+  static inline const std::string TAKEOUT_GAUGE_TEXT = "#GAUGE_MSG_000002";
   static constexpr int LOOK_SECONDS = 3;
   static constexpr int PAY_SECONDS = 3;
   static constexpr int EAT_SECONDS = 10;
@@ -31,6 +35,12 @@ class Customer : public Character {
   void goHome();
   void hideCharacter() override;
   void dispose() override;
+  // A gauge over the customer holds it in its current picture; the action it interrupted is
+  // dropped, and the queue goes on with the next one when the gauge ends.
+  void startGauge(const std::string& caption = "") override;
+  void stopGauge() override;
+  virtual void gaugeAction();
+  virtual void stopGaugeAction();
 
   bool followedZendro() const { return followedZendro_; }
   void setFollowedZendro(bool followed) { followedZendro_ = followed; }
@@ -46,6 +56,9 @@ class Customer : public Character {
 
  protected:
   void handleDefaultCases(const GameAction& action) override;
+  // A tap on an open take-out offer starts the take-out.
+  void onTouch(platform::TouchEvent& event) override;
+  void dropTrash();
   const std::shared_ptr<Table>& table() const { return table_; }
 
  private:
@@ -54,6 +67,10 @@ class Customer : public Character {
   void inShopAction();
   void openTakeout();
   void requestDrink();
+  void startTakeout();
+  void onTakeoutComplete();
+  // The first stand of the map holding this customer's bread, or none.
+  std::shared_ptr<Stand> standOfBread() const;
   void followCharacter(const GameAction& action);
   void endDrinkChance();
   void endTakeoutChance();

@@ -1,5 +1,7 @@
 #include "view/gameobj/furniture/FurnitureKinds.h"
 
+#include "batch/shop/BasicShopManagementBatch.h"
+
 #include "view/gameobj/machine/Freezer.h"
 #include "view/gameobj/machine/Oven.h"
 #include "view/gameobj/machine/Stand.h"
@@ -12,6 +14,8 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/ItemCode.h"
+#include "data/constants/QuestTargetKey.h"
 #include "data/event/PopupEvent.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
@@ -22,7 +26,6 @@
 #include "view/ui/RootUI.h"
 #include "view/ui/hud/HudHooks.h"
 #include "util/SoundPlayer.h"
-#include "view/gameobj/furniture/TableHooks.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -33,8 +36,6 @@ const std::string EMPTY_PLATE = "EMPTYPLATE0001.png";
 const std::string CLEAR_TWINKLE = "endtwinkle.png";
 const std::string CLEAR_SOUND = "effect_sound_13";
 const std::string CLEAR_CAPTION = "#GAUGE_MSG_000003";
-const char* TABLE_CLEAR_QUEST = "9";
-constexpr int DEFAULT_CLEAR_REWARD = 10;
 constexpr int CLEAR_EXPERIENCE = 2;
 const std::string ASK_FOR_STASH = "#FURNITURE_MSG_000001";
 const std::string STASH_SCREEN = "StashPopup";
@@ -91,17 +92,7 @@ void Table::clearTable() {
   updateTouchableState();
 }
 
-int Table::clearReward() {
-  const nlohmann::json extra = ExtraDataManager::getInstance().getKey(ExtraDataHashKey::CLEAR_TABLE_REWARD);
-  if (extra.is_number_integer()) return extra.get<int>();
-  if (extra.is_string()) {
-    try {
-      return std::stoi(extra.get<std::string>());
-    } catch (const std::exception&) {
-    }
-  }
-  return DEFAULT_CLEAR_REWARD;
-}
+int Table::clearReward() { return ExtraDataManager::getInstance().intValue(ExtraDataHashKey::CLEAR_TABLE_REWARD); }
 
 void Table::onDecorateTouch(platform::TouchEvent& event) {
   Furniture::onDecorateTouch(event);
@@ -112,18 +103,11 @@ void Table::onDecorateTouch(platform::TouchEvent& event) {
 }
 
 void Table::startClear() {
-  const auto& start = TableHooks::getInstance().startClearBatch;
-  if (!start) return;
-  // "gain" and "popout" share one list of the gold and the experience.
-  const auto gain = std::make_shared<std::vector<ItemPtr>>(
-      std::vector<ItemPtr>{ItemVO::makeAmount("MN00001", clearReward()), ItemVO::makeAmount("IT00002", CLEAR_EXPERIENCE)});
-  auto param = std::make_shared<BatchParam>();
-  param->set("target", std::static_pointer_cast<GameObject>(sharedFromThis()));
-  param->set("gain", gain);
-  param->set("popout", gain);
-  param->set("desc", "SET_TABLE");
-  param->set("gauge_text", TextDataManager::getInstance().getText(CLEAR_CAPTION));
-  start(param, TABLE_CLEAR_QUEST, [self = std::static_pointer_cast<Table>(sharedFromThis())] { self->afterClear(); });
+  static const BasicShopManagementBatch::Chore clear{"SET_TABLE", CLEAR_CAPTION, QuestTargetKey::TABLE_CLEAR};
+  BasicShopManagementBatch::start(
+      std::static_pointer_cast<GameObject>(sharedFromThis()),
+      {ItemVO::makeAmount(ItemCode::GOLD, clearReward()), ItemVO::makeAmount(ItemCode::EXPERIENCE, CLEAR_EXPERIENCE)}, clear,
+      [self = std::static_pointer_cast<Table>(sharedFromThis())] { self->afterClear(); });
 }
 
 void Table::afterClear() {

@@ -36,7 +36,7 @@ class Table : public Furniture {
   bool emptyPlate() const { return emptyPlate_; }
   void placeEmptyPlate();
   void clearTable();
-  // Gold for a cleared plate: the extra "clearTableReward" when one is loaded, else 10.
+  // Gold for a cleared plate: the extra "clearTableReward" (none loaded: 0).
   static int clearReward();
 
  protected:

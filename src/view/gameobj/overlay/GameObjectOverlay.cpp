@@ -17,6 +17,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/net/HttpClient.h"
 #include "util/Logger.h"
+#include "view/gameobj/progress/AssetScale.h"
 
 namespace velku {
 
@@ -26,6 +27,7 @@ constexpr double OVERLAY_FPS = 16;
 constexpr double EFFECT_FPS = 12;
 constexpr float INNER_SIDE = 0.8f;
 constexpr float INNER_CENTRE_Y = 0.42f;
+constexpr double TAKEOUT_DROP = 8;
 const std::string SYMBOL_BOX = "overheadSymbolBox.png";
 const std::string HEART = "Reward02_heart.png";
 const std::string DEFAULT_COSTUME = "QXCOTM0000";
@@ -49,6 +51,10 @@ GameObjectOverlay::GameObjectOverlay(const std::string& domain, const std::strin
 }
 
 GameObjectOverlay::~GameObjectOverlay() = default;
+
+TakeoutOverlay::TakeoutOverlay() : GameObjectOverlay(SWFDomains::EFFECTS, PICTURE) {
+  overlay()->setY(static_cast<float>(TAKEOUT_DROP * assetScale()));
+}
 
 void GameObjectOverlay::notIndicated() { picture_->setColor(GameConstants::TUTORIAL_FADE_COLOR); }
 

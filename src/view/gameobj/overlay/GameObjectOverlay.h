@@ -45,6 +45,13 @@ class BreadTableOverlay : public GameObjectOverlay {
 using OvenBakedBreadOverlay = BreadTableOverlay;
 using StandSellingBreadOverlay = BreadTableOverlay;
 
+// The icon over a customer that offers a take-out, a little lower than its box.
+class TakeoutOverlay : public GameObjectOverlay {
+ public:
+  static inline const std::string PICTURE = "takeout_ani.png";
+  TakeoutOverlay();
+};
+
 // The speech box with a picture inside, centred at half its width and 42 % of its height.
 class SymbolBoxOverlay : public GameObjectOverlay {
  public:
