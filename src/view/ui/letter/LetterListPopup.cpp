@@ -66,9 +66,14 @@ void LetterListPopup::update(const std::any&) {
   const auto list = std::dynamic_pointer_cast<UIScrollLister>(findChildByID("inpanelvlister"));
   if (!list) return;
   list->removeItems(0, -1);
-  for (const LetterPtr& entry : listOfTab(currentTab()))
-    list->addItem(std::make_shared<LetterDP>(entry, [this, entry] { accept(entry); }));
-  list->redrawList();
+  const std::vector<LetterPtr>& entries = listOfTab(currentTab());
+  // Rows are made as the window reaches them, so a full mailbox opens as fast as a nearly empty one.
+  list->drawDPDynamically(
+      [this](const std::shared_ptr<AbstractValueObject>& record) {
+        const LetterPtr entry = std::static_pointer_cast<LetterVO>(record);
+        return std::make_shared<LetterDP>(entry, [this, entry] { accept(entry); });
+      },
+      std::vector<std::shared_ptr<AbstractValueObject>>(entries.begin(), entries.end()), 0);
 }
 
 void LetterListPopup::onClick(UICompEvent& event) {
