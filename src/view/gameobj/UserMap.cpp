@@ -24,8 +24,6 @@ namespace {
 
 constexpr int FAR_CORNER = 13;
 constexpr int STREET = 16;
-constexpr int FIRST_SIZE = 8;
-constexpr int LAST_SIZE = 14;
 constexpr int NEW_WALLS_PER_EXTENSION = 2;
 
 // The kinds that move by (-1, -1) when the square grows, in this order; counters come last.

@@ -79,6 +79,8 @@ class UserMap : public GameObject {
 
   // Side of the player's own map: 8 plus the extension steps owned.
   static int ownedMapSize();
+  static constexpr int FIRST_SIZE = 8;
+  static constexpr int LAST_SIZE = 14;
 
  private:
   void makeLayers();
