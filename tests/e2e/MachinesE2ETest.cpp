@@ -216,6 +216,24 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST(Machines, TheIdleOvenBakesTheBreadChosenOnItsScreen) {
+  GameRunner game;
+  prepare(game, json::object());
+  const std::string shot = (game.file("storage") / "bread_screen.png").string();
+  // The oven's picture reaches above the screen: its centre lies under the top bar, its door here.
+  const auto run = game.run(std::string(TO_PLAY) + "give IT00001 20\ntap 640 150\nwait 1\nshot " + shot +
+                                "\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 1\nprint machines\nprint slot oven\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const auto lines = machineLines(run.out, "oven", 1);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].first, "baking");
+  const json oven = record(printedSlot(run.out, "oven"), "1");
+  EXPECT_EQ(oven["state"], "baking");
+  EXPECT_EQ(oven["bread"], "QXBREAD0022");
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
   GameRunner game;
   prepare(game, json::object());

@@ -13,6 +13,7 @@
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/UIScrollLister.h"
 #include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/production/BreadSelectPopup.h"
 #include "view/ui/production/MachinePopups.h"
 #include "view/ui/production/MaterialOrderPopup.h"
 #include "view/ui/production/ProductCache.h"
@@ -201,7 +202,9 @@ TEST_F(MaterialOrderAndCacheTest, AMaterialOrderReplacesTheRememberedRecipe) {
   EXPECT_TRUE(cache().view()->picture().image()) << "the order's picture";
 
   tap(*ovens[1]);
-  EXPECT_EQ(ovens[1]->state(), "stand_by") << "the bread screen instead";
+  EXPECT_EQ(ovens[1]->state(), "stand_by");
+  ASSERT_NE(BreadSelectPopup::instance(), nullptr) << "the bread screen instead";
+  BreadSelectPopup::instance()->hide();
   tap(*freezers[1], ABOVE_THE_BAR);
   runFor(1.5);
   EXPECT_EQ(freezers[1]->state(), "delivering") << "ordered again without the screen";
