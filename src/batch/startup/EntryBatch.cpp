@@ -17,7 +17,6 @@
 #include "batch/startup/NoticeSteps.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "batch/startup/StartupSteps.h"
-#include "data/BakeryMapHooks.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
@@ -35,7 +34,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* PLAYER_CHARACTER = "QXCHAR0001_";
 constexpr const char* MAIN_MUSIC = "bgm_1.mp3";
 constexpr const char* MUSIC_KEY = "bgm";
 
@@ -84,12 +82,6 @@ void callIfInstalled(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-void drawPlayerCharacter() {
-  const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter;
-  CostumePtr costume = ItemDataManager::getInstance().wearingCloth();
-  if (setPlayerCharacter && costume) setPlayerCharacter(PLAYER_CHARACTER + costume->code());
-}
-
 void showNotice(const std::function<void()>& onHidden) {
   const NoticeManager& notice = NoticeManager::getInstance();
   auto popup = std::make_shared<NoticePopup>(notice.imgUrl(), notice.linkURL());
@@ -101,7 +93,7 @@ void showNotice(const std::function<void()>& onHidden) {
 
 // Hands over to play.
 void EntryBatch::batchAllComplete() {
-  drawPlayerCharacter();
+  ItemDataManager::getInstance().drawPlayerCharacter();
 
   SoundPlayer::stopAllSound();
   SoundPlayer::playSound(MAIN_MUSIC, true, MUSIC_KEY);

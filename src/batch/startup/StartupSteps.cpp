@@ -32,6 +32,7 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
@@ -72,6 +73,7 @@ void InitUITask::execute() {
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
+  DecoModeWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(
