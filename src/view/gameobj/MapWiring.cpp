@@ -112,6 +112,9 @@ void MapWiring::install() {
     const UserMap* map = bakery();
     return map != nullptr ? map->currentSize().x : 0;
   };
+  data.setPlayerCharacter = [](const std::string& code) {
+    if (UserMap* map = bakery()) map->setPlayerCharacter(code);
+  };
   data.owner = []() -> const UserVO* {
     const UserMap* map = bakery();
     return map != nullptr ? map->owner() : nullptr;

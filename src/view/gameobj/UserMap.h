@@ -12,6 +12,7 @@
 
 namespace velku {
 
+class CharacterVO;
 class DecoLayer;
 class Furniture;
 class Layer;
@@ -52,6 +53,9 @@ class UserMap : public GameObject {
   std::optional<IntegerPair> playerCell() const;
   // Puts the figure on the furniture layer in place of the current player character.
   void setPlayer(const Ptr& figure);
+  // A new player character of that character record once its library is loaded; none, logged,
+  // for an unknown code or a library name that is not a plain file name.
+  void setPlayerCharacter(const std::string& characterCode);
   bool isPlacable(const Furniture& piece) const;
   bool isInsideOfMap(const Furniture& piece) const;
 
@@ -89,6 +93,9 @@ class UserMap : public GameObject {
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
   void saveMap() const;
+  // A tap that ends on the bakery sends the idle player character to the tapped cell.
+  void onTap(platform::TouchEvent& event);
+  void placePlayerCharacter(const std::shared_ptr<CharacterVO>& record);
 
   IntegerPair startPoint_;
   IntegerPair currentSize_;

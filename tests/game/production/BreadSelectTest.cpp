@@ -21,7 +21,7 @@
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/production/BreadPanels.h"
 #include "view/ui/production/BreadSelectPopup.h"
-#include "view/ui/production/RecipePicture.h"
+#include "view/ui/production/ProductPicture.h"
 
 namespace velku::test {
 namespace {
@@ -443,12 +443,13 @@ TEST_F(BreadSelectTest, ARevealedRecipeIsAnnouncedByName) {
 
 TEST_F(BreadSelectTest, AScreenOrPictureMissingFromThePackageShowsNothing) {
   auto holder = std::make_shared<platform::Sprite>();
-  RecipePicture picture;
+  ProductPicture picture;
   EXPECT_TRUE(picture.show(*holder, *recipe(BREAD)));
+  EXPECT_EQ(holder->numChildren(), 1);
   nlohmann::json unknown = recipe(BREAD)->currentBread()->rawData();
   unknown["code"] = "QXBREAD9999";
   EXPECT_FALSE(picture.show(*holder, *BreadGroupVO::create({{"breads", nlohmann::json::array({unknown})}})));
-  EXPECT_EQ(holder->numChildren(), 1) << "only the known recipe's picture";
+  EXPECT_EQ(holder->numChildren(), 0) << "no picture for the unknown recipe";
 
   std::filesystem::remove(storage.path() / "downloaded" / "ui" / BreadSelectPopup::LAYOUT);
   oven()->showBreadSelectPopup();

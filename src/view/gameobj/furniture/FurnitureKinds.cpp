@@ -13,6 +13,12 @@
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
+#include "data/character/CharacterDataManager.h"
+#include "data/constants/LogTag.h"
+#include "data/event/GameStateEvent.h"
+#include "util/Logger.h"
+#include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/Clerk.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/QuestTargetKey.h"
@@ -127,6 +133,61 @@ void Table::updateTouchableState() {
     setTouchable(true);
   }
   else if (inState(GameStateConstants::IN_GAME_STATE)) setTouchable(emptyPlate_);
+}
+
+Casher::Casher(GameObjectPtr vo) : Furniture(std::move(vo)) {
+  if (auto record = CharacterDataManager::getInstance().findCharacterByCode(Clerk::CHARACTER_CODE)) {
+    clerk_ = std::make_shared<Clerk>(std::move(record));
+    clerk_->setReleaseWhenRemoved(false);
+  } else {
+    Logger::writeLog(LogTag::FURNITURE_HANDLING, "no clerk record " + Clerk::CHARACTER_CODE);
+  }
+  clerkStateListener_ = GameStateManager::getInstance().addEventListener(GameStateEvent::STATE_CHANGED,
+                                                                         [this](platform::Event&) { drawClerk(); });
+}
+
+Casher::~Casher() { GameStateManager::getInstance().removeEventListener(clerkStateListener_); }
+
+void Casher::onAddedToStage() {
+  Furniture::onAddedToStage();
+  drawClerk();
+}
+
+void Casher::rotate() {
+  Furniture::rotate();
+  drawClerk();
+}
+
+void Casher::drawClerk() {
+  if (!clerk_) return;
+  const auto figure = std::static_pointer_cast<GameObject>(clerk_);
+  if (GameObject* standsOn = clerk_->parentObject()) standsOn->removeSubObject(figure);
+  const bool frontward = currentTextureIdx() == 0;
+  const IntegerPair behind = frontward ? IntegerPair(0, -1) : IntegerPair(-1, 0);
+  const auto look = std::make_shared<GameAction>(CharacterActionConstant::LOOK_DIRECTION,
+                                                 GameAction::Params{frontward ? IntegerPair(0, 1) : IntegerPair(1, 0)});
+  if (inState(GameStateConstants::DECORATE_STATE)) {
+    // Carried along, never drawn, while the counter is handled.
+    clerk_->setPosition(behind);
+    clerk_->setVisible(false);
+    clerk_->pushAction(look);
+    addSubObject(figure);
+    return;
+  }
+  GameObject* layer = parentObject();
+  if (layer == nullptr) return;
+  clerk_->setPosition(IntegerPair(position().x + behind.x, position().y + behind.y));
+  clerk_->setVisible(true);
+  clerk_->clearQueue();
+  clerk_->pushAction(look);
+  layer->addSubObject(figure);
+}
+
+void Casher::dispose() {
+  if (clerk_) clerk_->dispose();
+  GameStateManager::getInstance().removeEventListener(clerkStateListener_);
+  clerkStateListener_ = 0;
+  Furniture::dispose();
 }
 
 IntegerPair Casher::gridStartPoint() const {

@@ -8,6 +8,7 @@
 #include "data/TextDataManager.h"
 #include "data/TimeManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
@@ -21,6 +22,7 @@
 #include "util/SoundPlayer.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/MachinePush.h"
 #include "view/gameobj/machine/MachineRecords.h"
@@ -131,6 +133,7 @@ void Oven::harvestToFreeStand() {
 }
 
 void Oven::requestBreadBaking(const BreadPtr& row) {
+  if (userMap() != nullptr) PlayerCharacter::playReactionOn(*userMap(), PlayerCharacterReactionType::BAKE_BREAD);
   BreadPtr bread = row->clone();
   bread->setCnt(bread->outcome());
   auto param = std::make_shared<BatchParam>();

@@ -5,7 +5,7 @@
 
 #include "data/vo/BreadGroupVO.h"
 #include "view/ui/AbstractDP.h"
-#include "view/ui/production/RecipePicture.h"
+#include "view/ui/production/ProductPicture.h"
 
 namespace velku {
 
@@ -44,7 +44,7 @@ class BreadPanel : public AbstractDP {
   void onDispose() override;
 
  private:
-  RecipePicture picture_;
+  ProductPicture picture_;
 };
 
 // The panel over a card whose recipe is not yet available: the player's decoration points
