@@ -67,6 +67,7 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   json stand = {{"pos", "(10,13)"}, {"state", "selling"}, {"startTime", 1800000000000.0}, {"bread", "QXBREAD0022"},
                 {"btype", "bread"}, {"cnt", 60}};
   save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
+  velku::test::markAttendanceTaken(save, 1800000000000.0);
   std::ofstream(saveFile(game)) << save.dump();
 
   // A take-out raising the gold in the middle of the visits.

@@ -34,6 +34,7 @@ void prepare(GameRunner& game) {
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
+  velku::test::markAttendanceTaken(save, 1800000000000.0);
   std::ofstream(saveFile(game)) << save.dump();
 }
 

@@ -5,10 +5,17 @@
 #include <vector>
 
 #include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include "support/TestSupport.h"
 
 namespace velku::test {
+
+// Marks the save as a returning player's who took the attendance reward on the day of that clock,
+// so that the attendance calendar does not come up as play begins.
+inline void markAttendanceTaken(nlohmann::json& save, double clockMs) {
+  save["daily_count"] = {{"idx", 1}, {"time", clockMs}};
+}
 
 // One run of the real game binary with a fresh storage folder, its script written to a file.
 struct GameRun {

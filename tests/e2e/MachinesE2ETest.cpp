@@ -69,6 +69,7 @@ void prepare(GameRunner& game, const json& slots) {
   ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
   json save = saveOf(game);
   save["quest"] = {{"lastNormalIndex", 5}};
+  velku::test::markAttendanceTaken(save, CLOCK_MS);
   for (const auto& [name, value] : slots.items()) save[name] = value;
   std::ofstream(saveFile(game)) << save.dump();
 }

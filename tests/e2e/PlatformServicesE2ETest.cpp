@@ -16,7 +16,8 @@ using velku::test::Picture;
 // The service ids an installation would set; without them the services are skipped.
 constexpr const char* SERVICE_SETTINGS =
     "VELKU_SHORTCUT_STORE_ID=kr.example.velku VELKU_SHORTCUT_ACTIVITY=Main "
-    "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1";
+    "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1 VELKU_HEADLESS_CLOCK_START=1767139200000";
+constexpr double CLOCK_MS = 1767139200000;
 constexpr const char* TO_PLAY = "wait-state in_game 60\n";
 // The menu button of the right-bottom corner opens and closes the dock.
 constexpr const char* MENU_BUTTON = "tap name managementBtn\nwait 0.3\n";
@@ -79,6 +80,7 @@ TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt
   json save = json::parse(std::ifstream(saveFile), nullptr, false);
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};
+  velku::test::markAttendanceTaken(save, CLOCK_MS);
   std::ofstream(saveFile) << save.dump();
 
   // The notice popup of a finished tutorial comes first; the banner stays over it, as a native view.

@@ -24,6 +24,7 @@ TEST(PlayerCharacter, StandsInTheBakeryWithTheClerkAndWalksToATappedFloorCell) {
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial
+  velku::test::markAttendanceTaken(save, 1800000000000.0);
   std::ofstream(saveFile) << save.dump();
 
   const auto shot = game.file("player.png");

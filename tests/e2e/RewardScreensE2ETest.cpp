@@ -52,6 +52,7 @@ class RewardScreensE2E : public ::testing::Test {
     json save = json::parse(std::ifstream(saveFile), nullptr, false);
     ASSERT_TRUE(save.is_object());
     save["quest"] = {{"lastNormalIndex", 5}};
+    velku::test::markAttendanceTaken(save, START_SECOND * 1000.0);
     std::ofstream(saveFile) << save.dump();
   }
   GameRunner game;

@@ -24,6 +24,5 @@ class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};
 // No event banner comes from a server.
 class LoadEventDataTask : public FinishAtOnceTask {};
-class LoadLetterTask : public FinishAtOnceTask {};
 
 }  // namespace velku

@@ -22,6 +22,7 @@
 #include "data/ItemDataManager.h"
 #include "data/NoticeManager.h"
 #include "data/UserDataManager.h"
+#include "data/event/PopupEvent.h"
 #include "platform/app/NativeStage.h"
 #include "util/SoundPlayer.h"
 #include "view/NativeStageHolder.h"
@@ -81,10 +82,11 @@ void callIfInstalled(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-void showNotice() {
+void showNotice(const std::function<void()>& onHidden) {
   const NoticeManager& notice = NoticeManager::getInstance();
-  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
-                                         std::make_shared<NoticePopup>(notice.imgUrl(), notice.linkURL()));
+  auto popup = std::make_shared<NoticePopup>(notice.imgUrl(), notice.linkURL());
+  popup->addEventListener(PopupEvent::HIDE_POPUP, [onHidden](platform::Event&) { callIfInstalled(onHidden); });
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, popup);
 }
 
 }  // namespace
@@ -108,7 +110,7 @@ void EntryBatch::batchAllComplete() {
   // A player who finishes the tutorial during this run gets the banner from the next start on.
   if (UserDataManager::getInstance().user()->isCompletedTutorial()) {
     ADMobManager::getInstance().showAdBottomCenter();
-    showNotice();
+    showNotice(hooks.acceptDailyReward);
   }
   callIfInstalled(hooks.invokeQuests);
   callIfInstalled(ActionQueueHooks::getInstance().checkMapIndication);

@@ -14,6 +14,8 @@ class PlayStartHooks : public platform::Singleton<PlayStartHooks> {
   std::function<void()> startSpawnNormalCustomer;
   // Starts the quests of the player's stage of play.
   std::function<void()> invokeQuests;
+  // Claims the day's attendance reward; run once the notice popup has closed.
+  std::function<void()> acceptDailyReward;
 
  private:
   friend class platform::Singleton<PlayStartHooks>;

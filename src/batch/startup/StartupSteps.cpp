@@ -6,6 +6,7 @@
 #include "batch/gamedata/TableSteps.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
+#include "batch/daily/DailyRewardSteps.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
@@ -32,6 +33,8 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
+#include "view/ui/config/ConfigScreens.h"
+#include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
@@ -63,9 +66,12 @@ void InitUITask::execute() {
   MainHud::install();
   RewardScreens::install();
   QuestScreens::install();
+  LetterScreens::install();
+  ConfigScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
+  PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   DecoModeWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.

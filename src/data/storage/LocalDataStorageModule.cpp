@@ -126,6 +126,20 @@ void LocalDataStorageModule::reset() {
   sendSuccess(nullptr);
 }
 
+void LocalDataStorageModule::wipe() {
+  finishPendingWrite();
+  store_ = nlohmann::json::object();
+  liveSlots_.clear();
+  unusable_.clear();
+  if (file_) {
+    if (auto error = file_->removeWithBackup())
+      platform::logError(LogTag::DATA_SAVE, "cannot delete " + file_->target().string() + ": " + error.message());
+  }
+  file_.reset();
+  wiped_ = true;
+  platform::logInfo(LogTag::DATA_SAVE, "the save is wiped; nothing more is saved in this run");
+}
+
 std::string LocalDataStorageModule::JsonStringify() const {
   // Text that is not UTF-8 must not stop a save: it is written with replacement characters.
   auto text = [](const nlohmann::json& store) { return store.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); };
@@ -137,6 +151,10 @@ std::string LocalDataStorageModule::JsonStringify() const {
 
 void LocalDataStorageModule::sync(const std::string&, const std::function<void()>& callback) {
   finishPendingWrite();
+  if (wiped_) {
+    if (callback) callback();
+    return;
+  }
   file_.emplace(fileFor(userCode_()), fs_);
   writeStore();
   if (callback) callback();
@@ -153,7 +171,7 @@ nlohmann::json LocalDataStorageModule::slotValue(const std::string& target) cons
 }
 
 void LocalDataStorageModule::writeStore() {
-  if (writeScheduled_) return;
+  if (writeScheduled_ || wiped_) return;
   writeScheduled_ = true;
   platform::MainThreadQueue::instance().post([this, alive = std::weak_ptr<int>(alive_)] {
     if (!alive.expired() && writeScheduled_) writeNow();

@@ -38,6 +38,10 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   void load(const std::string& target, const nlohmann::json& args = nullptr, StorageCallback callback = {}) override;
   // Empties the store, deletes the current file and starts the file of the current user code with "{}".
   void reset() override;
+  // Ends the player's save on this device: empties the store and deletes the file with its backup,
+  // and nothing is written again in this run, so the next start is a new player's.
+  void wipe();
+  bool isWiped() const { return wiped_; }
 
   std::string JsonStringify() const;
   // Writes the whole store to the file of the current user code, which becomes the save file.
@@ -73,6 +77,7 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   // Unusable files that could not yet be moved aside; nothing is written while one is left.
   std::vector<std::filesystem::path> unusable_;
   bool writeScheduled_ = false;
+  bool wiped_ = false;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -10,6 +10,7 @@
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"
 #include "batch/gamedata/TableSteps.h"
+#include "batch/letter/LetterSteps.h"
 #include "batch/production/MachineSaveSteps.h"
 #include "batch/splash/FadeTask.h"
 #include "batch/splash/SplashSteps.h"

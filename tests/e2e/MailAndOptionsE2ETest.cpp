@@ -1,0 +1,143 @@
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+#include "platform/net/TestHttpServer.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRun;
+using velku::test::GameRunner;
+using velku::test::Picture;
+using velku::test::TestHttpServer;
+
+constexpr double CLOCK_MS = 1'800'000'000'000;
+constexpr double DAY_MS = 24 * 3600 * 1000.0;
+constexpr const char* MENU = "tap name managementBtn\nwait 0.3\n";
+// The notice of a finished tutorial comes first; the attendance claim follows its close.
+constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+
+std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
+
+std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
+
+json printedSlot(const std::string& out, const std::string& name) {
+  std::istringstream in(out);
+  json found;
+  const std::string prefix = "slot " + name + " ";
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) found = json::parse(line.substr(prefix.size()), nullptr, false);
+  return found;
+}
+
+// A player past the tutorial, at the clock's day, who has not yet taken today's attendance.
+void prepareReturningPlayer(GameRunner& game, const std::string& settings = "") {
+  ASSERT_EQ(game.run("wait-state in_game 60\n", clockAt(CLOCK_MS), settings).status, 0);
+  json save = json::parse(std::ifstream(saveFile(game)), nullptr, false);
+  ASSERT_TRUE(save.is_object());
+  save["quest"] = {{"lastNormalIndex", 5}};
+  std::ofstream(saveFile(game)) << save.dump();
+}
+
+TEST(MailAndAttendance, TheDayIsClaimedAsPlayBeginsAndItsLetterPaysFromTheMailbox) {
+  GameRunner game;
+  prepareReturningPlayer(game);
+  const json before = json::parse(std::ifstream(saveFile(game)))["item"];
+
+  const GameRun first = game.run(std::string(PAST_NOTICE) +
+                                     "wait 0.4\nshot calendar.png\nwait 1.5\nshot reward.png\n"
+                                     "print slot daily_count\nprint slot letter\n"
+                                     "tap name checkbtn\nwait 0.6\ntap name cancle\nwait 0.6\n" +
+                                     MENU + "tap name letter\nwait 0.8\nshot mailbox.png\n"
+                                     "tap name acceptBtn\nwait 0.6\nshot received.png\nprint slot item\nprint slot letter\n",
+                                 clockAt(CLOCK_MS));
+  ASSERT_EQ(first.status, 0) << first.err << first.out;
+  const json claimed = printedSlot(first.out, "daily_count");
+  EXPECT_EQ(claimed["idx"], 1);
+  EXPECT_GE(claimed["time"].get<double>(), CLOCK_MS);
+  EXPECT_EQ(printedSlot(first.out, "item")["MN00001"].get<double>(), before.value("MN00001", 0.0) + 100);
+  EXPECT_EQ(printedSlot(first.out, "letter"), json::array());
+  for (const char* shot : {"calendar.png", "reward.png", "mailbox.png", "received.png"}) {
+    const Picture picture(game.file(shot));
+    ASSERT_TRUE(picture.loaded()) << shot;
+    EXPECT_GT(picture.distinctColours(), 8) << shot;
+  }
+
+  const GameRun sameDay = game.run(std::string(PAST_NOTICE) + "wait 2\nshot same_day.png\nprint slot daily_count\nprint slot letter\n",
+                                   clockAt(CLOCK_MS + 3600 * 1000.0));
+  ASSERT_EQ(sameDay.status, 0) << sameDay.err;
+  EXPECT_EQ(printedSlot(sameDay.out, "daily_count")["idx"], 1);
+  EXPECT_EQ(printedSlot(sameDay.out, "letter"), json::array());
+
+  const GameRun nextDay = game.run(std::string(PAST_NOTICE) + "wait 2\nprint slot daily_count\nprint slot letter\n",
+                                   clockAt(CLOCK_MS + DAY_MS));
+  ASSERT_EQ(nextDay.status, 0) << nextDay.err;
+  EXPECT_EQ(printedSlot(nextDay.out, "daily_count")["idx"], 2);
+  const json letters = printedSlot(nextDay.out, "letter");
+  ASSERT_EQ(letters.size(), 1u);
+  EXPECT_EQ(letters[0]["item"], (json{{"code", "IT00001"}, {"cnt", 30}}));
+}
+
+class OptionsE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    web.server.Get("/File/Coupon.php", [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard<std::mutex> lock(mutex);
+      coupons.push_back(req.get_param_value("sx") + "|" + req.get_param_value("cu"));
+      res.set_content(json{{"status", "ok"}}.dump(), "application/json");
+    });
+    web.start();
+    settings = "VELKU_COUPON_HOST=" + web.url("") +
+               " VELKU_GAME_SERVICES_PLAYER=player-7 VELKU_GOOGLEPLAYCLIENTID_DEBUG=client-1";
+    prepareReturningPlayer(game, settings);
+    json save = json::parse(std::ifstream(saveFile(game)));
+    velku::test::markAttendanceTaken(save, CLOCK_MS);
+    std::ofstream(saveFile(game)) << save.dump();
+  }
+  std::vector<std::string> seen() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return coupons;
+  }
+
+  TestHttpServer web;
+  std::mutex mutex;
+  std::vector<std::string> coupons;
+  std::string settings;
+  GameRunner game;
+};
+
+TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
+  const json before = json::parse(std::ifstream(saveFile(game)))["item"];
+  const GameRun options = game.run(std::string(PAST_NOTICE) + MENU +
+                                       "tap name config\nwait 0.8\nshot options.png\ntap name tab2_off\nwait 0.2\n"
+                                       "tap name OFFbtn_inact1\nwait 0.2\nshot switches.png\ntap name cancle\nwait 0.6\n"
+                                       "print slot config\n"
+                                       "tap name config\nwait 0.8\ntap name tab3_off\nwait 0.2\ntap name inputTf\n"
+                                       "type 봄 쿠폰 #1\ntap name cuponbtn\nwait 1.5\nshot coupon.png\nprint slot item\n"
+                                       "tap name checkbtn\nwait 0.6\ntap name tab1_off\nwait 0.2\ntap name logoutBtn\nwait 0.6\n"
+                                       "shot logout.png\ntap name checkbtn\nwait 1\nprint state\n",
+                                   clockAt(CLOCK_MS), settings);
+  ASSERT_EQ(options.status, 0) << options.err << options.out;
+  EXPECT_EQ(printedSlot(options.out, "config")["bgm"], 0);
+  EXPECT_EQ(seen(), std::vector<std::string>{"player-7|봄 쿠폰 #1"});
+  EXPECT_EQ(printedSlot(options.out, "item")["MN00003"].get<double>(), before.value("MN00003", 0.0) + 5000);
+  EXPECT_EQ(printedSlot(options.out, "item")["QXDECO0914"], 1);
+  EXPECT_EQ(options.out.find("state in_game"), std::string::npos) << "the run ends when the log-out toast closes";
+  EXPECT_FALSE(std::filesystem::exists(saveFile(game)));
+  for (const char* shot : {"options.png", "switches.png", "coupon.png", "logout.png"})
+    EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
+
+  const GameRun fresh = game.run("wait-state in_game 60\nprint slot quest\nprint slot config\n", clockAt(CLOCK_MS), settings);
+  ASSERT_EQ(fresh.status, 0) << fresh.err;
+  const json quest = printedSlot(fresh.out, "quest");
+  EXPECT_TRUE(!quest.is_object() || quest.value("lastNormalIndex", 0) != 5) << "a new player's quests: " << quest;
+  EXPECT_TRUE(printedSlot(fresh.out, "config").is_null() || printedSlot(fresh.out, "config").value("bgm", 1) == 1);
+}
+
+}  // namespace
