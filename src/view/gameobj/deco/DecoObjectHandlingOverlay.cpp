@@ -42,10 +42,17 @@ const std::string PURCHASE_ALL_BATCH = "PurchaseAndPlaceAllBatch";
 const std::string PLACE_ALL_BATCH = "PlaceAllBatch";
 const std::string EXPERIENCE = "IT00002";
 
-std::unique_ptr<DecoObjectHandlingOverlay>& storage() {
-  static std::unique_ptr<DecoObjectHandlingOverlay> instance;
-  return instance;
+// The ring comes and goes with decorate mode; its reset for tests is registered once per process
+// state, not once per ring.
+struct Storage {
+  std::unique_ptr<DecoObjectHandlingOverlay> instance;
+  bool resetRegistered = false;
+};
+Storage& slot() {
+  static Storage stored;
+  return stored;
 }
+std::unique_ptr<DecoObjectHandlingOverlay>& storage() { return slot().instance; }
 
 UserMap* bakery() {
   GameMap* world = GameMap::existing();
@@ -115,9 +122,13 @@ FillAllOffer FillAllOffer::of(const GameObjectVO& item, const IntegerPair& squar
 
 DecoObjectHandlingOverlay& DecoObjectHandlingOverlay::getInstance() {
   auto& instance = storage();
-  if (!instance) {
-    instance.reset(new DecoObjectHandlingOverlay());
-    platform::SingletonRegistry::add([] { storage().reset(); });
+  if (!instance) instance.reset(new DecoObjectHandlingOverlay());
+  if (!slot().resetRegistered) {
+    slot().resetRegistered = true;
+    platform::SingletonRegistry::add([] {
+      slot().instance.reset();
+      slot().resetRegistered = false;
+    });
   }
   return *instance;
 }
