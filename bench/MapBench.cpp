@@ -110,7 +110,7 @@ void BM_PlaceCheckOverOneWalk(benchmark::State& state) {
   auto held = velku::FurnitureFactory::makeFurniture(std::dynamic_pointer_cast<velku::GameObjectVO>(
       velku::ItemDataManager::getInstance().findItemByCode("QXDECO0251")));
   held->setPosition(velku::IntegerPair(map.startPoint().x + 12, map.startPoint().y + 1));
-  map.pickUp(held);
+  map.liftOntoDecoLayer(held);
   const velku::IntegerPair farthest(map.startPoint().x + 1, map.startPoint().y + 1);
   Clock::duration check{}, walk{};
   std::string result;
@@ -124,7 +124,6 @@ void BM_PlaceCheckOverOneWalk(benchmark::State& state) {
   }
   if (result != "no_error") state.SkipWithError(("the check answered " + result).c_str());
   map.decoLayer()->removeSubObject(held);
-  map.letGo();
   state.counters["check_ms"] = msPerIteration(check, state);
   state.counters["walk_ms"] = msPerIteration(walk, state);
   state.counters["check_over_walk"] = msPerIteration(check, state) / msPerIteration(walk, state);

@@ -64,13 +64,14 @@ const char* const kJsonFiles[] = {
     "assets/KO/json/TitleData.json",             "assets/KO/ui/1280x720/loading_splash_config.json",
     "assets/KO/ui/1280x720/main_right_config.json", "assets/KO/ui/1280x720/main_righttop_config.json",
     "assets/KO/ui/1280x720/pemvix_splash_config.json", "assets/KO/ui/1280x720/title_config.json",
-    "assets/KO/json/questCond.json"};
+    "assets/KO/json/questCond.json",             "assets/KO/json/VelkuActionData.json"};
 const char* const kXmlFiles[] = {"assets/KO/xml/1280x720/loadingCharacter.xml", "assets/KO/xml/1280x720/main_ui_sheet.xml",
                                  "assets/KO/xml/1280x720/dough_ready_ani.xml"};
 // The libraries of the resource package that a fresh start loads.
 const char* const kPackageLibraries[] = {"swf/Background.vlib", "swf/BreadTable.vlib",      "swf/Effects.vlib",
                                          "swf/GameObj.vlib",    "swf/HowToImage.vlib",      "swf/NovelCharacter.vlib",
-                                         "swf/QuestIcons.vlib"};
+                                         "swf/QuestIcons.vlib", "swf/Velku_QXCOTM0000.vlib", "swf/Plumi.vlib",
+                                         "swf/Rizovu.vlib",     "swf/Tobarin.vlib"};
 
 std::string readBare(const std::string& relative) {
   std::ifstream in(std::filesystem::path(VELKU_APP_DIR) / relative, std::ios::binary);

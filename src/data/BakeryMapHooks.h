@@ -23,9 +23,6 @@ class BakeryMapHooks : public platform::Singleton<BakeryMapHooks> {
   std::function<void(const std::string& characterCode)> setPlayerCharacter;
   // Tiles along one edge of the player's playable square.
   std::function<int()> mapWidth;
-  // The map extension step without its completion popup (it comes with the extension shop);
-  // calls done when the map has grown.
-  std::function<void(std::function<void()> done)> extendMap;
 
  private:
   friend class platform::Singleton<BakeryMapHooks>;

@@ -315,9 +315,14 @@ void ItemDataManager::setWearingCloth(CostumePtr costume) {
   } else if (!wearingCloth_) {
     wearingCloth_ = std::dynamic_pointer_cast<CostumeVO>(findItemByCode(DEFAULT_COSTUME));
   }
-  const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter;
-  if (wearingCloth_ && setPlayerCharacter) setPlayerCharacter(kPlayerCharacterPrefix + wearingCloth_->code());
+  drawPlayerCharacter();
   UserDataManager::getInstance().saveUserData();
+}
+
+void ItemDataManager::drawPlayerCharacter() {
+  const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter;
+  const CostumePtr costume = wearingCloth();
+  if (costume && setPlayerCharacter) setPlayerCharacter(kPlayerCharacterPrefix + costume->code());
 }
 
 bool ItemDataManager::hasChangedCostume() const {

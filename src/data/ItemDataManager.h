@@ -80,6 +80,8 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   // character and saves the "userData" slot.
   void setWearingCloth(CostumePtr costume);
   bool hasChangedCostume() const;
+  // Draws the player character in the worn costume on the map.
+  void drawPlayerCharacter();
 
   // The value of the "item" slot: code to count of every item changed in this run. Saved codes
   // the catalogue no longer knows are carried along unchanged and ignored in play.

@@ -9,18 +9,20 @@
 
 namespace velku {
 
-void SoundPlayer::playSound(const std::string& name, bool loop, const std::string& key, std::function<void()> callback) {
+bool SoundPlayer::playSound(const std::string& name, bool loop, const std::string& key, std::function<void()> callback) {
   const auto sound = GameAssetManager::getInstance().makeInstance(SWFDomains::SOUND, name).sound();
-  if (!sound) return;
+  if (!sound) return false;
   auto& player = getInstance();
   const std::string& channelKey = key.empty() ? name : key;
-  if (player.blocked_[channelKey]) return;
-  if (!(isMusicKey(channelKey) ? player.musicOn_ : player.effectsOn_)) return;
+  if (player.blocked_[channelKey]) return false;
+  if (!(isMusicKey(channelKey) ? player.musicOn_ : player.effectsOn_)) return false;
 
   auto channel = sound->play(loop ? LOOP_FOREVER : 0);
   if (channel && !loop && callback) channel->setOnComplete(std::move(callback));
+  const bool started = channel != nullptr;
   // A sound already stored under the key plays on, out of reach of its key.
   player.channels_[channelKey] = std::move(channel);
+  return started;
 }
 
 void SoundPlayer::stopSound(const std::string& key) {

@@ -22,8 +22,9 @@ class SoundPlayer : public platform::Singleton<SoundPlayer> {
   static constexpr int LOOP_FOREVER = 2147483647;
 
   // An empty key means the sound's own name. The callback comes once the sound has played to its
-  // end; never for a looped, stopped or suppressed sound.
-  static void playSound(const std::string& name, bool loop = false, const std::string& key = {},
+  // end; never for a looped, stopped or suppressed sound. False when the sound was not started
+  // (unknown, blocked key, switch off).
+  static bool playSound(const std::string& name, bool loop = false, const std::string& key = {},
                         std::function<void()> callback = {});
   static void stopSound(const std::string& key);
   static void controlBGM(bool on);

@@ -77,7 +77,7 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   }
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=15");
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=5");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
   ASSERT_EQ(prints.size(), 24u) << run.out;

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRun.h"
+#include "util/StringFormatter.h"
+#include "view/gameobj/MapText.h"
 
 namespace {
 
@@ -215,6 +217,30 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+namespace {
+
+// The oven's picture reaches above the screen: its centre lies under the top bar, its door here.
+constexpr const char* TAP_OVEN = "tap 640 150\n";
+
+}  // namespace
+
+TEST(Machines, TheIdleOvenBakesTheBreadChosenOnItsScreen) {
+  GameRunner game;
+  prepare(game, json::object());
+  const std::string shot = (game.file("storage") / "bread_screen.png").string();
+  const auto run = game.run(std::string(TO_PLAY) + "give IT00001 20\n" + TAP_OVEN + "wait 1\nshot " + shot +
+                                "\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 1\nprint machines\nprint slot oven\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const auto lines = machineLines(run.out, "oven", 1);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].first, "baking");
+  const json oven = record(printedSlot(run.out, "oven"), "1");
+  EXPECT_EQ(oven["state"], "baking");
+  EXPECT_EQ(oven["bread"], "QXBREAD0022");
+  EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
 TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
   GameRunner game;
   prepare(game, json::object());
@@ -244,4 +270,93 @@ TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
   EXPECT_EQ(item.value("MN00002", 0), before.value("MN00002", 0) + 10 - 1) << "a minute's hurry";
   EXPECT_EQ(item.value("IT00001", 0), before.value("IT00001", 0) + 5) << "the delivered material";
   EXPECT_EQ(item.value("IT00002", 0), before.value("IT00002", 0) + 4) << "the order's experience";
+}
+
+namespace {
+
+// The default bakery with a second oven at (12, 7), beside the first. Room for it comes with the first
+// map extension, which also grows the bakery by a row and a column: the pieces then lie one cell nearer
+// the street, the second oven at (11, 6), on the screen's left.
+json withSecondOven(const json& save) {
+  json item = save["item"];
+  item["QXDECO0030"] = 2;
+  item["QXEXTEND0001"] = 1;
+  json map = save["map"];
+  std::vector<std::string> cells = velku::StringFormatter::split(*velku::MapText::decode(map["mapData"]), ',');
+  const std::size_t at = (12 - 6) * 8 + (7 - 6);
+  cells.at(at) = cells.at(at).substr(0, cells.at(at).find('|')) + "|30_0";
+  map["mapData"] = velku::MapText::encode(velku::StringFormatter::join(cells, ","));
+  return {{"map", map}, {"item", item}};
+}
+
+}  // namespace
+
+TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
+  GameRunner game;
+  prepare(game, json::object());
+  const json before = saveOf(game)["item"];
+  const std::string shot = (game.file("storage") / "bread_screen.png").string();
+  const std::string order =
+      "tap object freezer\nwait 1\ntap name DP_QXMETL0001\nwait 2\n"
+      "tap object freezer\nwait 1\ntap name cashBtn\nwait 2\ntap object freezer\nwait 2\nprint slot freezer\n";
+  const std::string bake = std::string(TAP_OVEN) + "wait 1\nshot " + shot +
+                           "\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 2\nprint slot oven\n" + TAP_OVEN +
+                           "wait 1\ntap name cashsellbtn\nwait 2\nprint machines\n" + TAP_OVEN +
+                           "wait 2\nprint machines\nprint slot oven\nprint slot stand\n";
+  const std::string sell = "wait 31\nprint machines\ntap object stand\nwait 2\nprint machines\nprint slot stand\nprint slot item\n";
+  const auto run = game.run(std::string(TO_PLAY) + "give MN00001 100\ngive MN00002 10\n" + order + bake + sell, OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+
+  EXPECT_EQ(record(printedSlot(run.out, "freezer"), "1")["state"], "stand_by") << "ordered, hurried, harvested";
+  const auto ovenSlots = printedSlots(run.out, "oven");
+  ASSERT_EQ(ovenSlots.size(), 2u);
+  EXPECT_EQ(record(ovenSlots[0], "1")["state"], "baking");
+  EXPECT_EQ(record(ovenSlots[0], "1")["bread"], "QXBREAD0022");
+  EXPECT_EQ(record(ovenSlots[1], "1")["state"], "stand_by") << "moved to a stand";
+
+  const auto oven = machineLines(run.out, "oven", 1);
+  ASSERT_EQ(oven.size(), 4u) << run.out;
+  EXPECT_EQ(oven[0].first, "bake_done") << "hurried";
+  EXPECT_EQ(oven[1].first, "stand_by");
+  const auto stand = machineLines(run.out, "stand", 1);
+  ASSERT_EQ(stand.size(), 4u);
+  EXPECT_EQ(stand[1].first, "selling");
+  EXPECT_EQ(stand[2].first, "sold_out");
+  EXPECT_EQ(stand[3].first, "stand_by") << "collected";
+  const auto standSlots = printedSlots(run.out, "stand");
+  ASSERT_EQ(standSlots.size(), 2u);
+  EXPECT_EQ(record(standSlots[0], "1")["bread"], "QXBREAD0022");
+  EXPECT_EQ(record(standSlots[1], "1")["state"], "stand_by");
+
+  const json item = printedSlot(run.out, "item");
+  EXPECT_EQ(item.value("MN00001", 0), before.value("MN00001", 0) + 100 - 5 + 12 * 5) << "order paid, sale collected";
+  EXPECT_EQ(item.value("MN00002", 0), before.value("MN00002", 0) + 10 - 1 - 1) << "two hurries of under a minute";
+  EXPECT_EQ(item.value("IT00001", 0), before.value("IT00001", 0) + 5 - 5) << "delivered, then baked";
+  EXPECT_EQ(item.value("IT00002", 0), before.value("IT00002", 0) + 4 + 1 + 1) << "order, bake and sale experience";
+}
+
+TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
+  GameRunner game;
+  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  prepare(game, withSecondOven(saveOf(game)));
+  const json before = saveOf(game)["item"];
+  const std::string shot = (game.file("storage") / "remembered.png").string();
+  const auto run = game.run(std::string(TO_PLAY) + "give IT00001 20\nprint map\n" + TAP_OVEN +
+                                "wait 1\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 2\nprint machines\nshot " +
+                                shot + "\n"
+                                "tap 240 330\nwait 2\nprint machines\nprint slot oven\nprint slot item\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  ASSERT_NE(run.out.find("piece QXDECO0030 (11,6) 0 "), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  const auto first = machineLines(run.out, "oven", 1);
+  const auto second = machineLines(run.out, "oven", 2);
+  ASSERT_EQ(first.size(), 2u) << run.out;
+  ASSERT_EQ(second.size(), 2u) << run.out;
+  EXPECT_EQ(first[0].first, "baking");
+  EXPECT_EQ(second[0].first, "stand_by");
+  EXPECT_EQ(second[1].first, "baking") << "one tap, no choice";
+  EXPECT_EQ(record(printedSlot(run.out, "oven"), "2")["bread"], "QXBREAD0022");
+  EXPECT_EQ(printedSlot(run.out, "item").value("IT00001", 0), before.value("IT00001", 0) + 20 - 5 - 5);
 }

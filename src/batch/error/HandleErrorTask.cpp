@@ -78,6 +78,7 @@ const std::map<std::string, Rule>& rules() {
       {C::TICKET_USED, {Report::TOAST, "#UI_TEXT_000121"}},
       {C::TICKET_TIMEOUT, {Report::TOAST, "#UI_TEXT_000118"}},
       {C::CLEARED_TOO_SOON, {Report::TOAST, "#UI_TEXT_000125"}},
+      {C::MAP_FULL_SIZE, {Report::TOAST, "#EXTEND_MSG_000001"}},
   };
   return table;
 }

@@ -17,7 +17,6 @@ class InitItemPriceValueTask : public FinishAtOnceTask {};
 class LoadDrinkDataTask : public FinishAtOnceTask {};
 class LoadLotteryDataTask : public FinishAtOnceTask {};
 class LoadKakaoInviteTask : public FinishAtOnceTask {};
-class LoadPlayerCharacterReactionTask : public FinishAtOnceTask {};
 class LoadFriendTask : public FinishAtOnceTask {};
 class LoadNPCFriendsDataTask : public FinishAtOnceTask {};
 class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};

@@ -13,6 +13,7 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/character/CharacterDataManager.h"
+#include "data/character/PlayerCharacterActionManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
@@ -84,6 +85,12 @@ LoadCharacterDataTask::LoadCharacterDataTask()
           package(CharacterDataManager::TABLE),
           [](const nlohmann::json& table) { CharacterDataManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no character table: the shop has no figures"); }) {}
+
+LoadPlayerCharacterReactionTask::LoadPlayerCharacterReactionTask()
+    : LoadTableTask(
+          embedded(PlayerCharacterActionManager::TABLE),
+          [](const nlohmann::json& table) { PlayerCharacterActionManager::getInstance().loadFromJson(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no reaction table: the player character says nothing"); }) {}
 
 LoadExtraDataTask::LoadExtraDataTask()
     : LoadTableTask(

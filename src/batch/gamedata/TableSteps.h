@@ -85,6 +85,11 @@ class LoadCharacterDataTask : public LoadTableTask {
  public:
   LoadCharacterDataTask();
 };
+// Without the reaction table the player character says nothing.
+class LoadPlayerCharacterReactionTask : public LoadTableTask {
+ public:
+  LoadPlayerCharacterReactionTask();
+};
 // The four quest definition tables, in this order. Without one of them the game runs with no quests.
 class LoadMainQuestDataTask : public LoadTableTask {
  public:

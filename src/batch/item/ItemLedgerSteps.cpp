@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/ItemLists.h"
+#include "batch/deco/ExtendMapBatch.h"
 #include "batch/levelup/LevelUpBatch.h"
 #include "batch/map/MapSteps.h"
 #include "batch/production/MachineSaveSteps.h"
@@ -48,15 +49,6 @@ ExtensionPtr extensionForMapWidth() {
   }
   return nullptr;
 }
-
-class ExtendMapWithoutPopupTask : public AbstractBatchTask {
- public:
-  void execute() override {
-    const auto& extend = BakeryMapHooks::getInstance().extendMap;
-    if (!extend) return finishBatch();
-    extend([self = shared_from_this()] { std::static_pointer_cast<ExtendMapWithoutPopupTask>(self)->finishBatch(); });
-  }
-};
 
 class UpdateExtensionFurnitureLimitTask : public AbstractBatchTask {
  public:
@@ -141,7 +133,7 @@ void SaveItemDataTask::execute() {
 
 TicketExtendMapBatch::TicketExtendMapBatch() {
   addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
-  addBatchProcess(std::make_shared<ExtendMapWithoutPopupTask>());
+  addBatchProcess(std::make_shared<ExtendMapTask>(false));
   addBatchProcess(std::make_shared<CallSaveMapPageTask>());
   addBatchProcess(std::make_shared<SaveAllFreezerDataTask>());
   addBatchProcess(std::make_shared<SaveAllOvenDataTask>());

@@ -17,7 +17,6 @@
 #include "batch/startup/NoticeSteps.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "batch/startup/StartupSteps.h"
-#include "data/BakeryMapHooks.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
@@ -34,7 +33,6 @@ namespace velku {
 
 namespace {
 
-constexpr const char* PLAYER_CHARACTER = "QXCHAR0001_";
 constexpr const char* MAIN_MUSIC = "bgm_1.mp3";
 constexpr const char* MUSIC_KEY = "bgm";
 
@@ -83,12 +81,6 @@ void callIfInstalled(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-void drawPlayerCharacter() {
-  const auto& setPlayerCharacter = BakeryMapHooks::getInstance().setPlayerCharacter;
-  CostumePtr costume = ItemDataManager::getInstance().wearingCloth();
-  if (setPlayerCharacter && costume) setPlayerCharacter(PLAYER_CHARACTER + costume->code());
-}
-
 void showNotice() {
   const NoticeManager& notice = NoticeManager::getInstance();
   RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
@@ -99,7 +91,7 @@ void showNotice() {
 
 // Hands over to play.
 void EntryBatch::batchAllComplete() {
-  drawPlayerCharacter();
+  ItemDataManager::getInstance().drawPlayerCharacter();
 
   SoundPlayer::stopAllSound();
   SoundPlayer::playSound(MAIN_MUSIC, true, MUSIC_KEY);

@@ -31,6 +31,7 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
@@ -66,6 +67,7 @@ void InitUITask::execute() {
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   MapWiring::install();
+  DecoModeWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(

@@ -37,6 +37,8 @@ class GameErrorCode {
   static inline const std::string TICKET_TIMEOUT = "CPN_ER_0008";
   static inline const std::string TICKET_USER_ALREADY_USED = "CPN_ER_0009";
   static inline const std::string PARTICIPATED_EVENT = "EVE_ER_0001";
+  // The bakery is at full size and cannot be extended.
+  static inline const std::string MAP_FULL_SIZE = "MAP_ER_0001";
   // A resource that start-up needs is missing or unreadable. desc: the reason.
   static inline const std::string RESOURCE_ERROR = "RES_ER_0001";
   // desc: the unexpected status word, or empty.

@@ -10,6 +10,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Machine.h"
@@ -111,6 +112,9 @@ void MapWiring::install() {
     const UserMap* map = bakery();
     return map != nullptr ? map->currentSize().x : 0;
   };
+  data.setPlayerCharacter = [](const std::string& code) {
+    if (UserMap* map = bakery()) map->setPlayerCharacter(code);
+  };
   data.owner = []() -> const UserVO* {
     const UserMap* map = bakery();
     return map != nullptr ? map->owner() : nullptr;
@@ -134,6 +138,7 @@ void MapWiring::install() {
   queue.checkMapIndication = [] {
     if (GameMap* world = GameMap::existing()) world->checkIndication();
   };
+  queue.checkDecoIndication = [] { DecoObjectHandlingOverlay::getInstance().checkIndication(); };
 }
 
 void MapWiring::registerScriptProbes() {

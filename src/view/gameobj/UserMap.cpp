@@ -5,16 +5,22 @@
 #include "data/LevelTableManager.h"
 #include "data/LocalSlots.h"
 #include "data/UserDataManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/character/CharacterDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/CostumeVO.h"
 #include "data/vo/ExtensionVO.h"
 #include "data/vo/ValueConversion.h"
+#include "platform/display/Touch.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
-#include "view/gameobj/character/Character.h"
+#include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/CustomerSpawnHandler.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 
@@ -24,8 +30,6 @@ namespace {
 
 constexpr int FAR_CORNER = 13;
 constexpr int STREET = 16;
-constexpr int FIRST_SIZE = 8;
-constexpr int LAST_SIZE = 14;
 constexpr int NEW_WALLS_PER_EXTENSION = 2;
 
 // The kinds that move by (-1, -1) when the square grows, in this order; counters come last.
@@ -54,6 +58,7 @@ UserMap::UserMap()
   makeLayers();
   setCurrentSize(IntegerPair(FIRST_SIZE, FIRST_SIZE));
   setStartPoint(IntegerPair(LAST_SIZE - FIRST_SIZE, LAST_SIZE - FIRST_SIZE));
+  addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) { onTap(static_cast<platform::TouchEvent&>(event)); });
 }
 
 UserMap::~UserMap() = default;
@@ -67,7 +72,6 @@ bool UserMap::addSubObject(const Ptr&, int) {
 
 void UserMap::makeLayers() {
   for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
-  heldPiece_.reset();
   systemLayer_ = std::make_shared<Layer>();
   underLayer_ = std::make_shared<UnderLayer>();
   overLayer_ = std::make_shared<OverLayer>();
@@ -280,6 +284,8 @@ void UserMap::extendUserMap() {
   }
   for (const auto& kind : movingKinds())
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+  for (const auto& counter : overLayer_->findSubObjectsByType(GameObjectType::CASHER))
+    static_cast<Casher&>(*counter).drawClerk();
 }
 
 void UserMap::removeAllCharacters() {
@@ -290,7 +296,10 @@ void UserMap::removeAllCharacters() {
   for (const auto& child : overLayer_->subObjects())
     if (dynamic_cast<const Character*>(child.get()) != nullptr || child->type() == GameObjectType::CHARACTER)
       figures.push_back(child);
-  for (const auto& figure : figures) overLayer_->removeSubObject(figure);
+  for (const auto& figure : figures) {
+    if (auto* character = dynamic_cast<Character*>(figure.get())) character->hideCharacter();
+    overLayer_->removeSubObject(figure);
+  }
 }
 
 GameObject::Ptr UserMap::player() const {
@@ -315,6 +324,41 @@ void UserMap::setPlayer(const Ptr& figure) {
   player_ = figure;
   figure->setReleaseWhenRemoved(true);
   overLayer_->addSubObject(figure);
+}
+
+void UserMap::setPlayerCharacter(const std::string& characterCode) {
+  const auto record = CharacterDataManager::getInstance().findCharacterByCode(characterCode);
+  if (!record) {
+    Logger::writeLog(LogTag::GENERAL, "no character record " + characterCode + " for the player character");
+    return;
+  }
+  const std::string library = CustomerSpawnHandler::libraryPath(record->textureName());
+  if (library.empty()) {
+    Logger::writeLog(LogTag::GENERAL, "no player character: bad library name \"" + record->textureName() + "\"");
+    return;
+  }
+  std::weak_ptr<platform::DisplayObject> weak = sharedFromThis();
+  GameAssetManager::getInstance().loadSwf(record->textureName(), library, [weak, record] {
+    if (const auto map = weak.lock()) static_cast<UserMap&>(*map).placePlayerCharacter(record);
+  });
+}
+
+void UserMap::placePlayerCharacter(const std::shared_ptr<CharacterVO>& record) {
+  const std::optional<IntegerPair> cell = playerCell();
+  if (!cell) return;
+  const auto figure = std::make_shared<PlayerCharacter>(record);
+  figure->setPosition(*cell);
+  figure->pushAction(std::make_shared<GameAction>(CharacterActionConstant::LOOK_DIRECTION,
+                                                  GameAction::Params{IntegerPair(0, 1).toCoordString()}));
+  setPlayer(figure);
+}
+
+void UserMap::onTap(platform::TouchEvent& event) {
+  const platform::Touch* ended = event.getTouch(this, platform::TouchPhase::ENDED);
+  const auto figure = std::dynamic_pointer_cast<Character>(player());
+  if (ended == nullptr || !figure || !figure->visible() || !figure->actionQueue() || !figure->actionQueue()->empty()) return;
+  const IntegerPair cell = PositionUtil::getTileIdx(ended->getLocation(*this));
+  figure->pushAction(std::make_shared<GameAction>(CharacterActionConstant::MOVE_TO, GameAction::Params{cell.toCoordString()}));
 }
 
 bool UserMap::isPlacable(const Furniture& piece) const {
@@ -343,15 +387,13 @@ int UserMap::decoPtsSum() const {
   return overLayer_->decorationPtsSum() + underLayer_->decorationPtsSum() + (costume ? costume->decoStat() : 0);
 }
 
-void UserMap::pickUp(const std::shared_ptr<Furniture>& piece) {
-  heldPiece_ = piece;
+void UserMap::liftOntoDecoLayer(const std::shared_ptr<Furniture>& piece) {
   piece->disable();
+  if (piece->parent() == decoLayer_.get()) return;
   piece->setReleaseWhenRemoved(false);
   if (GameObject* layer = piece->parentObject()) layer->removeSubObject(piece);
   decoLayer_->addSubObject(piece);
   piece->setReleaseWhenRemoved(true);
 }
-
-void UserMap::letGo() { heldPiece_.reset(); }
 
 }  // namespace velku

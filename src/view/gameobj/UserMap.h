@@ -12,6 +12,7 @@
 
 namespace velku {
 
+class CharacterVO;
 class DecoLayer;
 class Furniture;
 class Layer;
@@ -52,6 +53,9 @@ class UserMap : public GameObject {
   std::optional<IntegerPair> playerCell() const;
   // Puts the figure on the furniture layer in place of the current player character.
   void setPlayer(const Ptr& figure);
+  // A new player character of that character record once its library is loaded; none, logged,
+  // for an unknown code or a library name that is not a plain file name.
+  void setPlayerCharacter(const std::string& characterCode);
   bool isPlacable(const Furniture& piece) const;
   bool isInsideOfMap(const Furniture& piece) const;
 
@@ -72,13 +76,13 @@ class UserMap : public GameObject {
   bool standChanged = false;
   bool freezerChanged = false;
 
-  // The piece held in decorate mode: taken off its layer onto the deco layer, at half opacity.
-  const std::shared_ptr<Furniture>& heldPiece() const { return heldPiece_; }
-  void pickUp(const std::shared_ptr<Furniture>& piece);
-  void letGo();
+  // Takes the piece off its layer onto the deco layer, at half opacity, without releasing it.
+  void liftOntoDecoLayer(const std::shared_ptr<Furniture>& piece);
 
   // Side of the player's own map: 8 plus the extension steps owned.
   static int ownedMapSize();
+  static constexpr int FIRST_SIZE = 8;
+  static constexpr int LAST_SIZE = 14;
 
  private:
   void makeLayers();
@@ -89,6 +93,9 @@ class UserMap : public GameObject {
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
   void saveMap() const;
+  // A tap that ends on the bakery sends the idle player character to the tapped cell.
+  void onTap(platform::TouchEvent& event);
+  void placePlayerCharacter(const std::shared_ptr<CharacterVO>& record);
 
   IntegerPair startPoint_;
   IntegerPair currentSize_;
@@ -99,7 +106,6 @@ class UserMap : public GameObject {
   std::shared_ptr<UnderLayer> underLayer_;
   std::shared_ptr<OverLayer> overLayer_;
   std::shared_ptr<DecoLayer> decoLayer_;
-  std::shared_ptr<Furniture> heldPiece_;
   std::weak_ptr<GameObject> player_;
   std::optional<IntegerPair> lastPlayerCell_;
 };

@@ -55,6 +55,25 @@ TEST_F(SoundPlayerTest, MusicSwitchGovernsTheThreeMusicKeys) {
   EXPECT_EQ(device->startedCount(), 6) << "music on with a filled bgm entry starts nothing";
 }
 
+TEST_F(SoundPlayerTest, APlayThatIsRefusedSaysSoAndNeverCallsBack) {
+  int calls = 0;
+  const auto count = [&calls] { ++calls; };
+  EXPECT_TRUE(SoundPlayer::playSound("line_a", false, SoundKeyConst::VELKU_VOICE, count));
+  EXPECT_FALSE(SoundPlayer::playSound("no_such_sound", false, SoundKeyConst::VELKU_VOICE, count));
+  SoundPlayer::blockSound(SoundKeyConst::VELKU_VOICE);
+  EXPECT_FALSE(SoundPlayer::playSound("line_b", false, SoundKeyConst::VELKU_VOICE, count));
+  SoundPlayer::unblockSound(SoundKeyConst::VELKU_VOICE);
+  device->advanceTime(3);
+  EXPECT_EQ(calls, 1) << "only the line that played calls back";
+  SoundPlayer::controlSE(false);
+  EXPECT_FALSE(SoundPlayer::playSound("line_b", false, SoundKeyConst::VELKU_VOICE, count));
+  EXPECT_TRUE(SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM)) << "music follows its own switch";
+  SoundPlayer::controlBGM(false);
+  EXPECT_FALSE(SoundPlayer::playSound("bgm_2.mp3", true, SoundKeyConst::NOVEL_BGM));
+  device->advanceTime(3);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(SoundPlayerTest, EffectSwitchStopsEffectsAndResumesNone) {
   SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM);
   SoundPlayer::playSound("line_a", false, SoundKeyConst::VELKU_VOICE);

@@ -12,6 +12,7 @@
 #include "platform/native/AdBanner.h"
 #include "platform/native/SystemBrowser.h"
 #include "view/ui/UIGauge.h"
+#include "view/ui/hud/DecoRightBottomUI.h"
 #include "view/ui/hud/MainLeftTopUI.h"
 #include "view/ui/hud/MainRightBottomUI.h"
 #include "view/ui/hud/MainRightTopUI.h"
@@ -50,7 +51,8 @@ TEST_F(HudTest, EnteringInGameAddsThePartsInOrderWithTheLeftTopBarOnTop) {
   EXPECT_NEAR(corner->y() + corner->height(), GameConstants::SCREEN_HEIGHT, 0.5);
 
   enter(GameStateConstants::DECORATE_STATE);
-  EXPECT_EQ(base->numChildren(), 2) << "decoration has its own corner; the top bars stay";
+  ASSERT_EQ(base->numChildren(), 3) << "decoration has its own corner; the top bars stay";
+  EXPECT_NE(std::dynamic_pointer_cast<DecoRightBottomUI>(ui().rightBottomUI()), nullptr);
   EXPECT_TRUE(corner->isDisposed()) << "a part taken off disposes itself";
 }
 

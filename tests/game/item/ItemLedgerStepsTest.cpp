@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/deco/ExtendMapBatch.h"
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/item/ServerPageSteps.h"
 #include "data/BakeryMapHooks.h"
@@ -19,6 +20,10 @@
 #include "platform/core/Settings.h"
 #include "platform/native/GameServices.h"
 #include "platform/native/RecordingGameServices.h"
+#include "platform/anim/Juggler.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/UserMap.h"
+#include "view/ui/RootUI.h"
 
 namespace velku::test {
 namespace {
@@ -148,29 +153,31 @@ TEST_F(ItemLedgerTest, ExperienceIsDoubledUnderTheBooster) {
 }
 
 // A ticket adds one extension named for the map's width, whatever its count, and grows the map
-// once; after the map is saved the place limits follow the new extension.
+// once (after its toast, without the completion screen); after the map is saved the place limits
+// follow the new extension.
 TEST_F(ItemLedgerTest, TicketAddsTheExtensionOfTheMapWidth) {
   BakeryMapHooks& map = BakeryMapHooks::getInstance();
   int width = 9;
-  std::vector<std::string> steps;
   map.mapWidth = [&] { return width; };
-  map.extendMap = [&](std::function<void()> done) {
-    steps.push_back("extend");
-    done();
-  };
+  const UserMap& bakery = *GameMap::getInstance()->userMap();
+  const int sideBefore = bakery.currentSize().x;
 
   const UserVO& player = *UserDataManager::getInstance().user();
   const int tables = player.getLimitSum("table");
   run(gaining({{"IT00007", 3}}), {std::make_shared<GetItemTask>()});
   EXPECT_EQ(count("QXEXTEND0002"), 1) << "the extension named 9";
-  EXPECT_GT(player.getLimitSum("table"), tables) << "the new extension's limits count at once";
   EXPECT_EQ(count("IT00007"), 0) << "the ticket itself is never counted";
-  EXPECT_EQ(steps, std::vector<std::string>{"extend"});
+  EXPECT_EQ(bakery.currentSize().x, sideBefore) << "the map waits for its toast";
+  platform::Juggler::main().advanceTime(ExtendMapTask::TOAST_SECONDS);
+  EXPECT_EQ(bakery.currentSize().x, sideBefore + 1);
+  EXPECT_GT(player.getLimitSum("table"), tables) << "the new extension's limits count";
   EXPECT_FALSE(savedSlot("map").is_null()) << "the map is saved after it grew";
+  EXPECT_EQ(RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER)->numChildren(), 0) << "no completion screen";
 
   width = 99;
   const BatchParamPtr none = run(gaining({{"IT00007", 1}}), {std::make_shared<GetItemTask>()});
-  EXPECT_EQ(steps.size(), 1u) << "no extension of that width: nothing grows";
+  platform::Juggler::main().advanceTime(ExtendMapTask::TOAST_SECONDS);
+  EXPECT_EQ(bakery.currentSize().x, sideBefore + 1) << "no extension of that width: nothing grows";
   EXPECT_EQ(none->get<bool>(K::RESULT), true);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "util/IndicationHelper.h"
 #include "view/gameobj/PositionUtil.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/popup/GenericDialogs.h"
 
@@ -231,7 +232,7 @@ TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner
   };
   for (const Case& c : cases) {
     auto held = piece(c.code, c.from, c.rotation);
-    bakery().pickUp(held);
+    DecoObjectHandlingOverlay::getInstance().setHandlingObject(held);
     const platform::Rectangle box = held->furnitureImg()->getBounds(nullptr);
     const platform::Point start{box.x + box.width / 2, box.y + box.height * 0.7f};
     touch(3, platform::TouchPhase::BEGAN, start.x, start.y);
@@ -242,8 +243,8 @@ TEST_F(CameraTest, DecorateDragMovesWholeCellsAndTurnsWallsAndHangersAtTheCorner
     EXPECT_EQ(held->glows(), c.red) << c.what;
     touch(3, platform::TouchPhase::ENDED, start.x + c.move.x, start.y + c.move.y);
     EXPECT_EQ(world().camState(), CameraActionState::IDLE) << c.what;
+    DecoObjectHandlingOverlay::getInstance().setHandlingObject(nullptr);
     bakery().decoLayer()->removeSubObject(held);
-    bakery().letGo();
   }
 }
 
@@ -267,7 +268,7 @@ TEST_F(CameraTest, AFloorTapInDecorateModeAsksToOpenTheStashOnlyWhenNothingIsHel
   tap();
   EXPECT_EQ(asked(), 1);
   auto held = piece("QXDECO0251", IntegerPair(9, 8));
-  bakery().pickUp(held);
+  DecoObjectHandlingOverlay::getInstance().setHandlingObject(held);
   tap();
   EXPECT_EQ(asked(), 1) << "a piece is held";
 }

@@ -221,10 +221,9 @@ TEST_F(MapTest, AWallShowsItsBackWallPictureOnlyWhileNotHeld) {
     ASSERT_NE(picture, nullptr) << cell.toCoordString();
     EXPECT_FLOAT_EQ(picture->scaleX(), 0.5f);
     EXPECT_EQ(wall->wrapper()->numChildren(), 2) << "the back wall beneath the piece's own picture";
-    bakery().pickUp(wall);
+    bakery().liftOntoDecoLayer(wall);
     EXPECT_EQ(backWall(*wall), nullptr) << "a held wall shows only its own picture";
     EXPECT_EQ(wall->wrapper()->numChildren(), 1);
-    bakery().letGo();
   }
 }
 

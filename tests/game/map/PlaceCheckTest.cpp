@@ -22,12 +22,12 @@ class PlaceCheckTest : public MapTest {
     ASSERT_TRUE(startGame());
   }
   static void addOver(const std::string& code, IntegerPair cell) { over().addSubObject(piece(code, cell)); }
-  // Lifts the piece onto the deco layer as the held one, checks it at the cell, then puts a piece
+  // Lifts the piece onto the deco layer, checks it at the cell, then puts a piece
   // taken from the map back where it was.
   static GameErrorVO checkHeld(const FurniturePtr& held, IntegerPair cell) {
     const IntegerPair from = held->position();
     const bool placed = held->parentObject() != nullptr;
-    bakery().pickUp(held);
+    bakery().liftOntoDecoLayer(held);
     held->setPosition(cell);
     GameErrorVO result = FurniturePlaceCheck::checkPlaceCond(bakery(), held);
     if (placed) {
@@ -36,7 +36,6 @@ class PlaceCheckTest : public MapTest {
     } else {
       bakery().decoLayer()->removeSubObject(held);
     }
-    bakery().letGo();
     return result;
   }
   static FurniturePtr placedAt(IntegerPair cell) {

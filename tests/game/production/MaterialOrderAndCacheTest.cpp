@@ -13,6 +13,7 @@
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/UIScrollLister.h"
 #include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/production/BreadSelectPopup.h"
 #include "view/ui/production/MachinePopups.h"
 #include "view/ui/production/MaterialOrderPopup.h"
 #include "view/ui/production/ProductCache.h"
@@ -89,8 +90,11 @@ TEST_F(MaterialOrderAndCacheTest, ACardShowsItsOrderAndLocksAboveThePlayersLevel
     bool locked;
     const char* time;
     const char* level;
+    int pictures;
   };
-  for (const Case& c : std::vector<Case>{{"QXMETL0002", false, "05분00초", ""}, {"QXMETL0003", true, "", "5Lv"}}) {
+  for (const Case& c : std::vector<Case>{{"QXMETL0002", false, "05분00초", "", 1},
+                                         {"QXMETL0003", true, "", "5Lv", 1},
+                                         {"QXMETL0011", false, "01분30초", "", 0}}) {
     const auto panel = std::make_shared<MaterialDP>(order(c.code));
     EXPECT_EQ(panel->locked(), c.locked) << c.code;
     EXPECT_EQ(panel->name(), std::string("DP_") + c.code);
@@ -104,7 +108,7 @@ TEST_F(MaterialOrderAndCacheTest, ACardShowsItsOrderAndLocksAboveThePlayersLevel
     EXPECT_EQ(shown(*panel, "prisetime"), !c.locked) << c.code;
     const auto picture = panel->findChildByID("dpHolder");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->numChildren(), 1) << "the order's picture";
+    EXPECT_EQ(picture->numChildren(), c.pictures) << c.code << ": the order's picture, none when it is missing";
   }
   // Cash-priced orders still show the gold icon and only the count.
   auto cashOrder = std::make_shared<MaterialOrderVO>(nlohmann::json{
@@ -138,6 +142,23 @@ TEST_F(MaterialOrderAndCacheTest, TheIdleFreezerOpensOneScreenOfTheOrdersForSale
   EXPECT_EQ(freezer()->state(), "delivering");
   EXPECT_EQ(freezer()->material()->code(), "QXMETL0002");
   EXPECT_EQ(stock("MN00001"), 100 - 23);
+}
+
+TEST_F(MaterialOrderAndCacheTest, InTheTutorialTheIndicatedCardIsChosen) {
+  setStock("MN00001", 100);
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
+  IndicationHelper::getInstance().pushIndications({std::make_shared<HelpIndicatorVO>(HelpIndicatorVO{"DP_QXMETL0001", {}})});
+  freezer()->showMaterialOrderPopup();
+  runFor(AbstractPopup::POP_IN_TIME + 0.1);
+  ASSERT_NE(MaterialOrderPopup::instance(), nullptr);
+  tap(*MaterialOrderPopup::instance(), "cancle");
+  runFor(0.2);
+  ASSERT_NE(MaterialOrderPopup::instance(), nullptr) << "only the indicated card takes a tap";
+  tapCard(*MaterialOrderPopup::instance(), "QXMETL0001");
+  IndicationHelper::getInstance().clearIndications();
+  EXPECT_EQ(MaterialOrderPopup::instance(), nullptr);
+  runFor(1.5);
+  EXPECT_EQ(freezer()->state(), "delivering");
 }
 
 TEST_F(MaterialOrderAndCacheTest, AnOrderThePlayerCannotPayStillClosesTheScreenAndCancleClosesToo) {
@@ -201,7 +222,9 @@ TEST_F(MaterialOrderAndCacheTest, AMaterialOrderReplacesTheRememberedRecipe) {
   EXPECT_TRUE(cache().view()->picture().image()) << "the order's picture";
 
   tap(*ovens[1]);
-  EXPECT_EQ(ovens[1]->state(), "stand_by") << "the bread screen instead";
+  EXPECT_EQ(ovens[1]->state(), "stand_by");
+  ASSERT_NE(BreadSelectPopup::instance(), nullptr) << "the bread screen instead";
+  BreadSelectPopup::instance()->hide();
   tap(*freezers[1], ABOVE_THE_BAR);
   runFor(1.5);
   EXPECT_EQ(freezers[1]->state(), "delivering") << "ordered again without the screen";
@@ -275,6 +298,17 @@ TEST_F(MaterialOrderAndCacheTest, ProgressAndBurntPopupsShowTheirPicturesAboveTh
       burnt->getChildAt(burnt->getChildIndex(burnt->findChildByID("clearBtn").get()) + 1));
   ASSERT_TRUE(clip);
   EXPECT_GT(clip->width(), 0) << "the burning-bread clip";
+  burnt->back();
+
+  oven()->setSaveData(record("baking", 0, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 3}}));
+  stand()->setSaveData(record("selling", 0, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 3}}));
+  for (const Machine* machine : {static_cast<const Machine*>(oven().get()), static_cast<const Machine*>(stand().get())}) {
+    tap(*machine);
+    const auto popup = topPopup<MachineProgressPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->findChildByID("dpHolder")->numChildren(), 1) << "the recipe's picture";
+    popup->back();
+  }
 }
 
 }  // namespace

@@ -179,9 +179,11 @@ void Character::run(const GameAction& action) {
 
 void Character::playSound(const GameAction::Params& args) {
   if (args.size() >= 5 && params::flag(args[4])) SoundPlayer::stopSound(params::text(args[2]));
-  SoundPlayer::playSound(params::text(args[0]), args.size() > 1 && params::flag(args[1]),
-                         args.size() > 2 ? params::text(args[2]) : std::string(),
-                         args.size() > 3 ? params::function(args[3]) : nullptr);
+  const std::function<void()> done = args.size() > 3 ? params::function(args[3]) : nullptr;
+  const bool played = SoundPlayer::playSound(params::text(args[0]), args.size() > 1 && params::flag(args[1]),
+                                             args.size() > 2 ? params::text(args[2]) : std::string(), done);
+  // A refused sound never ends, so whoever waits for its end is told now.
+  if (!played && done) done();
 }
 
 void Character::handleDefaultCases(const GameAction&) { handleNextAction(); }

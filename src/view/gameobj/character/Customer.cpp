@@ -4,6 +4,7 @@
 #include "batch/shop/TakeoutBatch.h"
 #include "data/ExtraDataManager.h"
 #include "data/TextDataManager.h"
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
@@ -17,6 +18,7 @@
 #include "view/gameobj/character/ActionParams.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/PathFinder.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/character/StreetDrop.h"
 #include "view/gameobj/etc/TrashObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
@@ -144,12 +146,19 @@ void Customer::checkStand() {
   const auto& counter = pick(cashers);
   bread_ = stand->bread();
   const ActionQueue plan = {
+      call([this] { firstCustomer(); }),
       make(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(stand)}),
       make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::LOOK, LOOK_SECONDS}),
       make(Action::MOVE_TO_FURNITURE, {counter}),
       make(Action::ANIMATION_TO_CURRENT_DIR, {Pose::STAND, PAY_SECONDS}),
       make(Action::FIND_SEAT_AND_EAT)};
   actionQueue()->insert(actionQueue()->begin(), plan.begin(), plan.end());
+}
+
+void Customer::firstCustomer() {
+  if (!isFirstCustomer) return;
+  isFirstCustomer = false;
+  if (usermap() != nullptr) PlayerCharacter::playReactionOn(*usermap(), PlayerCharacterReactionType::WELCOME);
 }
 
 void Customer::findSeatAndEat() {

@@ -27,12 +27,17 @@ class Customer : public Character {
   static constexpr int EAT_SECONDS = 10;
   static constexpr int DRINK_CHANCE_SECONDS = 5;
 
+  // Until the first customer of the run starts shopping.
+  static inline bool isFirstCustomer = true;
+
   explicit Customer(std::shared_ptr<CharacterVO> vo);
 
   virtual void spawn();
   // Replaces the queue with the visit: entrance, shopping, the exit cell, hiding.
   void reserveInShopActions();
   void goHome();
+  // The first shopper of the run has the player character welcome it.
+  void firstCustomer();
   void hideCharacter() override;
   void dispose() override;
   // A gauge over the customer holds it in its current picture; the action it interrupted is

@@ -19,6 +19,7 @@
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/ui/RootUI.h"
 
@@ -65,6 +66,7 @@ void Furniture::rotate() {
   currentTextureIdx_ = (currentTextureIdx_ + 1) % 2;
   draw();
   setSize(IntegerPair(size().y, size().x));
+  if (DecoObjectHandlingOverlay::held().get() == this) DecoObjectHandlingOverlay::getInstance().reorderPosition();
 }
 
 void Furniture::draw() {
@@ -220,12 +222,13 @@ void Furniture::onDecorateTouch(platform::TouchEvent& event) {
   const platform::Touch* touch = event.getTouch(this);
   if (map == nullptr || touch == nullptr) return;
   GameMap* world = GameMap::existing();
-  const bool held = map->heldPiece().get() == this;
+  const FurniturePtr holding = DecoObjectHandlingOverlay::held();
+  const bool held = holding.get() == this;
   switch (touch->phase()) {
     case platform::TouchPhase::BEGAN:
-      if (!map->heldPiece() && parentObject() != nullptr) {
-        originalPosition_ = position();
-        map->pickUp(std::static_pointer_cast<Furniture>(sharedFromThis()));
+      if (!holding && parentObject() != nullptr) {
+        DecoObjectHandlingOverlay::getInstance().take(std::static_pointer_cast<Furniture>(sharedFromThis()),
+                                                      DecoObjectHandlingOverlay::Source::PICK_UP);
         world->setCamState(CameraActionState::UNUSABLE);
       } else if (held) {
         world->setCamState(CameraActionState::UNUSABLE);

@@ -13,6 +13,12 @@
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
+#include "data/character/CharacterDataManager.h"
+#include "data/constants/LogTag.h"
+#include "data/event/GameStateEvent.h"
+#include "util/Logger.h"
+#include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/Clerk.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/QuestTargetKey.h"
@@ -21,6 +27,7 @@
 #include "platform/display/Touch.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
@@ -128,6 +135,61 @@ void Table::updateTouchableState() {
   else if (inState(GameStateConstants::IN_GAME_STATE)) setTouchable(emptyPlate_);
 }
 
+Casher::Casher(GameObjectPtr vo) : Furniture(std::move(vo)) {
+  if (auto record = CharacterDataManager::getInstance().findCharacterByCode(Clerk::CHARACTER_CODE)) {
+    clerk_ = std::make_shared<Clerk>(std::move(record));
+    clerk_->setReleaseWhenRemoved(false);
+  } else {
+    Logger::writeLog(LogTag::FURNITURE_HANDLING, "no clerk record " + Clerk::CHARACTER_CODE);
+  }
+  clerkStateListener_ = GameStateManager::getInstance().addEventListener(GameStateEvent::STATE_CHANGED,
+                                                                         [this](platform::Event&) { drawClerk(); });
+}
+
+Casher::~Casher() { GameStateManager::getInstance().removeEventListener(clerkStateListener_); }
+
+void Casher::onAddedToStage() {
+  Furniture::onAddedToStage();
+  drawClerk();
+}
+
+void Casher::rotate() {
+  Furniture::rotate();
+  drawClerk();
+}
+
+void Casher::drawClerk() {
+  if (!clerk_) return;
+  const auto figure = std::static_pointer_cast<GameObject>(clerk_);
+  if (GameObject* standsOn = clerk_->parentObject()) standsOn->removeSubObject(figure);
+  const bool frontward = currentTextureIdx() == 0;
+  const IntegerPair behind = frontward ? IntegerPair(0, -1) : IntegerPair(-1, 0);
+  const auto look = std::make_shared<GameAction>(CharacterActionConstant::LOOK_DIRECTION,
+                                                 GameAction::Params{frontward ? IntegerPair(0, 1) : IntegerPair(1, 0)});
+  if (inState(GameStateConstants::DECORATE_STATE)) {
+    // Carried along, never drawn, while the counter is handled.
+    clerk_->setPosition(behind);
+    clerk_->setVisible(false);
+    clerk_->pushAction(look);
+    addSubObject(figure);
+    return;
+  }
+  GameObject* layer = parentObject();
+  if (layer == nullptr) return;
+  clerk_->setPosition(IntegerPair(position().x + behind.x, position().y + behind.y));
+  clerk_->setVisible(true);
+  clerk_->clearQueue();
+  clerk_->pushAction(look);
+  layer->addSubObject(figure);
+}
+
+void Casher::dispose() {
+  if (clerk_) clerk_->dispose();
+  GameStateManager::getInstance().removeEventListener(clerkStateListener_);
+  clerkStateListener_ = 0;
+  Furniture::dispose();
+}
+
 IntegerPair Casher::gridStartPoint() const {
   const IntegerPair& at = position();
   return currentTextureIdx() == 0 ? IntegerPair(at.x, at.y - 1) : IntegerPair(at.x - 1, at.y);
@@ -166,9 +228,10 @@ void UnderLayerFurniture::onDecorateTouch(platform::TouchEvent& event) {
   if (!inState(GameStateConstants::DECORATE_STATE)) return;
   UserMap* map = userMap();
   if (map == nullptr) return;
-  if (map->heldPiece().get() == this) return Furniture::onDecorateTouch(event);
+  const FurniturePtr holding = DecoObjectHandlingOverlay::held();
+  if (holding.get() == this) return Furniture::onDecorateTouch(event);
   const platform::Touch* ended = event.getTouch(this, platform::TouchPhase::ENDED);
-  if (map->heldPiece() || event.touches().size() != 1 || ended == nullptr) return;
+  if (holding || event.touches().size() != 1 || ended == nullptr) return;
   if (isRingButton(dynamic_cast<const platform::DisplayObject*>(event.target()))) return;
   auto ask = std::make_shared<ChoiceToastPopup>(TextDataManager::getInstance().getText(ASK_FOR_STASH));
   ask->addEventListener(PopupEvent::SELECTED_YES,

@@ -6,6 +6,8 @@
 
 namespace velku {
 
+class Clerk;
+
 // A piece hung on a back wall: setting its cell turns it to face out of that wall, and turning it
 // moves it to the first cell after the corner on the other wall.
 class Hanger : public Furniture {
@@ -52,16 +54,30 @@ class Table : public Furniture {
   bool emptyPlate_ = false;
 };
 
-// The cash counter: its footprint takes in the clerk's cell behind it.
+// The cash counter with its clerk: its footprint takes in the clerk's cell behind it.
 class Casher : public Furniture {
  public:
-  using Furniture::Furniture;
+  explicit Casher(GameObjectPtr vo);
+  ~Casher() override;
+  // Null when the character table has no clerk.
+  const std::shared_ptr<Clerk>& clerk() const { return clerk_; }
+  // Behind the counter on its layer; in decorate mode a hidden child of the counter.
+  void drawClerk();
+  void rotate() override;
+  void dispose() override;
   IntegerPair gridStartPoint() const override;
   IntegerPair gridSize() const override;
   // The counter's own footprint alone.
   bool overlapWithChildren(const GameObject& other) const override { return overlapWith(other); }
   // The one cell in front of the counter, where customers pay.
   std::vector<IntegerPair> interactionPoints() const override;
+
+ protected:
+  void onAddedToStage() override;
+
+ private:
+  std::shared_ptr<Clerk> clerk_;
+  platform::ListenerId clerkStateListener_ = 0;
 };
 
 // Floor tiles and walls: never picked up from the map; a placed one replaces what lies in its cell.

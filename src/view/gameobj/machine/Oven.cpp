@@ -8,11 +8,13 @@
 #include "data/TextDataManager.h"
 #include "data/TimeManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
+#include "data/event/DPEvent.h"
 #include "data/vo/BreadGroupVO.h"
 #include "platform/anim/Juggler.h"
 #include "service/PushContext.h"
@@ -20,12 +22,14 @@
 #include "util/SoundPlayer.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/MachinePush.h"
 #include "view/gameobj/machine/MachineRecords.h"
 #include "view/gameobj/machine/Stand.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/ui/RootUI.h"
+#include "view/ui/production/BreadSelectPopup.h"
 #include "view/ui/production/MachinePopups.h"
 #include "view/ui/production/ProductCache.h"
 #include "view/ui/popup/GenericDialogs.h"
@@ -89,7 +93,16 @@ void Oven::bakeAgainOrChoose() {
 }
 
 void Oven::showBreadSelectPopup(const std::string& initTab) {
-  Logger::writeLog(LogTag::OVEN_STATE, "the bread choice screen (" + initTab + ") is not built yet");
+  if (BreadSelectPopup::instance() != nullptr) return;
+  const std::weak_ptr<Oven> oven = self();
+  openMachinePopup(BreadSelectPopup::LAYOUT, [&initTab, oven] {
+    auto popup = std::make_shared<BreadSelectPopup>(initTab);
+    popup->addEventListener(DPEvent::SELECTED, [oven](platform::Event& event) {
+      const auto chosen = std::dynamic_pointer_cast<BreadVO>(static_cast<DPEvent&>(event).vo());
+      if (const auto alive = oven.lock(); alive && chosen) alive->requestBreadBaking(chosen);
+    });
+    return popup;
+  });
 }
 
 void Oven::harvestToFreeStand() {
@@ -120,6 +133,7 @@ void Oven::harvestToFreeStand() {
 }
 
 void Oven::requestBreadBaking(const BreadPtr& row) {
+  if (userMap() != nullptr) PlayerCharacter::playReactionOn(*userMap(), PlayerCharacterReactionType::BAKE_BREAD);
   BreadPtr bread = row->clone();
   bread->setCnt(bread->outcome());
   auto param = std::make_shared<BatchParam>();

@@ -50,7 +50,7 @@ class Oven : public Machine {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
-  // The bread choice screen is not built yet: the request is only logged.
+  // Opens the bread screen on that tab unless one is open; the bread chosen there is baked.
   void showBreadSelectPopup(const std::string& initTab = "tab1");
 
  protected:

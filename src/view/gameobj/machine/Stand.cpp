@@ -10,6 +10,7 @@
 #include "data/TimeManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/ItemCode.h"
+#include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/CostumeVO.h"
 #include "platform/anim/Juggler.h"
@@ -18,6 +19,12 @@
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/character/CharacterActionConstant.h"
+#include "view/gameobj/character/Clerk.h"
+#include "view/gameobj/character/PlayerCharacter.h"
+#include "view/gameobj/furniture/FurnitureKinds.h"
+#include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/MachinePush.h"
 #include "view/gameobj/machine/MachineRecords.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
@@ -33,6 +40,28 @@ constexpr double ARRIVAL_TIME = 0.5;
 constexpr float ARRIVAL_DROP = 50;
 
 std::string gameState() { return GameStateManager::getInstance().state(); }
+
+constexpr int CHEER_SECONDS = 5;
+
+GameActionPtr cheer() {
+  return std::make_shared<GameAction>(CharacterActionConstant::ANIMATION,
+                                      GameAction::Params{CharacterAnimationConstants::HAPPY, CHEER_SECONDS});
+}
+
+// The player character drops what it was doing to cheer.
+void playerCheers(const UserMap& map) {
+  const auto host = std::dynamic_pointer_cast<Character>(map.player());
+  if (!host) return;
+  host->clearQueue();
+  host->pushAction(cheer());
+}
+
+// The clerk of the first counter cheers once it is done with what it does.
+void clerkCheers(const UserMap& map) {
+  const auto counters = map.overLayer()->findSubObjectsByType(GameObjectType::CASHER);
+  if (counters.empty()) return;
+  if (const auto& clerk = static_cast<const Casher&>(*counters.front()).clerk()) clerk->pushAction(cheer());
+}
 
 }  // namespace
 
@@ -71,7 +100,9 @@ void Stand::collectTakings() {
   ItemLists::set(*param, BatchParameterType::POPOUT, {gold, experience});
   param->set(BatchParameterType::TARGET, std::shared_ptr<GameObject>(self()));
   param->set(BatchParameterType::GAUGE_TEXT, TextDataManager::getInstance().getText(HARVEST_CAPTION));
-  std::make_shared<StandHarvestBatch>(self())->startBatch(param);
+  std::make_shared<StandHarvestBatch>(self())->startBatch(param, [self = self()](BatchParamPtr) {
+    if (self->userMap() != nullptr) PlayerCharacter::playReactionOn(*self->userMap(), PlayerCharacterReactionType::HARVEST_STAND);
+  });
 }
 
 void Stand::startSelling(BreadPtr bread) {
@@ -101,7 +132,9 @@ void Stand::soldOut() {
   stopTimers();
   drawOverlayForState();
   SoundPlayer::playSound(SOLD_OUT_SOUND);
+  if (userMap() != nullptr) playerCheers(*userMap());
   calcStandPushTime();
+  if (userMap() != nullptr) clerkCheers(*userMap());
 }
 
 void Stand::completeImmediately() { soldOut(); }

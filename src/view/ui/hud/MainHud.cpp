@@ -6,6 +6,7 @@
 #include "platform/app/ScriptProbes.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
+#include "view/ui/hud/DecoRightBottomUI.h"
 #include "view/ui/hud/MainLeftTopUI.h"
 #include "view/ui/hud/MainRightBottomUI.h"
 #include "view/ui/hud/MainRightTopUI.h"
@@ -66,6 +67,7 @@ void MainHud::install() {
   root.setOverlayMaker(inGame, HudSlot::LEFT_BOTTOM, maker<MainLeftBottomUI>());
   root.setOverlayMaker(inGame, HudSlot::RIGHT_BOTTOM, maker<MainRightBottomUI>());
   root.setOverlayMaker(inGame, HudSlot::QUEST_LISTER, maker<QuestLister>());
+  root.setOverlayMaker(GameStateConstants::DECORATE_STATE, HudSlot::RIGHT_BOTTOM, maker<DecoRightBottomUI>());
   platform::ScriptProbes::getInstance().addPrinter("hud", printHud);
 }
 
