@@ -103,10 +103,18 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdl, color.a);
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0)
+    if (flip == 0) {
       SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-    else
+    } else if (SDL_Texture* mirrored = flip == SDL_FLIP_HORIZONTAL ? texture.sdlMirroredTexture(renderer_) : nullptr) {
+      // The same region of the mirrored picture.
+      SDL_SetTextureBlendMode(mirrored, s.blend);
+      SDL_SetTextureColorMod(mirrored, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(mirrored, color.a);
+      const SDL_Rect across{texture.surface()->w - src.x - src.w, src.y, src.w, src.h};
+      SDL_RenderCopyF(renderer_, mirrored, &across, &dst);
+    } else {
       SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     return;
   }
 

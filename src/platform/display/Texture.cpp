@@ -1,5 +1,7 @@
 #include "platform/display/Texture.h"
 
+#include <algorithm>
+
 #include <mutex>
 #include <unordered_set>
 
@@ -29,7 +31,8 @@ class TexturePixels {
       std::lock_guard lock(liveMutex());
       live().erase(this);
     }
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    release();
+    SDL_FreeSurface(mirrored_);
     SDL_FreeSurface(surface_);
   }
   TexturePixels(const TexturePixels&) = delete;
@@ -38,18 +41,19 @@ class TexturePixels {
   SDL_Surface* surface() const { return surface_; }
 
   SDL_Texture* textureFor(SDL_Renderer* renderer) {
-    if (renderer_ != renderer) {
-      release();
-      renderer_ = renderer;
-      texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-      if (texture_ == nullptr) {
-        logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
-      } else {
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-      }
-    }
+    useRenderer(renderer);
+    if (texture_ == nullptr) texture_ = gpuCopy(surface_);
     return texture_;
+  }
+
+  // The pixels mirrored left to right, made on first use.
+  SDL_Texture* mirroredTextureFor(SDL_Renderer* renderer) {
+    useRenderer(renderer);
+    if (mirroredTexture_ == nullptr) {
+      if (mirrored_ == nullptr) mirrored_ = mirror(surface_);
+      if (mirrored_ != nullptr) mirroredTexture_ = gpuCopy(mirrored_);
+    }
+    return mirroredTexture_;
   }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
@@ -68,15 +72,52 @@ class TexturePixels {
     return set;
   }
 
+  void useRenderer(SDL_Renderer* renderer) {
+    if (renderer_ == renderer) return;
+    release();
+    renderer_ = renderer;
+  }
+
+  SDL_Texture* gpuCopy(SDL_Surface* pixels) const {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (texture == nullptr) {
+      logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
+    } else {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+  }
+
+  static SDL_Surface* mirror(SDL_Surface* from) {
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, kPixelFormat);
+    if (to == nullptr) {
+      logError(kTag, std::string("cannot mirror a picture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_LockSurface(from);
+    for (int y = 0; y < from->h; ++y) {
+      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
+      std::reverse_copy(in, in + from->w, out);
+    }
+    SDL_UnlockSurface(from);
+    return to;
+  }
+
   void release() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
+    for (SDL_Texture** texture : {&texture_, &mirroredTexture_}) {
+      if (*texture != nullptr) SDL_DestroyTexture(*texture);
+      *texture = nullptr;
+    }
     renderer_ = nullptr;
   }
 
   SDL_Surface* surface_;
+  SDL_Surface* mirrored_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* mirroredTexture_ = nullptr;
 };
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
@@ -150,6 +191,11 @@ SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nu
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
   if (!valid() || pixels_ == nullptr) return nullptr;
   return pixels_->textureFor(renderer);
+}
+
+SDL_Texture* Texture::sdlMirroredTexture(SDL_Renderer* renderer) const {
+  if (!valid() || pixels_ == nullptr) return nullptr;
+  return pixels_->mirroredTextureFor(renderer);
 }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }

@@ -52,6 +52,9 @@ class Texture {
   SDL_Surface* surface() const;
   // The GPU copy for `renderer`, made on first use; null when the texture is empty.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
+  // The same of the whole picture mirrored left to right (for pictures drawn mirrored: the software
+  // renderer's flipped copy is several times slower than a plain one).
+  SDL_Texture* sdlMirroredTexture(SDL_Renderer* renderer) const;
 
   // Drops every SDL_Texture made for `renderer`. Call it before destroying that renderer
   // (platform::Renderer does so in its destructor).
