@@ -112,7 +112,7 @@ void LocalDataStorageModule::load(const std::string& target, const nlohmann::jso
   sendSuccess(value);
 }
 
-void LocalDataStorageModule::reset() {
+void LocalDataStorageModule::deleteStore() {
   finishPendingWrite();
   store_ = nlohmann::json::object();
   liveSlots_.clear();
@@ -121,20 +121,17 @@ void LocalDataStorageModule::reset() {
     if (auto error = file_->removeWithBackup())
       platform::logError(LogTag::DATA_SAVE, "cannot delete " + file_->target().string() + ": " + error.message());
   }
+}
+
+void LocalDataStorageModule::reset() {
+  deleteStore();
   file_.emplace(fileFor(userCode_()), fs_);
   writeStore();
   sendSuccess(nullptr);
 }
 
 void LocalDataStorageModule::wipe() {
-  finishPendingWrite();
-  store_ = nlohmann::json::object();
-  liveSlots_.clear();
-  unusable_.clear();
-  if (file_) {
-    if (auto error = file_->removeWithBackup())
-      platform::logError(LogTag::DATA_SAVE, "cannot delete " + file_->target().string() + ": " + error.message());
-  }
+  deleteStore();
   file_.reset();
   wiped_ = true;
   platform::logInfo(LogTag::DATA_SAVE, "the save is wiped; nothing more is saved in this run");

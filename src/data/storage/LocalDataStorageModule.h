@@ -65,6 +65,8 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   void writeNow();
   // Before the file is read, removed or changed: the writes asked for are done first.
   void finishPendingWrite();
+  // Forgets every slot and deletes the save file and its backup.
+  void deleteStore();
   nlohmann::json slotValue(const std::string& target) const;
   std::filesystem::path fileFor(const std::string& userCode) const;
   void sendSuccess(const nlohmann::json& data);
