@@ -20,6 +20,7 @@
 #include "view/gameobj/character/SleepyCustomer.h"
 #include "view/gameobj/etc/FeverStickerObject.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(CustomerVisitTest, TheSpawnerComesEverySixSecondsTwoInFeverAndOnlyInPlay)
 TEST_F(CustomerVisitTest, VisitorsShopSitEatLeavePlatesAndLeaveTheMap) {
   auto& spawner = CustomerSpawnHandler::getInstance();
   spawner.startSpawnNormalCustomer();
-  bool seated = false, plate = false;
+  bool seated = false, plate = false, breadOnTable = false;
   std::size_t most = 0, arrivals = 0;
   std::vector<std::shared_ptr<Customer>> seen;  // held, so that no new figure reuses an old address
   for (int second = 0; second < 120; ++second) {
@@ -162,6 +163,7 @@ TEST_F(CustomerVisitTest, VisitorsShopSitEatLeavePlatesAndLeaveTheMap) {
     for (const auto& each : over().findSubObjectsByType("table")) {
       auto piece = std::static_pointer_cast<Table>(each);
       seated = seated || piece->customer() != nullptr;
+      breadOnTable = breadOnTable || dynamic_cast<const BreadTableOverlay*>(piece->overlay().get()) != nullptr;
       if (piece->emptyPlate()) {
         plate = true;
         piece->clearTable();
@@ -173,6 +175,7 @@ TEST_F(CustomerVisitTest, VisitorsShopSitEatLeavePlatesAndLeaveTheMap) {
   }
   arrivals = seen.size();
   EXPECT_TRUE(seated);
+  EXPECT_TRUE(breadOnTable) << "a seated customer's bread lies on the table";
   EXPECT_TRUE(plate) << "a customer left an empty plate";
   EXPECT_GE(arrivals, 5u);
   EXPECT_LE(most, CharacterDataManager::getInstance().normalCustomers().size()) << "hidden figures leave the map";
@@ -302,9 +305,11 @@ TEST_F(CustomerVisitTest, ASleepyCustomerEatsLeavesAPlateAndDozesThirtySecondsAt
   const auto sleepy = sleepyVisitor();
   ASSERT_NE(sleepy, nullptr);
   double seated = -1, dozing = -1, woke = -1;
+  bool ate = false;
   for (double t = 0; t < 120 && sleepy->visible(); t += 0.5) {
     advance(0.5);
     if (seated < 0 && tableOf(sleepy)) seated = t;
+    if (tableOf(sleepy) && dynamic_cast<const BreadTableOverlay*>(tableOf(sleepy)->overlay().get()) != nullptr) ate = true;
     if (dozing < 0 && sleepy->isSleeping()) {
       dozing = t;
       ASSERT_NE(tableOf(sleepy), nullptr) << "it dozes at its table";
@@ -314,6 +319,7 @@ TEST_F(CustomerVisitTest, ASleepyCustomerEatsLeavesAPlateAndDozesThirtySecondsAt
     if (dozing >= 0 && woke < 0 && !sleepy->isSleeping()) woke = t;
   }
   ASSERT_GE(seated, 0) << "it took a table";
+  EXPECT_TRUE(ate) << "its bread lay on the table before the plate";
   ASSERT_GE(dozing, 0);
   EXPECT_NEAR(woke - dozing, 30, 0.6) << "a 30 s doze";
   EXPECT_FALSE(sleepy->visible()) << "then it walks out and hides";

@@ -181,6 +181,9 @@ void Customer::findSeatAndEat() {
       action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
       action(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
       action(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
+      call([table = table_, bread = bread_] {
+        if (bread) table->placeBread(*bread);
+      }),
       action(Action::PLAY_SOUND, {EATING_SOUND, true, channel}),
       action(Action::IN_SHOP_ACTION),
       action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};

@@ -82,6 +82,7 @@ void SleepyCustomer::findSeatAndEat() {
   ActionQueue plan = {action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(seat->chair())}),
                       action(Action::MOVE_TO_IMMEDIATELY, {seat->chair()->position()}),
                       action(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(seat)}),
+                      call([seat, bread = bread_] { seat->placeBread(*bread); }),
                       action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};
   if (visit::draw() < GameConstants::TRASH_PROB) plan.push_back(action(Action::DROP_TRASH));
   plan.insert(plan.end(), {call([seat] { seat->placeEmptyPlate(); }),

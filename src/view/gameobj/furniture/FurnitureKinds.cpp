@@ -84,6 +84,8 @@ void Hanger::rotate() {
 
 IntegerPair Chair::lookatDirection() const { return currentTextureIdx() == 0 ? IntegerPair(0, 1) : IntegerPair(1, 0); }
 
+void Table::placeBread(const BreadVO& bread) { drawOverlay(std::make_shared<OvenBakedBreadOverlay>(bread)); }
+
 void Table::placeEmptyPlate() {
   emptyPlate_ = true;
   auto plate = std::make_shared<GameObjectOverlay>(SWFDomains::GAME_OBJECTS, EMPTY_PLATE);

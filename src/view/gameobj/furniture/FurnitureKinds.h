@@ -6,6 +6,8 @@
 
 namespace velku {
 
+class BreadVO;
+
 class Clerk;
 
 // A piece hung on a back wall: setting its cell turns it to face out of that wall, and turning it
@@ -36,6 +38,8 @@ class Table : public Furniture {
   std::shared_ptr<GameObject> customer() const { return customer_.lock(); }
   void setCustomer(const std::shared_ptr<GameObject>& customer) { customer_ = customer; }
   bool emptyPlate() const { return emptyPlate_; }
+  // The bread a seated customer eats, shown on the table top.
+  void placeBread(const BreadVO& bread);
   void placeEmptyPlate();
   void clearTable();
   // Gold for a cleared plate: the extra "clearTableReward" (none loaded: 0).
