@@ -20,12 +20,6 @@ class ClerkTest : public test::MachineTest {
     return std::static_pointer_cast<Casher>(over().findSubObjectsByType(GameObjectType::CASHER).at(0));
   }
   static const std::shared_ptr<Clerk>& clerk() { return counter()->clerk(); }
-  void tapOn(const platform::DisplayObject& target) {
-    const auto bounds = target.getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
 };
 
 TEST_F(ClerkTest, TheClerkStandsBehindTheCounterAndTurnsWithIt) {

@@ -94,12 +94,10 @@ class CustomerVisitTest : public test::MachineTest {
     for (long frame = std::lround(seconds * 10); frame > 0; --frame) platform::Juggler::main().advanceTime(0.1);
     platform::Juggler::main().advanceTime(1e-6);
   }
+  // Taps after the frame's posted work, as the frame loop would have run it.
   void tapOn(const platform::DisplayObject& target) {
     test::finishFrame();
-    const auto bounds = target.getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+    MachineTest::tapOn(target);
   }
   // The table the figure has reserved, or none.
   static std::shared_ptr<Table> tableOf(const std::shared_ptr<Customer>& figure) {

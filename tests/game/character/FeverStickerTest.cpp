@@ -47,12 +47,10 @@ class FeverStickerTest : public test::MachineTest {
     MachineTest::SetUp();
     platform::RandomSource::getInstance().seed(7);
   }
+  // Taps after the frame's posted work, as the frame loop would have run it.
   void tapOn(const platform::DisplayObject& target) {
     test::finishFrame();
-    const auto bounds = target.getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+    MachineTest::tapOn(target);
   }
   static std::vector<std::shared_ptr<FeverStickerObject>> stickers() {
     std::vector<std::shared_ptr<FeverStickerObject>> found;

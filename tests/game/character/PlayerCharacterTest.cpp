@@ -77,14 +77,6 @@ class PlayerCharacterTest : public test::MachineTest {
     }
     platform::Juggler::main().advanceTime(1e-6);
   }
-  void tapAt(float x, float y) {
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
-  void tapOn(const platform::DisplayObject& target) {
-    const auto bounds = target.getBounds(nullptr);
-    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  }
   // The middle of a cell of the bakery on the screen.
   static platform::Point screenPointOf(const IntegerPair& cell) {
     platform::Point point = PositionUtil::getTileDisplayCoord(cell);

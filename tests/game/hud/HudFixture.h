@@ -47,13 +47,6 @@ class HudTest : public GameDataTest {
     const auto label = std::dynamic_pointer_cast<UILabel>(holder.findChildByID(id));
     return label ? label->text() : "(no label " + id + ")";
   }
-  void tapOn(const platform::DisplayObject& target) {
-    const auto bounds = target.getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2;
-    const float y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
 
   std::vector<StartedBatch> started;
 };

@@ -74,11 +74,6 @@ class DecoModeTest : public MapTest {
   static void hold(const FurniturePtr& piece) {
     ASSERT_TRUE(DecoObjectHandlingOverlay::getInstance().take(piece, DecoObjectHandlingOverlay::Source::STASH));
   }
-  void tapOn(const platform::DisplayObject& target) {
-    const auto bounds = target.getBounds(nullptr);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-  }
   static void markMachineSlots() {
     for (const std::string& slot : MACHINE_SLOTS) LocalSlots::save(slot, "untouched");
     LocalSlots::save(SaveDataClassification::MAP, "untouched");

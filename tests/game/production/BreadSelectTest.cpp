@@ -75,16 +75,10 @@ class BreadSelectTest : public MachineTest {
       if (each->recipe()->code() == code) return each;
     return nullptr;
   }
-  void touch(const platform::DisplayObject& target) {
-    const platform::Rectangle bounds = target.getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
   void touch(const platform::DisplayObjectContainer& panel, const std::string& control) {
     const auto found = panel.getChildByName(control);
     ASSERT_TRUE(found) << control;
-    touch(*found);
+    tapOn(*found);
   }
   // A tap on the card's name, away from any button.
   void tapCard(const BreadPanel& panel) { touch(panel, "nameTf"); }

@@ -41,10 +41,7 @@ class MachineBatchesTest : public MachineTest {
   // Taps the machine's middle on the stage.
   void tap(const Machine& machine) {
     const platform::Rectangle bounds = machine.furnitureImg()->getBounds(nullptr);
-    const float x = bounds.x + bounds.width / 2;
-    const float y = bounds.y + bounds.height * 0.8f;
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height * 0.8f);
   }
   static void clearSlots() {
     for (const auto& kind : {SaveDataClassification::OVEN, SaveDataClassification::STAND, SaveDataClassification::FREEZER})

@@ -29,22 +29,17 @@ class MachineScreenTest : public MachineTest {
     return std::dynamic_pointer_cast<BreadGroupVO>(ItemDataManager::getInstance().findItemByCode("QXBREAD0022"))
         ->currentBread();
   }
-  void touch(float x, float y) {
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
-    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
-  }
   // Taps the machine's picture at that share of its height.
   void tap(const Machine& machine, float height = 0.8f) {
     const platform::Rectangle bounds = machine.furnitureImg()->getBounds(nullptr);
-    touch(bounds.x + bounds.width / 2, bounds.y + bounds.height * height);
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height * height);
     runFor(AbstractPopup::POP_IN_TIME + 0.1);
   }
   // Taps a control of an open screen.
   void tap(AbstractUIComp& popup, const std::string& id) {
     const auto control = popup.findChildByID(id);
     ASSERT_TRUE(control) << id;
-    const platform::Rectangle bounds = control->getBounds(nullptr);
-    touch(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    tapOn(*control);
   }
   static std::string label(const AbstractUIComp& popup, const std::string& id) {
     const auto found = std::dynamic_pointer_cast<UILabel>(popup.findChildByID(id));

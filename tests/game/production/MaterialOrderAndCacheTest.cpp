@@ -68,8 +68,7 @@ class MaterialOrderAndCacheTest : public MachineScreenTest {
   void tapCard(const MaterialOrderPopup& screen, const std::string& code) {
     const auto found = card(screen, code);
     ASSERT_TRUE(found) << code;
-    const platform::Rectangle bounds = found->getBounds(nullptr);
-    touch(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    tapOn(*found);
     runFor(0.2);
   }
   // A second oven and a second freezer beside the default ones.

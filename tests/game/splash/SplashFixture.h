@@ -8,6 +8,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchProcessor.h"
 #include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "view/RootStageView.h"
@@ -43,6 +44,15 @@ class SplashTest : public CleanStateTest {
     auto batch = std::make_shared<BatchProcessManager>();
     for (auto& step : steps) batch->addBatchProcess(std::move(step));
     batch->startBatch(nullptr, [this](BatchParamPtr) { done = true; });
+  }
+  // A one-finger tap at a point of the stage, or at the middle of an object's bounds.
+  void tapAt(float x, float y) {
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::BEGAN, x, y);
+    stage->touchProcessor().onTouch(1, platform::TouchPhase::ENDED, x, y);
+  }
+  void tapOn(const platform::DisplayObject& target) {
+    const platform::Rectangle bounds = target.getBounds(nullptr);
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
   }
   std::vector<std::string> rootNames() const {
     std::vector<std::string> names;
