@@ -99,22 +99,20 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     const SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
                        static_cast<int>(source.height)};
     const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
-    // Geometry calls on the software renderer reset these, so they are set before every copy.
-    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(sdl, color.a);
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) {
-      SDL_RenderCopyF(renderer_, sdl, &src, &dst);
-    } else if (SDL_Texture* mirrored = flip == SDL_FLIP_HORIZONTAL ? texture.sdlMirroredTexture(renderer_) : nullptr) {
-      // The same region of the mirrored picture.
-      SDL_SetTextureBlendMode(mirrored, s.blend);
-      SDL_SetTextureColorMod(mirrored, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(mirrored, color.a);
-      const SDL_Rect across{texture.surface()->w - src.x - src.w, src.y, src.w, src.h};
-      SDL_RenderCopyF(renderer_, mirrored, &across, &dst);
-    } else {
+    // A left-right mirror copies the same region of the mirrored picture: far cheaper on the
+    // software renderer than its flipped copy.
+    SDL_Texture* mirrored = flip == SDL_FLIP_HORIZONTAL ? texture.sdlMirroredTexture(renderer_) : nullptr;
+    SDL_Texture* drawn = mirrored != nullptr ? mirrored : sdl;
+    const SDL_Rect from = mirrored != nullptr ? SDL_Rect{texture.surface()->w - src.x - src.w, src.y, src.w, src.h} : src;
+    if (mirrored != nullptr) SDL_SetTextureBlendMode(mirrored, s.blend);
+    // Geometry calls on the software renderer reset these, so they are set before every copy.
+    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(drawn, color.a);
+    if (flip == 0 || mirrored != nullptr)
+      SDL_RenderCopyF(renderer_, drawn, &from, &dst);
+    else
       SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
     return;
   }
 
