@@ -164,9 +164,10 @@ TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
     }
     return std::chrono::duration<double>(best).count();
   };
-  const double some = quickestRemoval(5'000), eightTimes = quickestRemoval(40'000);
-  // Eight times the children take about eight times as long; one by one from the front it was 64 times.
-  EXPECT_LT(eightTimes, 24 * some) << some << " s, then " << eightTimes << " s";
+  // Sizes that stay in the caches, so that only the removal's own growth shows: four times the
+  // children take about four times as long; one by one from the front it was sixteen times.
+  const double some = quickestRemoval(4'000), fourTimes = quickestRemoval(16'000);
+  EXPECT_LT(fourTimes, 10 * some) << some << " s, then " << fourTimes << " s";
 }
 
 TEST_F(DisplayListTest, TransformsBoundsAndCoordinates) {
