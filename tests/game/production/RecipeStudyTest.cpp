@@ -389,7 +389,7 @@ TEST_F(RecipeStudyTest, ALetterForAnUnknownRecipeRaisesNothing) {
   EXPECT_EQ(topPopup<RecipeStudySuccessPopup>(), nullptr);
 }
 
-TEST_F(RecipeStudyTest, AcceptingAHelpRequestCountsItOnceAndLetsItGo) {
+TEST_F(RecipeStudyTest, AcceptingAHelpRequestEndsWithAResultAndGainsNothing) {
   LetterDataManager& store = LetterDataManager::getInstance();
   auto request = std::make_shared<LetterVO>(nlohmann::json{{"sn", "help-1"}, {"s_userid", "친구"}, {"message", "도와줘"}});
   store.receiveRequest(request);

@@ -35,8 +35,8 @@ void BreadUpgradePopup::showCard() {
 
 void BreadUpgradePopup::showPrice(const std::string& button, const std::string& label, int price) const {
   const auto holder = findChildByID(button);
-  const auto text = std::dynamic_pointer_cast<UILabel>(holder ? holder->findChildByID(label) : findChildByID(label));
-  if (text) text->setText(std::to_string(price));
+  if (const auto text = holder ? std::dynamic_pointer_cast<UILabel>(holder->findChildByID(label)) : nullptr)
+    text->setText(std::to_string(price));
 }
 
 void BreadUpgradePopup::onClick(UICompEvent& event) {

@@ -38,9 +38,8 @@ UpgradeBreadDP::UpgradeBreadDP(const BreadGroupPtr& recipe) : BreadPanel(recipe,
 }
 
 void UpgradeBreadDP::update(const std::any&) {
-  const BreadGroupPtr group = recipe();
-  setText("nameTf", group->currentBread() ? group->currentBread()->name() : group->name());
-  drawStars(group->level());
+  setText("nameTf", recipe()->name());
+  drawStars(recipe()->level());
 }
 
 void UpgradeBreadDP::onTouchPhaseEnded(platform::TouchEvent& event) {
@@ -49,7 +48,6 @@ void UpgradeBreadDP::onTouchPhaseEnded(platform::TouchEvent& event) {
 
 UpgradeBreadSelectPopup::UpgradeBreadSelectPopup() : AbstractPopup(LAYOUT, true), tab_(&BreadSelectTab::byId("tab1")) {
   openList = this;
-  ready_ = readyRecipes();
   RecipeScreenHeader::showMaterial(*this);
   if (const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"))) {
     const UITabMenu* menu = tabs.get();
@@ -88,7 +86,6 @@ void UpgradeBreadSelectPopup::changeTab(const std::string& tabId) {
 
 void UpgradeBreadSelectPopup::update(const std::any&) {
   if (isDisposed()) return;
-  ready_ = readyRecipes();
   RecipeScreenHeader::showCounts(*this);
   fillList();
 }
@@ -97,7 +94,7 @@ void UpgradeBreadSelectPopup::fillList() {
   const auto lister = std::dynamic_pointer_cast<UIScrollLister>(findChildByID("inpanelhlister"));
   if (!lister) return;
   lister->removeItems();
-  for (const auto& recipe : ready_) {
+  for (const auto& recipe : readyRecipes()) {
     if (!tab_->lists(*recipe)) continue;
     auto card = std::make_shared<UpgradeBreadDP>(recipe);
     card->addEventListener(DPEvent::SELECTED, [this, recipe](platform::Event&) { select(recipe); });

@@ -58,7 +58,6 @@ class UpgradeBreadSelectPopup : public AbstractPopup {
   void select(const BreadGroupPtr& recipe);
 
   const BreadSelectTab* tab_;
-  std::vector<BreadGroupPtr> ready_;
   std::shared_ptr<BreadUpgradePopup> study_;
 };
 
