@@ -325,6 +325,20 @@ TEST_F(RecipeStudyTest, TheDrawFollowsTheRowsChanceAndNeverPassesTheTopLevel) {
   }
 }
 
+TEST_F(RecipeStudyTest, AFreeStudyAfterAVideoPaysNothing) {
+  prepare(BREAD, 1, 20);
+  setStock("MN00001", 500);
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::BREAD, recipe(BREAD)->nextBread());
+  param->set(BatchParameterType::FEED_DATA, nlohmann::json::array({"a", "b", "c", ""}));
+  nextDrawSucceedsAt(70, true);
+  std::make_shared<UpgradeBreadWithFeedBatch>()->startBatch(param);
+  EXPECT_EQ(recipe(BREAD)->level(), 2);
+  EXPECT_EQ(savedLevel(BREAD), 2);
+  EXPECT_EQ(stock("MN00001"), 500);
+  EXPECT_EQ(toasts().back(), said("#UPGRADE_MSG_000009"));
+}
+
 TEST_F(RecipeStudyTest, TheFreeStudyShowsItsNoticeAndChangesNothingWithoutAVideo) {
   prepare(BREAD, 1, 20);
   setStock("MN00001", 12000);
