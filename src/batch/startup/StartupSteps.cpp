@@ -7,6 +7,7 @@
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
 #include "batch/daily/DailyRewardSteps.h"
+#include "batch/fever/FeverWiring.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
@@ -74,6 +75,7 @@ void InitUITask::execute() {
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   DecoModeWiring::install();
+  FeverWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(
