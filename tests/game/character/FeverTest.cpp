@@ -191,6 +191,16 @@ TEST_F(FeverTest, AStartWithoutLeaderOrStickersTakesNothingShowsNoSplashAndGives
     EXPECT_TRUE(events.empty()) << c.why;
   }
   EXPECT_EQ(onLayer<ToastPopup>(UILayerConstants::POPUP_LAYER).size(), 1u) << "only the shortage is told";
+
+  // Even a failed start hands the camera back.
+  world().setCamState(CameraActionState::UNUSABLE);
+  auto failed = std::make_shared<BatchParam>();
+  failed->set("result", false);
+  auto post = std::make_shared<BatchProcessManager>();
+  post->addBatchProcess(std::make_shared<StartFeverPostActionTask>());
+  post->startBatch(failed);
+  EXPECT_EQ(world().camState(), CameraActionState::IDLE);
+  EXPECT_TRUE(events.empty());
 }
 
 TEST_F(FeverTest, OnlyVisibleOrdinaryCustomersNotYetInsideFallInAndEnterAtTheEntrance) {
