@@ -34,6 +34,7 @@
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
+#include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
@@ -68,6 +69,7 @@ void InitUITask::execute() {
   QuestScreens::install();
   LetterScreens::install();
   ConfigScreens::install();
+  FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
