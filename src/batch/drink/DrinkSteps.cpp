@@ -1,5 +1,7 @@
 #include "batch/drink/DrinkSteps.h"
 
+#include <algorithm>
+
 #include "batch/ItemLists.h"
 #include "batch/drink/ServeDrinkBatch.h"
 #include "data/TextDataManager.h"
