@@ -35,6 +35,7 @@
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
 #include "view/ui/heartbox/HeartBoxButton.h"
+#include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
@@ -70,6 +71,7 @@ void InitUITask::execute() {
   LetterScreens::install();
   HeartBoxButton::install();
   ConfigScreens::install();
+  FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
