@@ -35,6 +35,7 @@
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
 #include "view/ui/heartbox/HeartBoxButton.h"
+#include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
@@ -71,6 +72,7 @@ void InitUITask::execute() {
   LetterScreens::install();
   HeartBoxButton::install();
   ConfigScreens::install();
+  RecipeStudyScreens::install();
   FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
