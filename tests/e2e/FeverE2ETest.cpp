@@ -29,7 +29,7 @@ std::vector<json> printedItems(const std::string& out) {
 
 // A first run makes the save; it then holds a returning player's bakery with 15 stickers.
 void saveBakeryWithFifteenStickers(GameRunner& game) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
   in.close();
