@@ -4,6 +4,7 @@
 
 #include "data/character/CharacterTypeConstants.h"
 #include "view/gameobj/character/Customer.h"
+#include "view/gameobj/character/FeverCustomer.h"
 #include "view/gameobj/character/QuestCustomer.h"
 #include "view/gameobj/character/RegularCustomerKinds.h"
 #include "view/gameobj/character/SleepyCustomer.h"
@@ -26,6 +27,7 @@ std::shared_ptr<Character> CharacterFactory::makeCharacter(const std::shared_ptr
       {Types::NORMAL, make<Customer>},
       {Types::SLEEPY, make<SleepyCustomer>},
       {Types::QUEST, make<QuestCustomer>},
+      {Types::FEVER, make<FeverCustomer>},
       {Types::REGULAR_THROW_TRASH, make<RegularThrowTrashCustomer>},
       {Types::REGULAR_TAKEOUT_MUCH, make<RegularTakeoutMuchCustomer>},
       {Types::REGULAR_EAT_MUCH, make<RegularEatMuchCustomer>},
