@@ -30,7 +30,7 @@ json printedSlot(const std::string& out, const std::string& name) {
 // them, comes through a run whose saves rewrite the file exactly as it was.
 TEST(RegularCustomers, TheSavedSlotIsKeptAsItIsUntilTheRoomReadsIt) {
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
   in.close();
