@@ -15,8 +15,6 @@ namespace velku {
 
 namespace {
 
-constexpr float BACKDROP_ALPHA = 0.6f;
-
 int stockOf(const std::string& code) {
   const auto item = ItemDataManager::getInstance().findItemByCode(code);
   return item ? item->cnt() : 0;
