@@ -34,6 +34,8 @@
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
+#include "view/ui/production/RecipeStudyScreens.h"
+#include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
@@ -70,6 +72,8 @@ void InitUITask::execute() {
   QuestScreens::install();
   LetterScreens::install();
   ConfigScreens::install();
+  RecipeStudyScreens::install();
+  FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };

@@ -9,7 +9,6 @@
 #include "platform/anim/Juggler.h"
 #include "platform/core/MainThreadQueue.h"
 #include "view/gameobj/GameObjectType.h"
-#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/deco/DecoRing.h"
 #include "view/splash/SplashLayers.h"
@@ -25,7 +24,6 @@ class PurchaseChainTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    DecoModeWiring::install();
     GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
     SplashLayers::getInstance().uiRootHook = [] { return &RootUI::getInstance(); };
   }

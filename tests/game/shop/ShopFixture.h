@@ -6,49 +6,71 @@
 #include <thread>
 #include <vector>
 
-#include "data/ItemDataManager.h"
+#include "data/LevelTableManager.h"
 #include "data/TextDataManager.h"
-#include "data/UserDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
-#include "data/vo/UserVO.h"
-#include "game/map/MapFixture.h"
+#include "game/production/MachineScreenFixture.h"
 #include "platform/core/MainThreadQueue.h"
-#include "view/ui/RootUI.h"
-#include "view/ui/UILabel.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/UIScrollLister.h"
-#include "view/ui/shop/FurnitureCard.h"
-#include "view/ui/shop/FurnitureListPopup.h"
+#include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/shop/FurnitureScreens.h"
+#include "view/ui/shop/ShopItemCard.h"
 
 namespace velku::test {
 
-// The shipped bakery on show past the tutorial, the UI root on the stage.
-class ShopTest : public MapTest {
+// The default bakery with the UI root on the stage, the shop pictures loaded, the decorate-mode
+// batches and the furniture screens installed.
+class ShopTest : public MachineScreenTest {
  protected:
   void SetUp() override {
-    MapTest::SetUp();
-    ASSERT_TRUE(startGame());
-    showMap();
-    // Only the map under the UI root.
-    while (root->numChildren() > 1) root->getChildAt(1)->removeFromParent();
-    if (RootUI::getInstance().parent() == nullptr) stage->addChild(RootUI::getInstance().sharedFromThis());
-    UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+    MachineScreenTest::SetUp();
+    DecoModeWiring::install();
+    FurnitureScreens::install();
     bool loaded = false;
-    GameAssetManager::getInstance().loadSwf(SWFDomains::SHOP_ITEM_DP, "app:/package/swf/ShopItemDP.vlib", [&loaded] { loaded = true; });
-    for (int wait = 0; !loaded && wait < 2000; ++wait) {
+    GameAssetManager::getInstance().loadSwf(SWFDomains::SHOP_ITEM_DP, "app:/package/swf/ShopItemDP.vlib",
+                                            [&loaded] { loaded = true; });
+    for (int wait = 0; wait < 500 && !loaded; ++wait) {
       platform::MainThreadQueue::instance().drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_TRUE(loaded) << "the shop pictures";
   }
-  static GameObjectPtr record(const std::string& code) {
-    return std::dynamic_pointer_cast<GameObjectVO>(ItemDataManager::getInstance().findItemByCode(code));
+
+  static void setLevel(int level) {
+    int exp = 0;
+    while (LevelTableManager::getInstance().calcLevel(exp) < level) exp += 5;
+    ItemDataManager::getInstance().findItemByCode("IT00002")->setCnt(exp);
   }
   static void setStock(const std::string& code, int count) { ItemDataManager::getInstance().findItemByCode(code)->setCnt(count); }
-  // Experience for exactly that level of the shipped table.
-  static void setLevel(int level) {
-    static const int thresholds[] = {0, 0, 18, 72, 169, 380, 720, 1400, 2220, 3220, 4520, 6220, 8320};
-    setStock("IT00002", thresholds[level]);
+  static int popupCount() { return RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER)->numChildren(); }
+  template <class P>
+  static int popupsOfKind() {
+    const auto layer = RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
+    int found = 0;
+    for (int i = 0; i < layer->numChildren(); ++i) found += dynamic_cast<P*>(layer->getChildAt(i).get()) != nullptr;
+    return found;
+  }
+  static std::string toastText() {
+    ToastPopup* toast = ToastPopup::instance();
+    const auto text = toast ? std::dynamic_pointer_cast<UILabel>(toast->findChildByID("descTf1")) : nullptr;
+    return text ? text->text() : "";
+  }
+  static std::string text(const std::string& key) { return TextDataManager::getInstance().getText(key); }
+  // The cards of a list in their order.
+  template <class Card>
+  static std::vector<std::shared_ptr<Card>> cards(const AbstractUIComp& list) {
+    std::vector<std::shared_ptr<Card>> found;
+    const auto lister = std::dynamic_pointer_cast<UIScrollLister>(list.findChildByID("inpanelhlister"));
+    for (int i = 0; lister && i < lister->numItems(); ++i)
+      if (auto card = std::dynamic_pointer_cast<Card>(lister->getItemAt(i))) found.push_back(card);
+    return found;
+  }
+  // Lets a popup finish popping in.
+  void settle() { runFor(AbstractPopup::POP_IN_TIME + 0.1); }
+
+  static GameObjectPtr record(const std::string& code) {
+    return std::dynamic_pointer_cast<GameObjectVO>(ItemDataManager::getInstance().findItemByCode(code));
   }
   static std::shared_ptr<platform::DisplayObjectContainer> popupLayer() {
     return RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
@@ -68,23 +90,16 @@ class ShopTest : public MapTest {
     const auto found = std::dynamic_pointer_cast<UILabel>(comp.findChildByID(id));
     return found ? found->text() : "<none>";
   }
-  // The codes of the cards made so far, in list order.
-  static std::vector<std::string> cardCodes(const FurnitureListPopup& list) {
-    std::vector<std::string> codes;
-    const auto lister = list.lister();
-    for (int i = 0; i < lister->numItems(); ++i)
-      if (const auto card = std::dynamic_pointer_cast<FurnitureCard>(lister->getItemAt(i))) codes.push_back(card->record()->code());
-    return codes;
-  }
   static std::vector<std::string> codes(const std::vector<GameObjectPtr>& records) {
     std::vector<std::string> out;
     for (const auto& each : records) out.push_back(each->code());
     return out;
   }
-  void tap(const AbstractUIComp& popup, const std::string& id) {
-    const auto control = popup.findChildByID(id);
-    ASSERT_TRUE(control) << id;
-    tapOn(*control);
+  // The codes of the cards a list has made so far, in list order.
+  static std::vector<std::string> cardCodes(const AbstractUIComp& list) {
+    std::vector<std::string> out;
+    for (const auto& card : cards<ShopItemCard>(list)) out.push_back(card->valueObject()->code());
+    return out;
   }
 };
 

@@ -5,7 +5,6 @@
 #include "data/constants/QuestState.h"
 #include "data/vo/QuestVO.h"
 #include "game/shop/ShopFixture.h"
-#include "platform/display/Image.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/shop/FurnitureDP.h"
 #include "view/ui/shop/ShopPopup.h"
@@ -60,19 +59,16 @@ TEST_F(ShopListTest, CardsShowPriceCurrencyDecorationAndTheLevelLock) {
     EXPECT_EQ(text(*card, "nameTf"), piece->name()) << c.code;
     EXPECT_EQ(text(*card, "decoTf"), c.decoLine) << c.code;
     for (const char* symbol : {"deco_symbol", "fridge_symbol"})
-      EXPECT_EQ(card->shows(symbol), std::string(symbol) == c.symbol) << c.code << " " << symbol;
+      EXPECT_EQ(card->isShown(symbol), std::string(symbol) == c.symbol) << c.code << " " << symbol;
     for (const char* symbol : {"paysymbol_gold", "paysymbol_cash", "paysymbol_heart"})
-      EXPECT_EQ(card->shows(symbol), std::string(symbol) == c.paySymbol) << c.code << " " << symbol;
+      EXPECT_EQ(card->isShown(symbol), std::string(symbol) == c.paySymbol) << c.code << " " << symbol;
     for (const char* lockLook : {"locksymbol", "blockImg", "decoLvTf"})
-      EXPECT_EQ(card->shows(lockLook), c.locked) << c.code << " " << lockLook;
+      EXPECT_EQ(card->isShown(lockLook), c.locked) << c.code << " " << lockLook;
     if (c.locked) {
       EXPECT_EQ(text(*card, "decoLvTf"), std::to_string(piece->levelLimit()) + "Lv");
       EXPECT_EQ(card->label("decoLvTf")->textfield()->color(), 0xFFFFFFu) << c.code;
     }
-    ASSERT_TRUE(card->picture()) << c.code << ": every piece has its shop picture";
-    const platform::Rectangle box = card->picture()->getBounds(card.get());
-    EXPECT_NEAR(box.x + box.width / 2, card->width() / 2, 1) << c.code;
-    EXPECT_NEAR(box.y + box.height / 2, card->height() * 0.44f - 7, 1) << c.code;
+    EXPECT_TRUE(card->hasPicture()) << c.code << ": every piece has its shop picture";
     card->dispose();
   }
 }

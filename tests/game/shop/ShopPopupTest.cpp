@@ -15,6 +15,7 @@
 #include "view/ui/freecharge/RewardScreens.h"
 #include "view/ui/hud/HudHooks.h"
 #include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/shop/FeedBoxes.h"
 #include "view/ui/shop/FurnitureDP.h"
 #include "view/ui/shop/ShopPopup.h"
 #include "view/ui/shop/ShopSelectPopups.h"
@@ -69,8 +70,7 @@ TEST_F(ShopPopupTest, DuringTheTutorialOnlyTheCookerListOpens) {
       const auto shop = openShop();
       tap(*shop, c.button);
       const bool opened = popupLayer()->numChildren() > 1;
-      // The extension list belongs to its own feature; without it nothing opens.
-      const bool expected = std::string(c.button) == "extendbtn" ? false : (!tutorial || c.opensInTutorial);
+      const bool expected = !tutorial || c.opensInTutorial;
       EXPECT_EQ(opened, expected) << c.button << (tutorial ? " in the tutorial" : "");
     }
   }
@@ -149,7 +149,7 @@ TEST_F(ShopPopupTest, HeartAndGoldBoxesWaitAnHourAndTheStashLinkClosesTheShop) {
   for (const char* box : {"heartbox", "goldbox"}) {
     tap(*list, box);
     ASSERT_EQ(popups<ToastPopup>().size(), 1u) << box;
-    EXPECT_EQ(text(*popups<ToastPopup>().front(), "descTf1"), said(ShopListPopup::COOLDOWN_TEXT));
+    EXPECT_EQ(text(*popups<ToastPopup>().front(), "descTf1"), said(FeedBoxes::COOLDOWN_TEXT));
     popups<ToastPopup>().front()->removeFromParent();
   }
   EXPECT_TRUE(batches.empty());
@@ -158,7 +158,7 @@ TEST_F(ShopPopupTest, HeartAndGoldBoxesWaitAnHourAndTheStashLinkClosesTheShop) {
     time.setMilestone(milestone, now - 3600 * 1000.0);
   tap(*list, "heartbox");
   tap(*list, "heartbox");
-  EXPECT_EQ(batches, std::vector<std::string>{ShopListPopup::INVITE_BATCH}) << "one feed at a time";
+  EXPECT_EQ(batches, std::vector<std::string>{FeedBoxes::FEED_BATCH}) << "one feed at a time";
   pending.front()();
   tap(*list, "heartbox");
   EXPECT_EQ(batches.size(), 2u);

@@ -3,28 +3,31 @@
 #include <memory>
 #include <string>
 
-#include "view/ui/shop/FurnitureCard.h"
+#include "data/vo/GameObjectVO.h"
+#include "view/ui/shop/ShopItemCard.h"
 
 namespace velku {
 
-// The card of a piece for sale: its price with the symbol of its currency (event cash shows the
-// cash symbol), its level limit, and while the player's level is below it the lock, the blocking
+// The card of a piece for sale: its name, price with the symbol of its currency, decoration line,
+// level limit and picture; while the player's level is below the limit, the lock, the blocking
 // image and the level in white. A tap on a locked card shows one toast at a time; an open card
 // announces its selection.
-class FurnitureDP : public FurnitureCard {
+class FurnitureDP : public ShopItemCard {
  public:
   static inline const std::string LOCKED_TEXT = "#UI_TEXT_000030";
-  static constexpr int WHITE = 0xFFFFFF;
+  // The picture's centre sits 7 px above 44 % of the card's height.
+  static constexpr float PICTURE_HEIGHT_SHARE = 0.44f;
+  static constexpr float PICTURE_LIFT = 7;
 
   explicit FurnitureDP(const GameObjectPtr& record, Callback onSelected = {});
 
+  GameObjectPtr record() const { return std::static_pointer_cast<GameObjectVO>(valueObject()); }
   bool locked() const;
 
  protected:
   void onTouchPhaseEnded(platform::TouchEvent& event) override;
 
  private:
-  void showPrice() const;
   void showLock() const;
 
   std::shared_ptr<bool> toastShown_ = std::make_shared<bool>(false);

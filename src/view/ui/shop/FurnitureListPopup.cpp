@@ -13,7 +13,7 @@
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"
 #include "view/ui/UITabMenu.h"
-#include "view/ui/shop/FurniturePlaces.h"
+#include "view/ui/shop/NextExtension.h"
 
 namespace velku {
 
@@ -86,7 +86,7 @@ void FurnitureListPopup::showPlaceInfo() const {
   if (!setup_.placeInfo) return;
   const auto holder = findChildByID("place_info");
   const auto line = holder ? std::dynamic_pointer_cast<UILabel>(holder->findChildByID("text")) : nullptr;
-  if (line) line->setText(FurniturePlaces::placeInfoText(tab_->type));
+  if (line) line->setText(NextExtension::placeInfo(tab_->type));
 }
 
 std::string FurnitureListPopup::placeInfo() const {

@@ -1,9 +1,6 @@
 #include "view/ui/shop/ShopPopup.h"
 
-#include "batch/BatchProcessManager.h"
 #include "batch/error/HandleErrorTask.h"
-#include "batch/item/ItemLedgerSteps.h"
-#include "batch/ui/ShowPopupTask.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
@@ -24,6 +21,7 @@
 #include "view/ui/hud/HudHooks.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/shop/ShopSelectPopups.h"
+#include "view/ui/shop/StoreExtendShop.h"
 
 namespace velku {
 
@@ -50,21 +48,7 @@ FurniturePtr placedCasher(const UserMap& map) {
   return nullptr;
 }
 
-// The extension list is shown by a small batch, which also marks where a package may be offered.
-class ShowExtensionListBatch : public BatchProcessManager {
- public:
-  explicit ShowExtensionListBatch(std::shared_ptr<AbstractPopup> list) {
-    addBatchProcess(std::make_shared<ShowPopupTask>(std::move(list)));
-    addBatchProcess(std::make_shared<PushPackageItemTask>("extend"));
-  }
-};
-
 }  // namespace
-
-ShopPopup::ExtensionShop& ShopPopup::extensionShop() {
-  static ExtensionShop shop;
-  return shop;
-}
 
 void ShopPopup::install() {
   ScreenRegistry::getInstance().add("ShopPopup", [](const std::string&) { return std::make_shared<ShopPopup>(); });
@@ -89,16 +73,6 @@ std::vector<GameObjectPtr> ShopPopup::piecesForSale() {
     forSale.push_back(record);
   }
   return forSale;
-}
-
-std::vector<ExtensionPtr> ShopPopup::extensionsOfMapWidth() {
-  std::vector<ExtensionPtr> offered;
-  const UserMap* map = bakery();
-  if (map == nullptr) return offered;
-  const std::string width = std::to_string(map->currentSize().x);
-  for (const auto& extension : ItemDataManager::getInstance().extensions())
-    if (extension->name().find(width) != std::string::npos) offered.push_back(extension);
-  return offered;
 }
 
 void ShopPopup::listen(const std::shared_ptr<AbstractPopup>& list, std::shared_ptr<AbstractPopup> ShopPopup::*slot) {
@@ -133,21 +107,8 @@ std::shared_ptr<ShopCookerSelectPopup> ShopPopup::cookerShop(const std::string& 
 }
 
 std::shared_ptr<AbstractPopup> ShopPopup::storeShop() {
-  if (ext_) return ext_;
-  const ExtensionShop& shop = extensionShop();
-  if (!shop.makeList) {
-    platform::logInfo(LogTag::USER_INTERFACE, "no extension list yet");
-    return nullptr;
-  }
-  const auto list = shop.makeList(extensionsOfMapWidth());
-  if (!list) return nullptr;
-  list->addEventListener(DPEvent::SELECTED, [](platform::Event& event) {
-    const auto extension = std::dynamic_pointer_cast<ExtensionVO>(static_cast<DPEvent&>(event).vo());
-    if (extension && extensionShop().buy) extensionShop().buy(extension);
-  });
-  listen(list, &ShopPopup::ext_);
-  std::make_shared<ShowExtensionListBatch>(list)->startBatch(std::make_shared<BatchParam>());
-  return list;
+  if (!ext_) listen(StoreExtendShop::show(), &ShopPopup::ext_);
+  return ext_;
 }
 
 void ShopPopup::itemShop(const std::string&) { ScreenRegistry::getInstance().open(FREE_SHOP); }

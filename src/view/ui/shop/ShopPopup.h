@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/vo/ExtensionVO.h"
 #include "data/vo/GameObjectVO.h"
 #include "view/ui/AbstractPopup.h"
 
@@ -24,13 +23,6 @@ class ShopPopup : public AbstractPopup {
   static constexpr const char* LAYOUT = "shop_main_config.json";
   static inline const std::string CASHER_QUESTION = "#UI_TEXT_000105";
 
-  // What the extension list needs from its own feature: the list screen over the extensions of
-  // the map's width, and buying the one chosen in it.
-  struct ExtensionShop {
-    std::function<std::shared_ptr<AbstractPopup>(std::vector<ExtensionPtr>)> makeList;
-    std::function<void(const ExtensionPtr&)> buy;
-  };
-  static ExtensionShop& extensionShop();
   // Registers "ShopPopup" with the screens and the shop as the free-charge opener of the
   // not-enough-cash dialog.
   static void install();
@@ -39,7 +31,7 @@ class ShopPopup : public AbstractPopup {
 
   std::shared_ptr<ShopInteriorSelectPopup> interiorShop(const std::string& initTab = "cached_tab");
   std::shared_ptr<ShopCookerSelectPopup> cookerShop(const std::string& initTab = "cached_tab");
-  // The open extension list, or null when its feature has none to make.
+  // The open extension list.
   std::shared_ptr<AbstractPopup> storeShop();
   void itemShop(const std::string& tab = "tab1");
   // Takes the piece of the record into decorate mode (asking first to swap the cash counter).
@@ -47,8 +39,6 @@ class ShopPopup : public AbstractPopup {
 
   // The catalogue pieces for sale, in catalogue order.
   static std::vector<GameObjectPtr> piecesForSale();
-  // The extensions offered at the map's current width, in catalogue order.
-  static std::vector<ExtensionPtr> extensionsOfMapWidth();
 
  protected:
   void onClick(UICompEvent& event) override;

@@ -1,14 +1,8 @@
 #include "view/ui/shop/ShopSelectPopups.h"
 
 #include "data/ItemDataManager.h"
-#include "data/MilestoneConst.h"
-#include "data/TextDataManager.h"
-#include "data/TimeManager.h"
-#include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
-#include "view/ui/RootUI.h"
 #include "view/ui/hud/HudHooks.h"
-#include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/shop/FurnitureDP.h"
 
 namespace velku {
@@ -36,15 +30,6 @@ FurnitureListSetup shopSetup(const char* layout, const std::vector<FurnitureTab>
   return setup;
 }
 
-void toast(const std::string& key) {
-  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
-                                         std::make_shared<ToastPopup>(TextDataManager::getInstance().getText(key)));
-}
-
-bool hourPassedSince(const char* milestone, int cooldown) {
-  return TimeManager::getInstance().calcTimeFromMilestoneToSec(milestone) >= cooldown;
-}
-
 }  // namespace
 
 ShopListPopup::ShopListPopup(FurnitureListSetup setup, std::vector<GameObjectPtr> items, const std::string& initTab)
@@ -53,24 +38,9 @@ ShopListPopup::ShopListPopup(FurnitureListSetup setup, std::vector<GameObjectPtr
 void ShopListPopup::onClick(UICompEvent& event) {
   if (!isTouchEnd(event)) return;
   const std::string name = targetName(event);
-  if (name == "heartbox") return inviteFriends();
-  if (name == "goldbox") return goldBox();
+  if (boxes_.onTap(name, *this)) return;
   if (name == "gokeeppage") return openStash();
   FurnitureListPopup::onClick(event);
-}
-
-void ShopListPopup::inviteFriends() {
-  if (*inviting_) return;
-  if (!hourPassedSince(MilestoneConst::HEART_FEED, GameConstants::HEART_FEED_COOLTIME)) return toast(COOLDOWN_TEXT);
-  auto param = std::make_shared<BatchParam>();
-  param->set("feedData", nlohmann::json::array({"A", "B", "C", GameConstants::MARKET_LINK()}));
-  *inviting_ = true;
-  HudHooks::getInstance().startBatch(INVITE_BATCH, param, [inviting = inviting_] { *inviting = false; });
-}
-
-void ShopListPopup::goldBox() {
-  if (!hourPassedSince(MilestoneConst::GOLD_ADMOBS, GameConstants::ADMOBS_COOLTIME)) return toast(COOLDOWN_TEXT);
-  back();
 }
 
 void ShopListPopup::openStash() {

@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "view/ui/shop/FeedBoxes.h"
 #include "view/ui/shop/FurnitureListPopup.h"
 
 namespace velku {
 
 // What the shop's lists have beyond a furniture list: the hearts, gold and cash counts, the
-// place-info line, the invitation feed on "heartbox", going back on "goldbox" once its hour has
-// passed, and "gokeeppage" to the stash.
+// place-info line, the heart and gold boxes, and "gokeeppage" to the stash.
 class ShopListPopup : public FurnitureListPopup {
  public:
-  static inline const std::string COOLDOWN_TEXT = "#UI_TEXT_000135";
-  static inline const std::string INVITE_BATCH = "InviteFriendFeedBatch";
   static inline const std::string STASH_SCREEN = "StashPopup";
 
  protected:
@@ -22,11 +20,9 @@ class ShopListPopup : public FurnitureListPopup {
   void onClick(UICompEvent& event) override;
 
  private:
-  void inviteFriends();
-  void goldBox();
   void openStash();
 
-  std::shared_ptr<bool> inviting_ = std::make_shared<bool>(false);
+  FeedBoxes boxes_;
 };
 
 // The shop's list of interior pieces: seven tabs, cards made as the list scrolls to them.
