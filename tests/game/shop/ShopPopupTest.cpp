@@ -68,7 +68,12 @@ TEST_F(ShopPopupTest, DuringTheTutorialOnlyTheCookerListOpens) {
     for (const auto& c : cases) {
       RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
       const auto shop = openShop();
-      tap(*shop, c.button);
+      // In the tutorial the tapped control is the one the tutorial points at.
+      if (tutorial) {
+        tapIndicated(*shop, c.button);
+      } else {
+        tap(*shop, c.button);
+      }
       const bool opened = popupLayer()->numChildren() > 1;
       const bool expected = !tutorial || c.opensInTutorial;
       EXPECT_EQ(opened, expected) << c.button << (tutorial ? " in the tutorial" : "");
@@ -76,7 +81,7 @@ TEST_F(ShopPopupTest, DuringTheTutorialOnlyTheCookerListOpens) {
   }
   RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
   UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
-  tap(*openShop()->cookerShop(CookerTabConstants::STAND), "cancle");
+  tapIndicated(*openShop()->cookerShop(CookerTabConstants::STAND), "cancle");
   EXPECT_EQ(popupLayer()->numChildren(), 0) << "hide closes every popup";
 }
 
@@ -162,6 +167,9 @@ TEST_F(ShopPopupTest, HeartAndGoldBoxesWaitAnHourAndTheStashLinkClosesTheShop) {
   pending.front()();
   tap(*list, "heartbox");
   EXPECT_EQ(batches.size(), 2u);
+  tap(*list, "goldbox");
+  EXPECT_EQ(popups<ShopInteriorSelectPopup>().size(), 1u) << "nothing while a feed runs";
+  pending.back()();
   tap(*list, "goldbox");
   EXPECT_EQ(popups<ShopInteriorSelectPopup>().size(), 0u) << "the gold box goes back";
   EXPECT_EQ(popups<ShopPopup>().size(), 1u);
