@@ -7,6 +7,7 @@
 #include "game/shop/ShopFixture.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/shop/FurnitureDP.h"
+#include "view/ui/shop/NextExtension.h"
 #include "view/ui/shop/ShopPopup.h"
 #include "view/ui/shop/ShopSelectPopups.h"
 
@@ -142,6 +143,16 @@ TEST_F(ShopListTest, TheInteriorListMakesOnlyTheCardsInViewAndTheCookerListAll) 
   EXPECT_EQ(lister->currentScrollPos(), 0);
   const auto cooker = shop->cookerShop(CookerTabConstants::STAND);
   EXPECT_EQ(cardCodes(*cooker), codes(cooker->records()));
+}
+
+TEST_F(ShopListTest, OnlyTabsWithAPlaceLimitShowThePlaceLine) {
+  const auto list = openShop()->interiorShop(InteriorTabConstants::CHAIR);
+  EXPECT_EQ(list->placeInfo(), NextExtension::placeInfo("chair"));
+  EXPECT_FALSE(list->placeInfo().empty());
+  list->changeTab(InteriorTabConstants::DECO);
+  EXPECT_EQ(list->placeInfo(), "");
+  const auto cooker = openShop()->cookerShop(CookerTabConstants::STAND);
+  EXPECT_EQ(cooker->placeInfo(), NextExtension::placeInfo("stand"));
 }
 
 TEST_F(ShopListTest, ListsWriteTheirCountsOnceWhenBuilt) {

@@ -82,16 +82,18 @@ void FurnitureListPopup::onTabChanged(const std::string& tabId) {
   update();
 }
 
+std::shared_ptr<UILabel> FurnitureListPopup::placeLine() const {
+  const auto holder = findChildByID("place_info");
+  return holder ? std::dynamic_pointer_cast<UILabel>(holder->findChildByID("text")) : nullptr;
+}
+
 void FurnitureListPopup::showPlaceInfo() const {
   if (!setup_.placeInfo) return;
-  const auto holder = findChildByID("place_info");
-  const auto line = holder ? std::dynamic_pointer_cast<UILabel>(holder->findChildByID("text")) : nullptr;
-  if (line) line->setText(NextExtension::placeInfo(tab_->type));
+  if (const auto line = placeLine()) line->setText(NextExtension::placeInfo(tab_->type));
 }
 
 std::string FurnitureListPopup::placeInfo() const {
-  const auto holder = findChildByID("place_info");
-  const auto line = holder ? std::dynamic_pointer_cast<UILabel>(holder->findChildByID("text")) : nullptr;
+  const auto line = placeLine();
   return line ? line->text() : std::string();
 }
 

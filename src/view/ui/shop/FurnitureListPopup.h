@@ -14,6 +14,7 @@
 namespace velku {
 
 class AbstractDP;
+class UILabel;
 class UIScrollLister;
 
 // Orders of a tab's records.
@@ -79,6 +80,7 @@ class FurnitureListPopup : public AbstractPopup {
   void writeCounts() const;
   void onTabChanged(const std::string& tabId);
   void showPlaceInfo() const;
+  std::shared_ptr<UILabel> placeLine() const;
   void wire(const std::shared_ptr<AbstractDP>& card);
 
   FurnitureListSetup setup_;
