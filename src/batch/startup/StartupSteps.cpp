@@ -7,6 +7,7 @@
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
 #include "batch/daily/DailyRewardSteps.h"
+#include "batch/fever/FeverWiring.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
@@ -34,6 +35,7 @@
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
+#include "view/ui/heartbox/HeartBoxButton.h"
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
@@ -71,6 +73,7 @@ void InitUITask::execute() {
   ShopPopup::install();
   QuestScreens::install();
   LetterScreens::install();
+  HeartBoxButton::install();
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
@@ -80,6 +83,7 @@ void InitUITask::execute() {
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   DecoModeWiring::install();
+  FeverWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(
@@ -133,17 +137,6 @@ void InitMapTask::execute() {
   PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
     CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
   };
-  finishBatch();
-}
-
-void PlayIntroEventTask::execute() {
-  static const IntegerPair NEW_PLAYER_CENTRE(30, 28);
-  GameMap& map = *GameMap::getInstance();
-  const UserMap& bakery = *map.userMap();
-  const int middle = bakery.startPoint().x + bakery.currentSize().x / 2;
-  map.placeTileOnCenterInScreen(GameConstants::NEW_USER ? NEW_PLAYER_CENTRE
-                                                        : IntegerPair(GameConstants::USER_MAP_START_X + middle,
-                                                                      GameConstants::USER_MAP_START_Y + middle));
   finishBatch();
 }
 
