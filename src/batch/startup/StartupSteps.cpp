@@ -39,12 +39,14 @@
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
+#include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterProbes.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
+#include "view/ui/shop/ShopPopup.h"
 
 namespace velku {
 
@@ -69,9 +71,11 @@ void InitUITask::execute() {
   PopupPresenters::install();
   MainHud::install();
   RewardScreens::install();
+  ShopPopup::install();
   QuestScreens::install();
   LetterScreens::install();
   HeartBoxButton::install();
+  LotteryScreens::install();
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
