@@ -155,6 +155,24 @@ TEST_F(ShopListTest, OnlyTabsWithAPlaceLimitShowThePlaceLine) {
   EXPECT_EQ(cooker->placeInfo(), NextExtension::placeInfo("stand"));
 }
 
+TEST_F(ShopListTest, APieceWithoutAKnownPriceOrNotForSaleIsNotListed) {
+  const auto row = [](const std::string& code, nlohmann::json price, int forSale) {
+    nlohmann::json piece = {{"code", code}, {"name", code}, {"type", "deco"}, {"layer", "over"}, {"sizeX", 1},
+                            {"sizeY", 1}, {"rotate1", code}, {"levelLimit", 1}, {"isForSale", forSale}, {"isOpen", 1}};
+    piece.update(price);
+    return piece;
+  };
+  ItemDataManager::getInstance().loadDecoItemFromJson(nlohmann::json::array(
+      {row("QXDECO0501", {{"priceCode", "MN00001"}, {"priceCnt", 10}}, 1),
+       row("QXDECO0502", {{"priceCode", "MN09999"}, {"priceCnt", 10}}, 1), row("QXDECO0503", nlohmann::json::object(), 1),
+       row("QXDECO0504", {{"priceCode", "MN00001"}, {"priceCnt", 10}}, 0)}));
+  EXPECT_EQ(codes(ShopPopup::piecesForSale()), std::vector<std::string>{"QXDECO0501"});
+  const auto card = std::make_shared<FurnitureDP>(record("QXDECO0501"));
+  EXPECT_FALSE(card->hasPicture()) << "a piece without a shop picture shows none";
+  EXPECT_EQ(text(*card, "priceTf"), "10");
+  card->dispose();
+}
+
 TEST_F(ShopListTest, ListsWriteTheirCountsOnceWhenBuilt) {
   setStock("MN00003", 7);
   setStock("MN00001", 1234);
