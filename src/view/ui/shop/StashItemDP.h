@@ -1,0 +1,16 @@
+#pragma once
+
+#include "view/ui/shop/FurnitureCard.h"
+
+namespace velku {
+
+// The card of a stored piece: how many of it are not on the map ("x 2"), with neither price nor
+// lock; any tap chooses it.
+class StashItemDP : public FurnitureCard {
+ public:
+  static constexpr float PICTURE_HEIGHT_SHARE = 0.45f;
+
+  explicit StashItemDP(const GameObjectPtr& record, Callback onSelected = {});
+};
+
+}  // namespace velku
