@@ -115,7 +115,6 @@ TEST(ScriptCommands, BadArgumentsExitWithTwoBeforeAnythingIsSaved) {
       {"tap object QXDECO0006 0\n", {}, "", "line 1: tap object: \"0\" is not a whole number from 1"},
       {"native answer -2\n", {}, "", "line 1: native answer: \"-2\" is not a button"},
       {"quit\n", {"--clock", "soon"}, "", "--clock takes milliseconds since the epoch, not \"soon\""},
-      {"quit\n", {}, "VELKU_RANDOM_SEED=abc", "the setting random_seed takes a number from 0 to 4294967295"},
       {"quit\n", {}, "VELKU_HEADLESS_CLOCK_START=x", "the setting headless_clock_start takes milliseconds"},
   };
   for (const Case& c : cases) {
@@ -128,6 +127,15 @@ TEST(ScriptCommands, BadArgumentsExitWithTwoBeforeAnythingIsSaved) {
     EXPECT_EQ(countOf(run.err, "\n"), 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(saveFile(game))) << c.script;
   }
+}
+
+// A seed that is not a number only costs repeatability: the run goes on with unseeded draws.
+TEST(ScriptCommands, ASeedThatIsNotANumberIsLoggedAndTheRunGoesOn) {
+  GameRunner game;
+  const auto run = game.run("quit\n", {"--headless"}, "VELKU_LOG=1 VELKU_RANDOM_SEED=abc");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(countOf(run.err, "the setting random_seed takes a number from 0 to 4294967295, not \"abc\"; draws stay unseeded"), 1)
+      << run.err;
 }
 
 // The loading screen shows the tips in a shuffled order.

@@ -34,6 +34,7 @@
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
+#include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
@@ -69,6 +70,7 @@ void InitUITask::execute() {
   QuestScreens::install();
   LetterScreens::install();
   ConfigScreens::install();
+  RecipeStudyScreens::install();
   FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
