@@ -23,7 +23,7 @@ std::filesystem::path saveFile(const GameRunner& game) { return game.file("stora
 // A returning player past the tutorial, at level 5 with 30 best decoration points and 6000 gold:
 // enough for the first extension of the 8-wide bakery (5000 gold).
 void prepare(GameRunner& game) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
   in.close();

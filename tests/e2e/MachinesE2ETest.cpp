@@ -66,7 +66,8 @@ std::vector<std::pair<std::string, double>> machineLines(const std::string& out,
 
 // A returning player with the tutorial done, whose save holds the given machine slots.
 void prepare(GameRunner& game, const json& slots) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  const bool fresh = !std::filesystem::exists(saveFile(game));
+  ASSERT_EQ(game.run(fresh ? velku::test::playOpening() : "wait-state in_game 60\n", OPTIONS).status, 0);
   json save = saveOf(game);
   save["quest"] = {{"lastNormalIndex", 5}};
   velku::test::markAttendanceTaken(save, CLOCK_MS);
@@ -339,7 +340,7 @@ TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
 
 TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   prepare(game, withSecondOven(saveOf(game)));
   const json before = saveOf(game)["item"];
   const std::string shot = (game.file("storage") / "remembered.png").string();
