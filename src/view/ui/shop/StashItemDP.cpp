@@ -2,11 +2,15 @@
 
 namespace velku {
 
-StashItemDP::StashItemDP(const GameObjectPtr& record, Callback onSelected)
-    : FurnitureCard(record, {PICTURE_HEIGHT_SHARE, 0}, std::move(onSelected)) {
+StashItemDP::StashItemDP(const GameObjectPtr& record, Callback onSelected) : ShopItemCard(record, std::move(onSelected)) {
+  setText("nameTf", record->name());
   setText("priceTf", "x " + std::to_string(record->owningCnt()));
   setText("decoLvTf", "");
-  for (const char* hidden : {"paysymbol_gold", "paysymbol_cash", "paysymbol_heart", "locksymbol", "blockImg"}) setShown(hidden, false);
+  showDecoration(*record);
+  hidePaymentSymbols();
+  setShown("locksymbol", false);
+  setShown("blockImg", false);
+  showPicture(record->code(), PICTURE_HEIGHT_SHARE);
 }
 
 }  // namespace velku

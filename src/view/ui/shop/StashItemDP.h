@@ -1,12 +1,13 @@
 #pragma once
 
-#include "view/ui/shop/FurnitureCard.h"
+#include "data/vo/GameObjectVO.h"
+#include "view/ui/shop/ShopItemCard.h"
 
 namespace velku {
 
-// The card of a stored piece: how many of it are not on the map ("x 2"), with neither price nor
-// lock; any tap chooses it.
-class StashItemDP : public FurnitureCard {
+// The card of a stored piece: its name, decoration line and how many of it are not on the map
+// ("x 2"), with neither price nor lock; any tap chooses it.
+class StashItemDP : public ShopItemCard {
  public:
   static constexpr float PICTURE_HEIGHT_SHARE = 0.45f;
 
