@@ -194,7 +194,7 @@ TEST_F(FurnitureListsTest, TheStashShowsOnlyPiecesWithSomeLeftOffTheMap) {
   EXPECT_EQ(priceOf(*interior, CHAIR), "x 1");
   const auto card = cards<StashItemDP>(*interior).at(0);
   for (const char* hidden : {"paysymbol_gold", "paysymbol_cash", "paysymbol_heart", "locksymbol", "blockImg"})
-    EXPECT_FALSE(card->shows(hidden)) << hidden;
+    EXPECT_FALSE(card->isShown(hidden)) << hidden;
   EXPECT_EQ(card->label("decoLvTf")->text(), "");
   interior->changeTab(InteriorTabConstants::WALL);
   EXPECT_EQ(priceOf(*interior, WALL), "x 1");
@@ -239,7 +239,7 @@ TEST_F(FurnitureListsTest, TheGiftListsOfferCashPiecesByItemSetAndAskBeforeSendi
   EXPECT_EQ(label(*list, "counttext1"), "7");
   EXPECT_EQ(label(*list, "counttext2"), "12");
   const auto event = cards<FurnitureDP>(*list).back();
-  EXPECT_TRUE(event->shows("paysymbol_cash")) << "event cash shows the cash symbol";
+  EXPECT_TRUE(event->isShown("paysymbol_cash")) << "event cash shows the cash symbol";
 
   tapOn(*event);
   EXPECT_EQ(popupCount(), 1);

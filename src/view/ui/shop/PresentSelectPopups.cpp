@@ -4,10 +4,10 @@
 #include "data/constants/ItemCode.h"
 #include "data/event/UICompEvent.h"
 #include "view/ui/RootUI.h"
-#include "view/ui/ScreenRegistry.h"
 #include "view/ui/hud/HudHooks.h"
 #include "view/ui/shop/FurnitureDP.h"
 #include "view/ui/shop/PresentCountSelectPopup.h"
+#include "view/ui/shop/ShopPopup.h"
 
 namespace velku {
 
@@ -60,7 +60,9 @@ PresentCookerSelectPopup::PresentCookerSelectPopup(std::vector<GameObjectPtr> it
 
 bool PresentCookerSelectPopup::onOwnControl(const std::string& id) {
   if (id != "goldbox" && id != "cashbox") return PresentListPopup::onOwnControl(id);
-  ScreenRegistry::getInstance().open(SHOP_SCREEN, FREE_CHARGE);
+  const auto shop = std::make_shared<ShopPopup>();
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, shop);
+  shop->itemShop();
   return true;
 }
 

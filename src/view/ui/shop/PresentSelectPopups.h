@@ -34,8 +34,6 @@ class PresentInteriorSelectPopup : public PresentListPopup {
 class PresentCookerSelectPopup : public PresentListPopup {
  public:
   static constexpr const char* LAYOUT = "giftshop_cooker_config.json";
-  static constexpr const char* SHOP_SCREEN = "ShopPopup";
-  static constexpr const char* FREE_CHARGE = "cashshop";
 
   explicit PresentCookerSelectPopup(std::vector<GameObjectPtr> items, const std::string& initTab = "tab1");
 
