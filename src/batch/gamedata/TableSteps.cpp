@@ -19,6 +19,7 @@
 #include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
+#include "data/lottery/LotteryDataManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
 #include "util/Logger.h"
@@ -86,6 +87,12 @@ LoadCharacterDataTask::LoadCharacterDataTask()
           package(CharacterDataManager::TABLE),
           [](const nlohmann::json& table) { CharacterDataManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no character table: the shop has no figures"); }) {}
+
+LoadLotteryDataTask::LoadLotteryDataTask()
+    : LoadTableTask(
+          package(LotteryDataManager::TABLE),
+          [](const nlohmann::json& table) { LotteryDataManager::getInstance().loadFromJson(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no lottery table: there is no lottery"); }) {}
 
 LoadPlayerCharacterReactionTask::LoadPlayerCharacterReactionTask()
     : LoadTableTask(

@@ -85,6 +85,11 @@ class LoadCharacterDataTask : public LoadTableTask {
  public:
   LoadCharacterDataTask();
 };
+// Without the lottery table there is no lottery.
+class LoadLotteryDataTask : public LoadTableTask {
+ public:
+  LoadLotteryDataTask();
+};
 // Without the reaction table the player character says nothing.
 class LoadPlayerCharacterReactionTask : public LoadTableTask {
  public:

@@ -39,6 +39,7 @@
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
+#include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
@@ -74,6 +75,7 @@ void InitUITask::execute() {
   QuestScreens::install();
   LetterScreens::install();
   HeartBoxButton::install();
+  LotteryScreens::install();
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();

@@ -70,7 +70,7 @@ class Customer : public Character {
   void handleDefaultCases(const GameAction& action) override;
   // A tap on an open drink chance starts the drink game, one on an open take-out offer the take-out.
   void onTouch(platform::TouchEvent& event) override;
-  void dropTrash();
+  virtual void dropTrash();
   const std::shared_ptr<Table>& table() const { return table_; }
   void setTable(std::shared_ptr<Table> table) { table_ = std::move(table); }
 

@@ -78,6 +78,10 @@ void CustomerSpawnHandler::spawnNormal() {
   loadThen(record, true, [this](const auto& loaded) { enter(loaded); });
 }
 
+bool CustomerSpawnHandler::canSpawnSpecial(const CharacterVO& record) const {
+  return inPlay() && !record.spawned && !libraryPath(record.textureName()).empty();
+}
+
 void CustomerSpawnHandler::spawnSpecial(const std::shared_ptr<CharacterVO>& record) {
   if (!record || record->spawned || !inPlay()) return;
   loadThen(record, true, [this](const auto& loaded) {

@@ -30,6 +30,9 @@ class CustomerSpawnHandler : public platform::Singleton<CustomerSpawnHandler> {
   void stopSpawnNormalCustomer();
   // A called regular customer, in play, when its record has no figure on the map.
   void spawnSpecial(const std::shared_ptr<CharacterVO>& record);
+  // Whether a call of the regular would bring its figure now: in play, none of it on the map, and
+  // a library it can be loaded from.
+  bool canSpawnSpecial(const CharacterVO& record) const;
   using Placed = std::function<void(const std::shared_ptr<Character>&)>;
 
   // A new fever leader, in play. It is neither registered nor marked on its record. `placed` hears
