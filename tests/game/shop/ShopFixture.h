@@ -10,6 +10,7 @@
 #include "data/TextDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/event/PopupEvent.h"
 #include "game/production/MachineScreenFixture.h"
 #include "platform/core/MainThreadQueue.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
@@ -65,6 +66,12 @@ class ShopTest : public MachineScreenTest {
     for (int i = 0; lister && i < lister->numItems(); ++i)
       if (auto card = std::dynamic_pointer_cast<Card>(lister->getItemAt(i))) found.push_back(card);
     return found;
+  }
+  // Answers a question as its buttons do (their pictures are not loaded here).
+  static void answer(AbstractUIComp& question, bool yes) {
+    PopupEvent event(yes ? PopupEvent::SELECTED_YES : PopupEvent::SELECTED_NO);
+    question.dispatchEvent(event);
+    question.removeFromParent(true);
   }
   // Lets a popup finish popping in.
   void settle() { runFor(AbstractPopup::POP_IN_TIME + 0.1); }

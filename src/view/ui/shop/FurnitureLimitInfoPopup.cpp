@@ -11,7 +11,7 @@
 #include "view/gameobj/layer/Layer.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/shop/NextExtension.h"
-#include "view/ui/shop/StoreExtendShop.h"
+#include "view/ui/shop/ShopPopup.h"
 
 namespace velku {
 
@@ -67,12 +67,16 @@ void FurnitureLimitInfoPopup::onClick(UICompEvent& event) {
 }
 
 void FurnitureLimitInfoPopup::openExtensions() {
-  const std::shared_ptr<StoreExtendShop> list = StoreExtendShop::show();
+  // The shop's own extension entry, on a main screen that is never shown.
+  hiddenShop_ = std::make_shared<ShopPopup>();
+  const std::shared_ptr<AbstractPopup> list = hiddenShop_->storeShop();
+  if (!list) return;
   extensions_ = list;
   std::weak_ptr<bool> alive = alive_;
   list->addEventListener(PopupEvent::HIDE_POPUP, [this, alive](platform::Event&) {
     if (alive.expired() || isDisposed()) return;
     extensions_.reset();
+    hiddenShop_.reset();
     update();
   });
 }

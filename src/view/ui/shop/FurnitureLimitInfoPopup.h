@@ -7,11 +7,11 @@
 
 namespace velku {
 
-class StoreExtendShop;
+class ShopPopup;
 
 // How many chairs, tables, freezers, stands and ovens stand in the bakery against how many may,
-// and at which width the next extension raises each limit. "btn_extend" opens the extension list
-// over it; closing that list with its back button refills this screen.
+// and at which width the next extension raises each limit. "btn_extend" opens the shop's extension
+// list over it; closing that list with its back button refills this screen.
 class FurnitureLimitInfoPopup : public AbstractPopup {
  public:
   static constexpr const char* LAYOUT = "furniture_limit_popup.json";
@@ -34,7 +34,8 @@ class FurnitureLimitInfoPopup : public AbstractPopup {
  private:
   void openExtensions();
 
-  std::weak_ptr<StoreExtendShop> extensions_;
+  std::shared_ptr<ShopPopup> hiddenShop_;
+  std::weak_ptr<AbstractPopup> extensions_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
