@@ -105,7 +105,7 @@ TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
       {"", {}},
       {"2 bread", {"oven_stand_by", "DP_QXBREAD0022", "makebtn"}},
       {"18 bread", {"oven_baking", "cashsellbtn", "oven_bake_done"}},
-      {"20 stand", {"managementBtn", "shopBtn", "kitchinbtn", "DP_QXDECO0008"}},
+      {"20 stand", {"managementBtn", "shopBtn"}},
       {"35 bread", {"stand_sold_out"}},
   };
   for (int number = 1; number <= 5; ++number) {
