@@ -189,6 +189,8 @@ class FreshStart {
   FreshStart() {
     platform::resetAllSingletonsForTests();
     velku::GameConstants::resetForTests();
+    // The new player's opening waits for the player's taps; start-up's own work is measured.
+    velku::GameConstants::SKIP_INTRO_EVENT = true;
     std::string pattern = (std::filesystem::temp_directory_path() / "velku-bench-XXXXXX").string();
     storage_ = ::mkdtemp(pattern.data());
     platform::StorageRoots::configure(VELKU_APP_DIR, storage_);

@@ -60,7 +60,7 @@ std::uint32_t greyed(std::uint32_t rgb) {
 
 TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   GameRunner game;
-  const auto first = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
+  const auto first = game.run(velku::test::playOpening() + "wait 1.5\nprint map\n", {"--headless"});
   ASSERT_EQ(first.status, 0) << first.err;
   json save = saveOf(game);
   const auto text = MapText::decode(save["map"].value("mapData", ""));
@@ -70,7 +70,7 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   EXPECT_EQ(save["item"]["QXDECO0002"], 14);
   EXPECT_EQ(save["item"]["QXDECO0001"], 49);
   EXPECT_NE(first.out.find("piece QXDECO0030 (7,7) 0 "), std::string::npos) << first.out;
-  EXPECT_EQ(linesOf(first.out, "camera"), "camera -160 2320 1 idle\n") << "a new player starts at world cell (30, 28)";
+  EXPECT_EQ(linesOf(first.out, "camera"), "camera 80 1720 1 idle\n") << "the opening ends on the bakery's start cell (21, 22)";
 
   const auto second = game.run("wait-state in_game 60\nprint map\nshot map.png\ndrag 640 360 440 260 1\nwait 0.2\nprint map\n",
                                {"--headless"});
@@ -108,7 +108,7 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
 
 TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", {"--headless"}).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}).status, 0);
   std::string text;
   for (int x = 0; x < 9; ++x)
     for (int y = 0; y < 9; ++y)

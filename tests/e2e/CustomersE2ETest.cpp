@@ -62,7 +62,7 @@ std::vector<long long> printedGold(const std::string& out) {
 
 // A first run makes the save; it then holds a bakery past the tutorial with a selling stand.
 void saveBakeryWithASellingStand(GameRunner& game) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
   in.close();

@@ -29,7 +29,7 @@ std::filesystem::path saveFile(const GameRunner& game) { return game.file("stora
 
 // A returning player with the tutorial done.
 void prepare(GameRunner& game) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   std::ifstream in(saveFile(game));
   json save = json::parse(in, nullptr, false);
   in.close();

@@ -17,6 +17,16 @@ inline void markAttendanceTaken(nlohmann::json& save, double clockMs) {
   save["daily_count"] = {{"idx", 1}, {"time", clockMs}};
 }
 
+// A new player's start up to play: each scene of the opening skipped with its button once the
+// text window has come in, the bakery named, the congratulation closed. Runs on a fresh storage
+// folder (or a save without a name).
+inline std::string playOpening(const std::string& name = "벨쿠빵집") {
+  const std::string skipScene = "wait-name talkbtn 60\nwait 1\ntap name talkbtn\n";
+  return skipScene + "wait-name inputTf 10\ntap name inputTf\ntype " + name +
+         "\ntap name confirm\nwait-name checkbtn 10\ntap name checkbtn\n" + skipScene + skipScene +
+         "wait-state in_game 60\n";
+}
+
 // One run of the real game binary with a fresh storage folder, its script written to a file.
 struct GameRun {
   int status = -1;

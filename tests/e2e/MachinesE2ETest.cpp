@@ -66,7 +66,8 @@ std::vector<std::pair<std::string, double>> machineLines(const std::string& out,
 
 // A returning player with the tutorial done, whose save holds the given machine slots.
 void prepare(GameRunner& game, const json& slots) {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  const bool fresh = !std::filesystem::exists(saveFile(game));
+  ASSERT_EQ(game.run(fresh ? velku::test::playOpening() : "wait-state in_game 60\n", OPTIONS).status, 0);
   json save = saveOf(game);
   save["quest"] = {{"lastNormalIndex", 5}};
   velku::test::markAttendanceTaken(save, CLOCK_MS);
@@ -339,7 +340,7 @@ TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
 
 TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   prepare(game, withSecondOven(saveOf(game)));
   const json before = saveOf(game)["item"];
   const std::string shot = (game.file("storage") / "remembered.png").string();
@@ -360,4 +361,54 @@ TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
   EXPECT_EQ(second[1].first, "baking") << "one tap, no choice";
   EXPECT_EQ(record(printedSlot(run.out, "oven"), "2")["bread"], "QXBREAD0022");
   EXPECT_EQ(printedSlot(run.out, "item").value("IT00001", 0), before.value("IT00001", 0) + 20 - 5 - 5);
+}
+
+namespace {
+
+// The butter bread at its first threshold and 12000 gold, the price of its grade-2 study.
+void prepareStudy(GameRunner& game) {
+  prepare(game, {{"bread", {{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 20}, {"level", 1}, {"isOpen", 1}, {"isVisible", 1}}}}}});
+  json save = saveOf(game);
+  save["item"]["MN00001"] = 12000;
+  std::ofstream(saveFile(game)) << save.dump();
+}
+
+}  // namespace
+
+TEST(Machines, ARecipeIsStudiedForGoldFromTheHelpFriendButton) {
+  // The study succeeds at 80 %: the seeds are tried in turn until one does, and every run pays.
+  bool studied = false;
+  for (int seed = 1; seed <= 4 && !studied; ++seed) {
+    SCOPED_TRACE(seed);
+    GameRunner game;
+    prepareStudy(game);
+    const std::string list = (game.file("storage") / "study_list.png").string();
+    const std::string study = (game.file("storage") / "study_popup.png").string();
+    const auto run = game.run(std::string(TO_PLAY) + "tap name helpfriend\nwait 1\nshot " + list +
+                                  "\ntap name upgradebtn\nwait 1\nshot " + study +
+                                  "\ntap name goldBtn\nwait 1\nprint slot bread\nprint slot item\n",
+                              OPTIONS, "VELKU_RANDOM_SEED=" + std::to_string(seed));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_TRUE(std::filesystem::exists(list));
+    EXPECT_TRUE(std::filesystem::exists(study));
+    EXPECT_EQ(printedSlot(run.out, "item").value("MN00001", -1), 0) << run.out;
+    const int level = printedSlot(run.out, "bread")["QXBREAD0022"].value("level", 0);
+    EXPECT_TRUE(level == 1 || level == 2) << run.out;
+    studied = level == 2;
+  }
+  EXPECT_TRUE(studied);
+}
+
+TEST(Machines, TheFreeStudyShowsItsNoticeAndChangesNothing) {
+  GameRunner game;
+  prepareStudy(game);
+  const std::string notice = (game.file("storage") / "free_study.png").string();
+  const auto run = game.run(std::string(TO_PLAY) + "tap name helpfriend\nwait 1\ntap name upgradebtn\nwait 1\n"
+                                "tap name friendBtn\nwait 1\nshot " + notice + "\ntap name checkbtn\nwait 1\n"
+                                "print slot bread\nprint slot item\ntap name backbtn\nwait 0.5\n",
+                            OPTIONS, "VELKU_RANDOM_SEED=1");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_TRUE(std::filesystem::exists(notice));
+  EXPECT_EQ(printedSlot(run.out, "bread")["QXBREAD0022"].value("level", 0), 1) << run.out;
+  EXPECT_EQ(printedSlot(run.out, "item").value("MN00001", -1), 12000) << run.out;
 }

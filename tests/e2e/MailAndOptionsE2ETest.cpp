@@ -38,7 +38,7 @@ json printedSlot(const std::string& out, const std::string& name) {
 
 // A player past the tutorial, at the clock's day, who has not yet taken today's attendance.
 void prepareReturningPlayer(GameRunner& game, const std::string& settings = "") {
-  ASSERT_EQ(game.run("wait-state in_game 60\n", clockAt(CLOCK_MS), settings).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), settings).status, 0);
   json save = json::parse(std::ifstream(saveFile(game)), nullptr, false);
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};
@@ -133,7 +133,7 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
   for (const char* shot : {"options.png", "switches.png", "coupon.png", "logout.png"})
     EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
 
-  const GameRun fresh = game.run("wait-state in_game 60\nprint slot quest\nprint slot config\n", clockAt(CLOCK_MS), settings);
+  const GameRun fresh = game.run(velku::test::playOpening() + "print slot quest\nprint slot config\n", clockAt(CLOCK_MS), settings);
   ASSERT_EQ(fresh.status, 0) << fresh.err;
   const json quest = printedSlot(fresh.out, "quest");
   EXPECT_TRUE(!quest.is_object() || quest.value("lastNormalIndex", 0) != 5) << "a new player's quests: " << quest;

@@ -45,7 +45,7 @@ bool hasLine(const std::string& out, const std::string& wanted) {
 
 TEST(PlatformServices, AFirstStartBringsUpTheOfferWallAndNoBannerDuringTheTutorial) {
   GameRunner game;
-  const auto run = game.run(std::string(TO_PLAY) + "print services\n", {"--headless"}, SERVICE_SETTINGS);
+  const auto run = game.run(velku::test::playOpening() + "print services\n", {"--headless"}, SERVICE_SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(tnkCalls(run.out), (std::vector<std::string>{"tnk_query_points",
                                                          "addshortcut Vader Velku Bakery kr.example.velku Main",
@@ -56,7 +56,7 @@ TEST(PlatformServices, AFirstStartBringsUpTheOfferWallAndNoBannerDuringTheTutori
 
 TEST(PlatformServices, TheBackKeyShowsTheExitAdvertWhoseCloseDecidesWhetherTheGameEnds) {
   GameRunner game;
-  const std::string script = std::string(TO_PLAY) +
+  const std::string script = velku::test::playOpening() +
                              "key back\n"
                              "native tnk close_interstitial_ad 1\nwait 0.1\n"
                              "print services\nprint state\n"
@@ -75,7 +75,7 @@ TEST(PlatformServices, TheBackKeyShowsTheExitAdvertWhoseCloseDecidesWhetherTheGa
 
 TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt) {
   GameRunner game;
-  ASSERT_EQ(game.run(TO_PLAY, {"--headless"}, SERVICE_SETTINGS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SERVICE_SETTINGS).status, 0);
   const auto saveFile = game.file("storage") / "configs" / "default_uid";
   json save = json::parse(std::ifstream(saveFile), nullptr, false);
   ASSERT_TRUE(save.is_object());

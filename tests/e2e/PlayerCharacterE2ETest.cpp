@@ -18,7 +18,7 @@ std::string floorTileOf(int x, int y) { return std::to_string((x - 7) * 7 + (y -
 
 TEST(PlayerCharacter, StandsInTheBakeryWithTheClerkAndWalksToATappedFloorCell) {
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
   const auto saveFile = game.file("storage") / "configs" / "default_uid";
   std::ifstream in(saveFile);
   json save = json::parse(in, nullptr, false);

@@ -53,7 +53,7 @@ TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
                      {{"code", "TQ1_5"}, {"state", "1"}, {"conds", {{{"cv", 0}}}}}}}};
   std::ofstream(saveFile(game)) << json{{"quest", quest}}.dump();
 
-  const auto run = game.run("wait-state in_game 60\nprint quests\nprint slot item\ngive IT00002 100\nprint slot item\n",
+  const auto run = game.run(velku::test::playOpening() + "print quests\nprint slot item\ngive IT00002 100\nprint slot item\n",
                             {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(block(run.out, "normal"), "normal 8 story 11\nTQ1_5:1\nMQ1_1:3\nSQ1_1:3\n") << run.out;
@@ -73,7 +73,7 @@ TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
 // cleared screen follows; the next tutorial quest is then offered and the slot holds the clear.
 TEST(QuestEndToEnd, TheWelcomeQuestFromItsIconThroughItsSceneToItsReward) {
   GameRunner game;
-  std::string script = "wait-state in_game 60\nwait 1\ntap name DP_TQ1_1\nwait 1.5\nshot scene.png\n";
+  std::string script = velku::test::playOpening() + "wait 1\ntap name DP_TQ1_1\nwait 1.5\nshot scene.png\n";
   for (int tap = 0; tap < 5; ++tap) script += "tap 640 300\nwait 1\n";
   script += "wait 0.5\nshot detail.png\ntap name takeReward\nwait 1.5\nshot cleared.png\ntap name checkbtn\nwait 1\n"
             "print quests\nprint slot quest\n";
@@ -100,11 +100,13 @@ TEST(QuestEndToEnd, TheWelcomeQuestFromItsIconThroughItsSceneToItsReward) {
 // The skip button ends the scene at once; the detail still comes, and only once.
 TEST(QuestEndToEnd, SkippingTheOpeningStillShowsTheDetailOnce) {
   GameRunner game;
-  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name DP_TQ1_1\nwait 1\ntap name talkbtn\nwait 1.5\n"
+  const std::string opening = velku::test::playOpening();
+  const auto run = game.run(opening + "wait 1\ntap name DP_TQ1_1\nwait 1\ntap name talkbtn\nwait 1.5\n"
                             "tap name cancle\nwait 1\nprint quests\ntap name cancle\n",
                             {"--headless"});
   EXPECT_NE(run.status, 0);
-  EXPECT_NE(run.err.find("line 10: tap name: no visible, touchable object named \"cancle\""), std::string::npos) << run.err;
+  const auto lastLine = std::count(opening.begin(), opening.end(), '\n') + 9;
+  EXPECT_NE(run.err.find("line " + std::to_string(lastLine) + ": tap name: no visible, touchable object named \"cancle\""), std::string::npos) << run.err;
   EXPECT_EQ(block(run.out, "normal"), "normal 1 story 0\nTQ1_1:4\n") << run.out;
 }
 
@@ -126,8 +128,8 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
        "tap name checkBtn\nwait 1\n"},
       {"TQ1_3", "tap name oven_baking\nwait 1\ntap name cashsellbtn\nwait 2\ntap name oven_bake_done\nwait 2\n", ""},
   };
-  // The starting stock the opening gives.
-  std::string script = "wait-state in_game 60\nwait 1\ngive IT00001 200\ntap name DP_TQ1_1\nwait 1.5\ntap name talkbtn\n"
+  // The opening gives the starting material the first bake takes.
+  std::string script = velku::test::playOpening() + "wait 1\ntap name DP_TQ1_1\nwait 1.5\ntap name talkbtn\n"
                        "wait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n";
   for (const Step& step : chapter) {
     script += "tap name DP_" + step.quest + "\n" + receive + step.play + "print quests\n";

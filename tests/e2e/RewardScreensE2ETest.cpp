@@ -47,7 +47,7 @@ bool hasLine(const std::string& out, const std::string& wanted) {
 class RewardScreensE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(game.run("wait-state in_game 60\n", {"--headless"}, SETTINGS).status, 0);
+    ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SETTINGS).status, 0);
     const auto saveFile = game.file("storage") / "configs" / "default_uid";
     json save = json::parse(std::ifstream(saveFile), nullptr, false);
     ASSERT_TRUE(save.is_object());

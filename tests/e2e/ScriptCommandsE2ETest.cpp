@@ -40,7 +40,7 @@ int countOf(const std::string& text, const std::string& part) {
 TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   GameRunner game;
   // The last gift is saved in the frame that quits: the run waits for that write.
-  const auto run = game.run("wait-state in_game 60\nprint hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\n"
+  const auto run = game.run(velku::test::playOpening() + "print hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\n"
                             "print hud\nquit\n",
                             {"--headless", "--clock", kNewYearMs});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -64,7 +64,7 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
 TEST(ScriptCommands, NamedControlsAndDialogAnswersAreUsedAsAPlayerWould) {
   GameRunner game;
   std::filesystem::create_directories(saveFile(game).parent_path());
-  std::ofstream(saveFile(game)) << R"({"quest": {"lastNormalIndex": 5}})";
+  std::ofstream(saveFile(game)) << R"({"nick": "벨쿠빵집", "quest": {"lastNormalIndex": 5}})";
   // The terms dialog: "이용 약관" opens the terms and asks again, closing asks again, then the
   // headless stand-in confirms.
   const auto run = game.run(
@@ -75,7 +75,7 @@ TEST(ScriptCommands, NamedControlsAndDialogAnswersAreUsedAsAPlayerWould) {
   EXPECT_EQ(countOf(run.err, "\"중요공지\" answered by the script with button -1"), 1);
   EXPECT_EQ(countOf(run.err, "\"중요공지\" answered with its first button"), 1);
   EXPECT_EQ(printed(run.out, "slot config"), json({{"isContracted", true}})) << run.out;
-  EXPECT_EQ(countOf(run.err, "InviteFriendFeedBatch"), 1) << "the heart box starts the heart feed";
+  EXPECT_EQ(countOf(run.err, "no batch InviteFriendFeedBatch"), 0) << "the heart box runs its own batch";
 }
 
 TEST(ScriptCommands, CommandsThatFindNothingExitWithOneAndLeaveTheSave) {
@@ -91,7 +91,7 @@ TEST(ScriptCommands, CommandsThatFindNothingExitWithOneAndLeaveTheSave) {
       {"type 빵집", "line 2: type: no text field has the focus"},
   };
   GameRunner game;
-  ASSERT_EQ(game.run("wait-state in_game 60\n", {"--headless"}).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}).status, 0);
   const std::string saved = readAll(saveFile(game));
   for (const Case& c : cases) {
     const auto run = game.run(std::string("wait-state in_game 60\n") + c.command + "\n", {"--headless"});
@@ -115,7 +115,6 @@ TEST(ScriptCommands, BadArgumentsExitWithTwoBeforeAnythingIsSaved) {
       {"tap object QXDECO0006 0\n", {}, "", "line 1: tap object: \"0\" is not a whole number from 1"},
       {"native answer -2\n", {}, "", "line 1: native answer: \"-2\" is not a button"},
       {"quit\n", {"--clock", "soon"}, "", "--clock takes milliseconds since the epoch, not \"soon\""},
-      {"quit\n", {}, "VELKU_RANDOM_SEED=abc", "the setting random_seed takes a number from 0 to 4294967295"},
       {"quit\n", {}, "VELKU_HEADLESS_CLOCK_START=x", "the setting headless_clock_start takes milliseconds"},
   };
   for (const Case& c : cases) {
@@ -128,6 +127,15 @@ TEST(ScriptCommands, BadArgumentsExitWithTwoBeforeAnythingIsSaved) {
     EXPECT_EQ(countOf(run.err, "\n"), 1) << run.err;
     EXPECT_FALSE(std::filesystem::exists(saveFile(game))) << c.script;
   }
+}
+
+// A seed that is not a number only costs repeatability: the run goes on with unseeded draws.
+TEST(ScriptCommands, ASeedThatIsNotANumberIsLoggedAndTheRunGoesOn) {
+  GameRunner game;
+  const auto run = game.run("quit\n", {"--headless"}, "VELKU_LOG=1 VELKU_RANDOM_SEED=abc");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(countOf(run.err, "the setting random_seed takes a number from 0 to 4294967295, not \"abc\"; draws stay unseeded"), 1)
+      << run.err;
 }
 
 // The loading screen shows the tips in a shuffled order.
@@ -156,7 +164,7 @@ TEST(ScriptCommands, TheFixedClockIsTheWallClockOfTheGame) {
     std::filesystem::create_directories(saveFile(game).parent_path());
     std::ofstream(saveFile(game)) << "{not json";
     std::ofstream(game.file("storage") / "settings.json") << start.settings;
-    ASSERT_EQ(game.run("wait-state in_game 60\n", start.options).status, 0);
+    ASSERT_EQ(game.run(velku::test::playOpening(), start.options).status, 0);
     int movedAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(saveFile(game).parent_path()))
       movedAside += entry.path().filename().string().starts_with("default_uid.unreadable-20260101-0000");

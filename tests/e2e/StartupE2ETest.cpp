@@ -25,8 +25,8 @@ void writeSave(const GameRunner& game, const json& save) {
 // inventory; later starts restore the save instead of taking the new player's path.
 TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
   GameRunner game;
-  const std::string script = "wait 4\nshot loading.png\nwait-state in_game 60\nprint state\n";
-  const auto first = game.run(script, {"--headless"});
+  const auto first = game.run("wait 4\nshot loading.png\n" + velku::test::playOpening() + "print state\n", {"--headless"});
+  const std::string script = "wait-state in_game 60\nprint state\n";
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.out, "state in_game\n");
   Picture loading(game.file("loading.png"));
@@ -57,7 +57,7 @@ TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
 // green (0x5cc96b) is drawn times 0xaaaaaa.
 TEST(Startup, ANewPlayersHudIsDrawnGreyedWhileTheTutorialHoldsItsTaps) {
   GameRunner game;
-  const auto run = game.run("wait-state in_game 60\nwait 1\nshot hud.png\n", {"--headless"});
+  const auto run = game.run(velku::test::playOpening() + "wait 1\nshot hud.png\n", {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;
   Picture hud(game.file("hud.png"));
   ASSERT_TRUE(hud.loaded());
@@ -79,7 +79,7 @@ TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
     EXPECT_NE(refused.err.find("is in use by another copy of the game"), std::string::npos) << refused.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storage), {}), 1) << "only the lock file";
   }
-  const auto later = game.run(script, {"--headless"});
+  const auto later = game.run(velku::test::playOpening() + "print state\n", {"--headless"});
   EXPECT_EQ(later.status, 0) << later.err;
   EXPECT_EQ(later.out, "state in_game\n");
 }
@@ -87,7 +87,7 @@ TEST(Startup, ASecondCopyOnTheSameStorageFolderExitsWithOne) {
 // A fresh start whose system dialogs fail asks the terms on the stage; a tap on "확인" leads to play.
 TEST(Startup, HeadlessWithFailingSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
   GameRunner game;
-  const auto run = game.run("native fail\nwait 8\nshot terms.png\ntap 518 496\nwait-state in_game 60\nprint state\n",
+  const auto run = game.run("native fail\nwait 8\nshot terms.png\ntap 518 496\n" + velku::test::playOpening() + "print state\n",
                             {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "state in_game\n");
@@ -102,7 +102,7 @@ TEST(Startup, HeadlessWithFailingSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
 TEST(Startup, WithoutSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   GameRunner game;
-  const auto run = game.run("wait 8\ntap 518 496\nwait-state in_game 60\nprint state\nquit\n", {},
+  const auto run = game.run("wait 8\ntap 518 496\n" + velku::test::playOpening() + "print state\nquit\n", {},
                             "SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a env PATH=/nonexistent");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "state in_game\n");

@@ -58,9 +58,10 @@ void LoadUserItemDataTask::execute() {
   DataSynchronizer::synchronizeItemData([](bool) {});
   UserDataManager& users = UserDataManager::getInstance();
   users.user()->updateExtensionFurnitureLimit();
+  // The name first: wearing the saved costume saves "userData", name included.
+  DataSynchronizer::synchronizeUserData([](bool) {});
   const nlohmann::json userData = LocalSlots::load(SaveDataClassification::USERDATA);
   if (!userData.is_null()) users.setSaveData(userData);
-  DataSynchronizer::synchronizeUserData([](bool) {});
   finishBatch();
 }
 

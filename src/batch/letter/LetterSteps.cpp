@@ -20,6 +20,7 @@
 #include "view/ui/RootUI.h"
 #include "view/ui/letter/LetterListPopup.h"
 #include "view/ui/popup/PopupLayerToast.h"
+#include "view/ui/production/RecipeStudySuccessPopup.h"
 
 namespace velku {
 
@@ -49,9 +50,12 @@ void ReceiveLetterTask::execute() {
   const ItemPtr attachment = letter ? letter->attachment() : nullptr;
   const int kind = letter ? letter->attachmentType() : LetterAttachmentType::NONE;
   const auto group = std::dynamic_pointer_cast<BreadGroupVO>(attachment);
+  const bool studyResult = kind == LetterAttachmentType::UPGRADE_SUCCESS || kind == LetterAttachmentType::UPGRADE_FAILURE;
+  if (studyResult && !group)
+    platform::logWarning(LogTag::DATA_LOAD, "the study-result letter " + (letter ? letter->serial() : std::string()) +
+                                                " names a recipe the catalogue does not have; nothing is raised");
   if (group && kind == LetterAttachmentType::UPGRADE_SUCCESS) {
-    // The recipe-study success screen raises the level; it is not built yet.
-    platform::logInfo(LogTag::USER_INTERFACE, "no recipe-study success screen for " + group->code() + " yet");
+    RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<RecipeStudySuccessPopup>(group));
     param->set(BatchParameterType::UPGRADE_RESULT, true);
     param->set(BatchParameterType::BREAD, group->currentBread());
   } else if (group && kind == LetterAttachmentType::UPGRADE_FAILURE) {

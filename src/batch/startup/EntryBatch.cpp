@@ -15,6 +15,7 @@
 #include "batch/startup/InitSystemValuesTask.h"
 #include "batch/startup/InitializeGooglePlayTask.h"
 #include "batch/startup/NoticeSteps.h"
+#include "batch/startup/PlayIntroEventTask.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "batch/startup/StartupSteps.h"
 #include "data/GameStateConstants.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "batch/item/ItemLedgerSteps.h"
 #include "batch/splash/SplashSteps.h"
 #include "data/ItemDataManager.h"
 #include "data/UserDataManager.h"
@@ -46,6 +47,8 @@ OpenNewUserBatch::OpenNewUserBatch() {
   addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
   addBatchProcess(std::make_shared<OpenUserTask>());
   addBatchProcess(std::make_shared<LoadUserInitDataTask>());
+  // Kept at once: a run ended later in the opening must not lose the stock.
+  addBatchProcess(std::make_shared<SaveItemDataTask>());
   addBatchProcess(std::make_shared<HidePageLoadingSplashView>());
 }
 

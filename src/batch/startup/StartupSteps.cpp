@@ -34,6 +34,9 @@
 #include "view/gameobj/MapWiring.h"
 #include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/ui/config/ConfigScreens.h"
+#include "view/ui/heartbox/HeartBoxButton.h"
+#include "view/ui/production/RecipeStudyScreens.h"
+#include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
@@ -67,7 +70,10 @@ void InitUITask::execute() {
   RewardScreens::install();
   QuestScreens::install();
   LetterScreens::install();
+  HeartBoxButton::install();
   ConfigScreens::install();
+  RecipeStudyScreens::install();
+  FurnitureScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
@@ -127,17 +133,6 @@ void InitMapTask::execute() {
   PlayStartHooks::getInstance().startSpawnNormalCustomer = [] {
     CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
   };
-  finishBatch();
-}
-
-void PlayIntroEventTask::execute() {
-  static const IntegerPair NEW_PLAYER_CENTRE(30, 28);
-  GameMap& map = *GameMap::getInstance();
-  const UserMap& bakery = *map.userMap();
-  const int middle = bakery.startPoint().x + bakery.currentSize().x / 2;
-  map.placeTileOnCenterInScreen(GameConstants::NEW_USER ? NEW_PLAYER_CENTRE
-                                                        : IntegerPair(GameConstants::USER_MAP_START_X + middle,
-                                                                      GameConstants::USER_MAP_START_Y + middle));
   finishBatch();
 }
 

@@ -68,11 +68,4 @@ class InitMapTask : public AbstractBatchTask {
   void execute() override;
 };
 
-// Centres the camera: on the middle of the bakery, or for a new player where the intro begins
-// (the intro scene itself comes with the story).
-class PlayIntroEventTask : public AbstractBatchTask {
- public:
-  void execute() override;
-};
-
 }  // namespace velku

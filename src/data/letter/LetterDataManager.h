@@ -28,6 +28,8 @@ class LetterDataManager : public platform::Singleton<LetterDataManager> {
   void removeLetter(const std::string& serial);
   void removeFriendbox(const std::string& serial);
   void removeRequest(const std::string& serial);
+  // A friend's request for help with a recipe study, as the mail server's load would bring it.
+  void receiveRequest(LetterPtr request) { helpRequest_.push_back(std::move(request)); }
   void receiveAllBoxes() { friendBoxes_.clear(); }
 
   bool doesNewLetterExist() const { return newLetter_; }

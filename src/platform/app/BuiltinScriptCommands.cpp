@@ -122,6 +122,21 @@ ScriptStep waitObject(const ScriptLine& line, ScriptHost& host) {
   };
 }
 
+// Frames pass until an object of that name can be tapped.
+ScriptStep waitName(const ScriptLine& line, ScriptHost& host) {
+  return [&host, name = line.arguments.at(0), limit = line.numberAt(1), elapsed = 0.0](double seconds) mutable {
+    elapsed += seconds;
+    Stage* stage = host.stage();
+    if (stage && topmostTappableNamed(*stage, name)) return StepOutcome::done();
+    if (elapsed + kTimeTolerance >= limit) {
+      std::ostringstream why;
+      why << "no visible, touchable object named " << inQuotes(name) << " after " << limit << " s";
+      return StepOutcome::failed(why.str());
+    }
+    return StepOutcome::running();
+  };
+}
+
 ScriptStep typeText(const ScriptLine& line, ScriptHost&) {
   return [text = line.arguments.at(0)](double) {
     TextInputFocus& focus = TextInputFocus::getInstance();
@@ -195,6 +210,7 @@ void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("tap name", {Arg::Word}, tapName);
   commands.add("tap object", {Arg::Word, Arg::Ordinal}, tapObject, 1);
   commands.add("wait-object", {Arg::Word, Arg::Seconds}, waitObject);
+  commands.add("wait-name", {Arg::Word, Arg::Seconds}, waitName);
   commands.add("drag", {Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Seconds}, drag);
   commands.add("key back", {}, keyBack);
   commands.add("shot", {Arg::Word}, shot);

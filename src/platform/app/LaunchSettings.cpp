@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/Logger.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Settings.h"
 
@@ -31,9 +32,11 @@ std::string useLaunchSettings(LaunchOptions& options) {
     if (!options.clockStartMs) return notANumber(kClockSetting, clock, "milliseconds since the epoch");
   }
   if (const std::string seed = settings.get(kSeedSetting); !seed.empty()) {
-    const auto value = parseSeed(seed);
-    if (!value) return notANumber(kSeedSetting, seed, "a number from 0 to 4294967295");
-    RandomSource::getInstance().seed(*value);
+    // A bad seed only costs repeatability: the draws keep their unseeded source.
+    if (const auto value = parseSeed(seed))
+      RandomSource::getInstance().seed(*value);
+    else
+      logWarning("launch", notANumber(kSeedSetting, seed, "a number from 0 to 4294967295") + "; draws stay unseeded");
   }
   return {};
 }

@@ -26,7 +26,10 @@ void corners(const Matrix& m, const Rectangle& r, SDL_Vertex (&v)[4]) {
 constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {}
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {
+  SDL_RendererInfo info;
+  tintsFromCopies_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void Painter::begin(const Matrix& base) {
   depth_ = 0;
@@ -100,19 +103,24 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
                        static_cast<int>(source.height)};
     const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
-    // A left-right mirror copies the same region of the mirrored picture: far cheaper on the
-    // software renderer than its flipped copy.
-    SDL_Texture* mirrored = flip == SDL_FLIP_HORIZONTAL ? texture.sdlMirroredTexture(renderer_) : nullptr;
-    SDL_Texture* drawn = mirrored != nullptr ? mirrored : sdl;
-    const SDL_Rect from = mirrored != nullptr ? SDL_Rect{texture.surface()->w - src.x - src.w, src.y, src.w, src.h} : src;
-    if (mirrored != nullptr) SDL_SetTextureBlendMode(mirrored, s.blend);
+    // A left-right mirror copies the same region of the mirrored picture, and on the software
+    // renderer a tint draws from a tinted copy: both far cheaper there than flipping or modulating.
+    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = tintsFromCopies_ ? tint : PixelVariant::NO_TINT};
+    const bool plain = !variant.mirrored && variant.tint == PixelVariant::NO_TINT;
+    SDL_Texture* prepared = plain ? nullptr : texture.sdlTexture(renderer_, variant);
+    if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
+    SDL_Texture* drawn = prepared != nullptr ? prepared : sdl;
+    const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.surface()->w - src.x - src.w, src.y, src.w, src.h} : src;
+    const SDL_Color mod = variant.tint != PixelVariant::NO_TINT ? toSdl(PixelVariant::NO_TINT, alpha) : color;
+    const int flipLeft = variant.mirrored ? 0 : flip;
+    SDL_SetTextureBlendMode(drawn, s.blend);
     // Geometry calls on the software renderer reset these, so they are set before every copy.
-    SDL_SetTextureColorMod(drawn, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(drawn, color.a);
-    if (flip == 0 || mirrored != nullptr)
+    SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(drawn, mod.a);
+    if (flipLeft == 0)
       SDL_RenderCopyF(renderer_, drawn, &from, &dst);
     else
-      SDL_RenderCopyExF(renderer_, sdl, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
     return;
   }
 

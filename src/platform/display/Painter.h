@@ -52,6 +52,7 @@ class Painter {
   std::size_t depth_ = 0;
   std::optional<SDL_Rect> appliedClip_;
   bool clipKnown_ = false;
+  bool tintsFromCopies_ = false;  // the software renderer modulates colours slowly
 };
 
 }  // namespace platform

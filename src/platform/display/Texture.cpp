@@ -40,20 +40,15 @@ class TexturePixels {
 
   SDL_Surface* surface() const { return surface_; }
 
-  SDL_Texture* textureFor(SDL_Renderer* renderer) {
+  SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant) {
     useRenderer(renderer);
-    if (texture_ == nullptr) texture_ = gpuCopy(surface_);
-    return texture_;
-  }
-
-  // The pixels mirrored left to right, made on first use.
-  SDL_Texture* mirroredTextureFor(SDL_Renderer* renderer) {
-    useRenderer(renderer);
-    if (mirroredTexture_ == nullptr) {
-      if (mirrored_ == nullptr) mirrored_ = mirror(surface_);
-      if (mirrored_ != nullptr) mirroredTexture_ = gpuCopy(mirrored_);
+    if (variant.tint != PixelVariant::NO_TINT) return tintedFor(variant);
+    SDL_Texture*& texture = variant.mirrored ? mirroredTexture_ : texture_;
+    if (texture == nullptr) {
+      SDL_Surface* pixels = variant.mirrored ? mirroredPixels() : surface_;
+      if (pixels != nullptr) texture = gpuCopy(pixels);
     }
-    return mirroredTexture_;
+    return texture;
   }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
@@ -89,6 +84,48 @@ class TexturePixels {
     return texture;
   }
 
+  // The pixels mirrored left to right, kept once made.
+  SDL_Surface* mirroredPixels() {
+    if (mirrored_ == nullptr) mirrored_ = mirror(surface_);
+    return mirrored_;
+  }
+
+  // Made from the pixels each time the tint changes and not kept on the CPU side.
+  SDL_Texture* tintedFor(PixelVariant variant) {
+    Tinted& tinted = tinted_[variant.mirrored ? 1 : 0];
+    if (tinted.texture != nullptr && tinted.tint == variant.tint) return tinted.texture;
+    if (tinted.texture != nullptr) SDL_DestroyTexture(tinted.texture);
+    tinted = {};
+    SDL_Surface* from = variant.mirrored ? mirroredPixels() : surface_;
+    if (from == nullptr) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurface(from, from->format, 0);
+    if (copy == nullptr) {
+      logError(kTag, std::string("cannot tint a picture: ") + SDL_GetError());
+      return nullptr;
+    }
+    multiply(copy, variant.tint);
+    tinted = {gpuCopy(copy), variant.tint};
+    SDL_FreeSurface(copy);
+    return tinted.texture;
+  }
+
+  // Each colour channel times the tint's, as the renderer's colour modulation does (c * m / 255).
+  static void multiply(SDL_Surface* surface, Color tint) {
+    const Uint32 factors[3] = {tint >> 16 & 0xFF, tint >> 8 & 0xFF, tint & 0xFF};
+    for (int y = 0; y < surface->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) {
+        const Uint32 p = row[x];
+        Uint32 out = p & 0xFF000000;
+        for (int c = 0; c < 3; ++c) {
+          const int shift = 16 - 8 * c;
+          out |= ((p >> shift & 0xFF) * factors[c] / 255) << shift;
+        }
+        row[x] = out;
+      }
+    }
+  }
+
   static SDL_Surface* mirror(SDL_Surface* from) {
     SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, kPixelFormat);
     if (to == nullptr) {
@@ -106,18 +143,24 @@ class TexturePixels {
   }
 
   void release() {
-    for (SDL_Texture** texture : {&texture_, &mirroredTexture_}) {
+    for (SDL_Texture** texture : {&texture_, &mirroredTexture_, &tinted_[0].texture, &tinted_[1].texture}) {
       if (*texture != nullptr) SDL_DestroyTexture(*texture);
       *texture = nullptr;
     }
     renderer_ = nullptr;
   }
 
+  struct Tinted {
+    SDL_Texture* texture = nullptr;
+    Color tint = PixelVariant::NO_TINT;
+  };
+
   SDL_Surface* surface_;
   SDL_Surface* mirrored_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* mirroredTexture_ = nullptr;
+  Tinted tinted_[2];  // unmirrored, mirrored
 };
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
@@ -188,14 +231,9 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 
 SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nullptr; }
 
-SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) const {
+SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) const {
   if (!valid() || pixels_ == nullptr) return nullptr;
-  return pixels_->textureFor(renderer);
-}
-
-SDL_Texture* Texture::sdlMirroredTexture(SDL_Renderer* renderer) const {
-  if (!valid() || pixels_ == nullptr) return nullptr;
-  return pixels_->mirroredTextureFor(renderer);
+  return pixels_->textureFor(renderer, variant);
 }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }

@@ -18,6 +18,15 @@ namespace platform {
 
 class TexturePixels;
 
+// How a prepared copy of a whole picture differs from it: mirrored left to right, multiplied by a
+// tint, or both. The software renderer's flipped and colour-modulated copies are several times
+// slower than a plain one, so it draws such pictures from a copy made once.
+struct PixelVariant {
+  static constexpr Color NO_TINT = 0xFFFFFF;
+  bool mirrored = false;
+  Color tint = NO_TINT;
+};
+
 // A picture, or a region of one. The pixels stay CPU-side in a 32-bit ARGB SDL_Surface; the
 // SDL_Texture for a renderer is made on first draw, so textures load and test without a renderer.
 // Loaders never throw and never return null: bad input is logged and gives an empty (0 x 0)
@@ -50,11 +59,9 @@ class Texture {
 
   // The whole picture this texture is cut from (never null for a valid texture).
   SDL_Surface* surface() const;
-  // The GPU copy for `renderer`, made on first use; null when the texture is empty.
-  SDL_Texture* sdlTexture(SDL_Renderer* renderer) const;
-  // The same of the whole picture mirrored left to right (for pictures drawn mirrored: the software
-  // renderer's flipped copy is several times slower than a plain one).
-  SDL_Texture* sdlMirroredTexture(SDL_Renderer* renderer) const;
+  // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;
+  // null when the texture is empty. Each mirror side keeps one tinted copy, of the last tint asked.
+  SDL_Texture* sdlTexture(SDL_Renderer* renderer, PixelVariant variant = {}) const;
 
   // Drops every SDL_Texture made for `renderer`. Call it before destroying that renderer
   // (platform::Renderer does so in its destructor).

@@ -165,7 +165,7 @@ TEST_F(ItemLedgerTest, TicketAddsTheExtensionOfTheMapWidth) {
   const UserVO& player = *UserDataManager::getInstance().user();
   const int tables = player.getLimitSum("table");
   run(gaining({{"IT00007", 3}}), {std::make_shared<GetItemTask>()});
-  EXPECT_EQ(count("QXEXTEND0002"), 1) << "the extension named 9";
+  EXPECT_EQ(count("QXEXTEND0004"), 1) << "the first extension named 9";
   EXPECT_EQ(count("IT00007"), 0) << "the ticket itself is never counted";
   EXPECT_EQ(bakery.currentSize().x, sideBefore) << "the map waits for its toast";
   platform::Juggler::main().advanceTime(ExtendMapTask::TOAST_SECONDS);

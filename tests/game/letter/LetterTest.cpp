@@ -255,6 +255,18 @@ TEST_F(LetterTest, ASecondAcceptWhileOneRunsStartsNothing) {
   EXPECT_EQ(store().letters()[0]->msg(), "second");
 }
 
+TEST_F(LetterTest, AnAcceptedHelpRequestLeavesTheMailbox) {
+  const LetterPtr kept = std::make_shared<LetterVO>(json{{"sn", "help-2"}, {"s_userid", "둘째"}, {"message", "부탁해"}});
+  store().receiveRequest(std::make_shared<LetterVO>(json{{"sn", "help-1"}, {"s_userid", "친구"}, {"message", "도와줘"}}));
+  store().receiveRequest(kept);
+  const auto mailbox = open(std::make_shared<LetterListPopup>(LetterListPopup::HELP_REQUEST_TAB));
+  auto shown = rows(*mailbox);
+  ASSERT_EQ(shown.size(), 2u);
+  tapAccept(*shown[0]);
+  EXPECT_EQ(store().helpRequest(), std::vector<LetterPtr>{kept});
+  EXPECT_EQ(rows(*mailbox).size(), 1u);
+}
+
 TEST_F(LetterTest, TheOpenMailboxIsForgottenWhenItLeavesTheStageWithItsLayer) {
   const auto mailbox = open(std::make_shared<LetterListPopup>());
   ASSERT_EQ(LetterListPopup::getInstance(), mailbox.get());

@@ -17,7 +17,7 @@ namespace {
 using test::MapTest;
 
 const std::string GOLD = "MN00001";
-const std::string EXTENSION_8 = "QXEXTEND0001";  // "매장 확장 8", 5000 gold
+const std::string EXTENSION_8 = "QXEXTEND0001";  // "8x8 홀 확장", 5000 gold
 const std::vector<std::string> MACHINE_SLOTS{SaveDataClassification::OVEN, SaveDataClassification::STAND,
                                              SaveDataClassification::FREEZER};
 

@@ -52,6 +52,7 @@ TEST_F(NewUserTest, OpeningTheBakerySavesTheNameAndHandsOutTheStartingStock) {
   const json expectedSaveData = {{"MN00001", 100007}, {"MN00002", 20},  {"MN00003", 5000},
                                  {"MN00005", 3},      {"IT00001", 200}, {"IT00002", 11}};
   EXPECT_EQ(ItemDataManager::getInstance().saveData(), expectedSaveData) << "zero gains record the present counts";
+  EXPECT_EQ(jsonOf(saveFile())["item"], expectedSaveData) << "the stock is saved with the name";
 }
 
 TEST_F(NewUserTest, ThePageLoadingOverlayCoversTheOpening) {

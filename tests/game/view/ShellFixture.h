@@ -8,6 +8,7 @@
 
 #include "batch/startup/EntryBatch.h"
 #include "data/GameStateManager.h"
+#include "data/constants/GameConstants.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/NativeWindow.h"
@@ -49,6 +50,8 @@ class ShellTest : public CleanStateTest {
   // answer empty, the fades run on the clock and the package is written by the worker thread.
   void startUp(int w, int h) {
     platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
+    // The new player's opening waits for taps; its own tests play it.
+    GameConstants::SKIP_INTRO_EVENT = true;
     stage = std::make_unique<platform::NativeStage>(window, w, h);
     std::make_shared<EntryBatch>(*stage)->startBatch();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);

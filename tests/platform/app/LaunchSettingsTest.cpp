@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessBackend.h"
+#include "platform/core/Logger.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Settings.h"
 #include "platform/core/WallClock.h"
@@ -55,25 +56,37 @@ TEST_F(LaunchSettingsTest, TheClockSettingStartsTheHeadlessClockUnlessTheCommand
   EXPECT_EQ(options.clockStartMs, 5);
 }
 
-TEST_F(LaunchSettingsTest, ASettingThatIsNotANumberIsOneLine) {
+TEST_F(LaunchSettingsTest, AClockSettingThatIsNotANumberIsOneLine) {
   struct Case {
-    const char* key;
     const char* value;
     const char* error;
   };
   const Case cases[] = {
-      {"random_seed", "abc", "the setting random_seed takes a number from 0 to 4294967295, not \"abc\""},
-      {"random_seed", "-1", "the setting random_seed takes a number from 0 to 4294967295, not \"-1\""},
-      {"random_seed", "4294967296", "the setting random_seed takes a number from 0 to 4294967295, not \"4294967296\""},
-      {"headless_clock_start", "tomorrow",
-       "the setting headless_clock_start takes milliseconds since the epoch, not \"tomorrow\""},
-      {"headless_clock_start", "1e12", "the setting headless_clock_start takes milliseconds since the epoch, not \"1e12\""},
+      {"tomorrow", "the setting headless_clock_start takes milliseconds since the epoch, not \"tomorrow\""},
+      {"1e12", "the setting headless_clock_start takes milliseconds since the epoch, not \"1e12\""},
   };
   for (const Case& c : cases) {
     platform::resetAllSingletonsForTests();
-    Settings::getInstance().set(c.key, c.value);
+    Settings::getInstance().set("headless_clock_start", c.value);
     LaunchOptions options;
     EXPECT_EQ(platform::useLaunchSettings(options), c.error);
+  }
+}
+
+TEST_F(LaunchSettingsTest, ASeedThatIsNotANumberIsLoggedAndTheLaunchGoesOn) {
+  for (const char* value : {"abc", "-1", "4294967296"}) {
+    platform::resetAllSingletonsForTests();
+    std::vector<std::string> warnings;
+    platform::Logger::setSink([&warnings](platform::LogLevel level, std::string_view, std::string_view message) {
+      if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    Settings::getInstance().set("random_seed", value);
+    LaunchOptions options;
+    EXPECT_EQ(platform::useLaunchSettings(options), "") << value;
+    ASSERT_EQ(warnings.size(), 1u) << value;
+    EXPECT_EQ(warnings[0], std::string("the setting random_seed takes a number from 0 to 4294967295, not \"") + value +
+                               "\"; draws stay unseeded");
+    platform::Logger::setSink(nullptr);
   }
 }
 

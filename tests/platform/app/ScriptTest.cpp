@@ -200,6 +200,21 @@ TEST_F(ScriptTest, TapNameTapsTheTopmostShownObjectOfThatName) {
   EXPECT_EQ(host.log, (std::vector<std::string>{"down 125,65", "up 125,65"}));
 }
 
+// The wait ends on the frame the object turns tappable, and fails when it never does.
+TEST_F(ScriptTest, WaitNameEndsWhenTheNamedObjectCanBeTapped) {
+  const auto button = quadAt(*host.displayStage, 0, 0, "ok");
+  button->setVisible(false);
+  ScriptRunner runner(platform::parseScript("wait-name ok 1\nkey back\n").lines, host);
+  EXPECT_EQ(runFrames(runner, 10), ScriptRunner::Status::Running);
+  button->setVisible(true);
+  EXPECT_EQ(runFrames(runner, 2), ScriptRunner::Status::Finished);
+  EXPECT_EQ(host.log, std::vector<std::string>{"back"});
+
+  button->setVisible(false);
+  const ScriptRunner timedOut = run("wait-name ok 0.5\n");
+  EXPECT_EQ(timedOut.failure(), "line 1: wait-name: no visible, touchable object named \"ok\" after 0.5 s");
+}
+
 TEST_F(ScriptTest, TapObjectTakesTheNthShownObjectOfAKind) {
   platform::Stage& stage = *host.displayStage;
   std::vector<std::shared_ptr<platform::DisplayObject>> trays = {quadAt(stage, 0, 0, "a"), quadAt(stage, 200, 0, "b"),

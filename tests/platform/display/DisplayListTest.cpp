@@ -150,12 +150,14 @@ TEST_F(DisplayListTest, RemoveChildrenTellsEachInOrderAndToleratesHandlersThatMo
 }
 
 TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
-  // The quickest of a few tries, so that a busy machine does not decide.
+  // The quickest of a few tries, so that a busy machine does not decide; the children outlive the
+  // timing, so that freeing them does not count.
   const auto quickestRemoval = [&](int count) {
     auto best = std::chrono::steady_clock::duration::max();
     for (int attempt = 0; attempt < 5; ++attempt) {
       auto box = stage->addChild(named("box"));
-      for (int i = 0; i < count; ++i) box->addChild(std::make_shared<Sprite>());
+      std::vector<std::shared_ptr<Sprite>> children(static_cast<std::size_t>(count));
+      for (auto& child : children) box->addChild(child = std::make_shared<Sprite>());
       const auto started = std::chrono::steady_clock::now();
       box->removeChildren(0, -1, true);
       best = std::min(best, std::chrono::steady_clock::now() - started);
@@ -164,9 +166,10 @@ TEST_F(DisplayListTest, RemovingManyChildrenTakesLinearTime) {
     }
     return std::chrono::duration<double>(best).count();
   };
-  const double some = quickestRemoval(5'000), eightTimes = quickestRemoval(40'000);
-  // Eight times the children take about eight times as long; one by one from the front it was 64 times.
-  EXPECT_LT(eightTimes, 24 * some) << some << " s, then " << eightTimes << " s";
+  // Sixteen times the children take about sixteen times as long (a busy machine's caches add a few
+  // times more); one by one from the front it was 256 times.
+  const double some = quickestRemoval(1'000), sixteenTimes = quickestRemoval(16'000);
+  EXPECT_LT(sixteenTimes, 80 * some) << some << " s, then " << sixteenTimes << " s";
 }
 
 TEST_F(DisplayListTest, TransformsBoundsAndCoordinates) {

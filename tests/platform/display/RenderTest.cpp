@@ -75,6 +75,35 @@ TEST_F(RenderTest, TintAndAlphaHoldAfterATransformedDraw) {
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
+// The software canvas draws tinted pictures from a tinted copy: the colours must be the renderer's
+// own modulation (c * m / 255), on either mirror side, and follow a tint changed later.
+TEST_F(RenderTest, TintedCopiesMatchModulationAndFollowTheTint) {
+  auto twoTone = Texture::empty(4, 2);
+  const SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+  SDL_FillRect(twoTone->surface(), &left, 0xFFC08040);
+  SDL_FillRect(twoTone->surface(), &right, 0xFF20FF80);
+  const auto modulated = [](Color c, Color m) {
+    Color out = 0;
+    for (int shift : {0, 8, 16}) out |= ((c >> shift & 0xFF) * (m >> shift & 0xFF) / 255) << shift;
+    return out;
+  };
+  auto stage = std::make_shared<Stage>(20, 4);
+  auto plain = stage->addChild(std::make_shared<Image>(twoTone));
+  auto mirrored = stage->addChild(std::make_shared<Image>(twoTone));
+  mirrored->setScaleX(-1);
+  mirrored->setX(14);
+  SoftwareCanvas canvas(20, 4);
+  for (Color tint : {Color{0xAAAAAA}, Color{0x80FF40}}) {
+    plain->setColor(tint);
+    mirrored->setColor(tint);
+    canvas.draw(*stage);
+    EXPECT_EQ(rgbAt(canvas.surface(), 0, 0), modulated(0xC08040, tint));
+    EXPECT_EQ(rgbAt(canvas.surface(), 3, 1), modulated(0x20FF80, tint));
+    EXPECT_EQ(rgbAt(canvas.surface(), 10, 0), modulated(0x20FF80, tint));  // mirrored: right half first
+    EXPECT_EQ(rgbAt(canvas.surface(), 13, 1), modulated(0xC08040, tint));
+  }
+}
+
 TEST_F(RenderTest, TextWrapsAtSpacesBreaksAndLongWords) {
   const auto heightOf = [](const std::string& text, float width) {
     TextField field(width, 200, text, FontRegistry::DEFAULT_FONT, 16);

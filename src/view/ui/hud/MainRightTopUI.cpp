@@ -2,14 +2,11 @@
 
 #include "ad/ADMobManager.h"
 #include "data/ItemDataManager.h"
-#include "data/MilestoneConst.h"
-#include "data/TextDataManager.h"
 #include "data/TimeManager.h"
 #include "data/constants/GameConstants.h"
 #include "util/TimeUtil.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/hud/HudHooks.h"
-#include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
 
@@ -44,27 +41,12 @@ void MainRightTopUI::update(const std::any&) {
 void MainRightTopUI::onTap(const std::string& id) {
   if (id == "main_heartbox") {
     ADMobManager::getInstance().hideAdBanner();
-    if (!feedRunning_) startHeartFeed();
-  } else if (id == "main_cashgoldbox1" || (id == "main_cashgoldbox2" && !feedRunning_)) {
+    heartBox_.tap();
+  } else if (id == "main_cashgoldbox1" || (id == "main_cashgoldbox2" && !heartBox_.isRunning())) {
     openScreen("FreeShopPopup");
   } else if (id == "expbooster") {
     openScreen("ExpBoosterShopPopup");
   }
-}
-
-void MainRightTopUI::startHeartFeed() {
-  if (TimeManager::getInstance().calcTimeFromMilestoneToSec(MilestoneConst::HEART_FEED) < GameConstants::HEART_FEED_COOLTIME) {
-    RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
-                                           std::make_shared<ToastPopup>(TextDataManager::getInstance().getText(FEED_COOLDOWN_TEXT)));
-    return;
-  }
-  auto param = std::make_shared<BatchParam>();
-  param->set("feedData", nlohmann::json::array({"A", "B", "C", GameConstants::MARKET_LINK()}));
-  feedRunning_ = true;
-  std::weak_ptr<bool> alive = alive_;
-  HudHooks::getInstance().startBatch("InviteFriendFeedBatch", param, [this, alive] {
-    if (alive.lock()) feedRunning_ = false;
-  });
 }
 
 }  // namespace velku

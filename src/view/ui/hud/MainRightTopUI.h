@@ -1,5 +1,6 @@
 #pragma once
 
+#include "view/ui/heartbox/HeartBoxButton.h"
 #include "view/ui/hud/HudPart.h"
 
 namespace velku {
@@ -9,20 +10,17 @@ namespace velku {
 class MainRightTopUI : public HudPart {
  public:
   static constexpr const char* LAYOUT = "main_righttop_config.json";
-  static constexpr const char* FEED_COOLDOWN_TEXT = "#UI_TEXT_000135";
 
   MainRightTopUI();
 
   void update(const std::any& param = {}) override;
   void hasChanged() { update(); }
-  bool isFeedRunning() const { return feedRunning_; }
+  bool isFeedRunning() const { return heartBox_.isRunning(); }
 
  private:
   void onTap(const std::string& id) override;
-  void startHeartFeed();
 
-  bool feedRunning_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  HeartBoxButton heartBox_;
 };
 
 }  // namespace velku

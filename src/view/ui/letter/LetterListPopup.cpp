@@ -1,6 +1,7 @@
 #include "view/ui/letter/LetterListPopup.h"
 
 #include "batch/letter/LetterSteps.h"
+#include "batch/production/RecipeStudyBatches.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/event/UICompEvent.h"
 #include "data/event/UITabEvent.h"
@@ -92,8 +93,9 @@ void LetterListPopup::accept(const LetterPtr& entry) {
     receive(std::make_shared<ReceiveLetterAttachmentBatch>(), param, [&store, entry] { store.removeLetter(entry); });
   } else if (tab == FRIEND_BOX_TAB) {
     receive(std::make_shared<ReceiveFriendBoxBatch>(), param, [&store, entry] { store.removeFriendbox(entry->serial()); });
+  } else if (tab == HELP_REQUEST_TAB) {
+    receive(std::make_shared<AcceptUpgradeHelpRequestBatch>(), param, [&store, entry] { store.removeRequest(entry->serial()); });
   }
-  // Help requests are answered by the recipe-study batch, which is not built yet.
 }
 
 void LetterListPopup::receive(BatchPtr batch, BatchParamPtr param, std::function<void()> onSuccess) {

@@ -98,6 +98,10 @@ void BreadPanel::showPicture() {
     picture_.show(*holder, *recipe());
 }
 
+bool BreadPanel::touchEndedOn(platform::TouchEvent& event, const std::string& control) const {
+  return endedOn(event, *this, control);
+}
+
 void BreadPanel::onDispose() {
   picture_.release();
   AbstractDP::onDispose();

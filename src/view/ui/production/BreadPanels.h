@@ -41,6 +41,8 @@ class BreadPanel : public AbstractDP {
   // Five inactive stars with the first `active` lit; none at all when `shown` is false.
   void drawStars(int active, bool shown = true) const;
   void showPicture();
+  // Whether the touch that ended ran on a control of that name inside this panel.
+  bool touchEndedOn(platform::TouchEvent& event, const std::string& control) const;
   void onDispose() override;
 
  private:

@@ -47,7 +47,7 @@ const BreadSelectTab& BreadSelectTab::byId(const std::string& id) {
 
 BreadSelectPopup::BreadSelectPopup(const std::string& initTab) : AbstractPopup(LAYOUT, true), tab_(&BreadSelectTab::byId(initTab)) {
   openScreen = this;
-  showMaterial();
+  RecipeScreenHeader::showMaterial(*this);
   if (const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"))) {
     const UITabMenu* menu = tabs.get();
     tabs->addEventListener(UITabEvent::TAB_CHANGED, [this, menu](platform::Event&) {
@@ -79,27 +79,27 @@ void BreadSelectPopup::changeTab(const std::string& tabId) {
   update();
 }
 
-void BreadSelectPopup::showMaterial() {
+void RecipeScreenHeader::showMaterial(const AbstractUIComp& screen) {
   const int material = stock(ItemCode::MATERIAL);
-  if (const auto label = std::dynamic_pointer_cast<UILabel>(findChildByID("counttext4"))) label->setText(std::to_string(material));
+  if (const auto label = std::dynamic_pointer_cast<UILabel>(screen.findChildByID("counttext4"))) label->setText(std::to_string(material));
   const auto& capacity = HudHooks::getInstance().materialCapacity;
   const int limit = capacity ? capacity() : 0;
   // An empty bakery holds no material: the gauge stays empty.
-  if (const auto gauge = std::dynamic_pointer_cast<UIGauge>(findChildByID("bakerybasegauge")))
+  if (const auto gauge = std::dynamic_pointer_cast<UIGauge>(screen.findChildByID("bakerybasegauge")))
     gauge->setRatio(limit > 0 ? static_cast<double>(material) / limit : 0);
 }
 
-void BreadSelectPopup::showCounts() {
+void RecipeScreenHeader::showCounts(const AbstractUIComp& screen) {
   const std::pair<const char*, int> counts[] = {{"counttext1", stock(ItemCode::HEART)},
                                                 {"counttext2", ItemDataManager::getInstance().cashCnt()},
                                                 {"counttext3", stock(ItemCode::GOLD)}};
   for (const auto& [id, count] : counts)
-    if (const auto label = std::dynamic_pointer_cast<UILabel>(findChildByID(id))) label->setText(std::to_string(count));
+    if (const auto label = std::dynamic_pointer_cast<UILabel>(screen.findChildByID(id))) label->setText(std::to_string(count));
 }
 
 void BreadSelectPopup::update(const std::any&) {
   if (isDisposed()) return;
-  showCounts();
+  RecipeScreenHeader::showCounts(*this);
   fillList();
 }
 

@@ -25,6 +25,13 @@ struct BreadSelectTab {
   static const BreadSelectTab& byId(const std::string& id);
 };
 
+// The header of the recipe screens: hearts, cash (with event cash) and gold, and the baking
+// material with its gauge against the bakery's capacity.
+struct RecipeScreenHeader {
+  static void showCounts(const AbstractUIComp& screen);
+  static void showMaterial(const AbstractUIComp& screen);
+};
+
 // The screen on which the player chooses what an idle oven bakes: the available recipes by tab,
 // the hearts, cash and gold on every refresh, the baking material as it was on opening. A first
 // tap lays the selected overlay on a card; its make button announces DPEvent::SELECTED with the
@@ -51,8 +58,6 @@ class BreadSelectPopup : public AbstractPopup {
   void onDispose() override;
 
  private:
-  void showMaterial();
-  void showCounts();
   void fillList();
   void select(const std::shared_ptr<AbstractDP>& card);
   void choose(const BreadGroupPtr& recipe);

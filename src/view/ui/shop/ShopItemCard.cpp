@@ -1,0 +1,72 @@
+#include "view/ui/shop/ShopItemCard.h"
+
+#include "data/asset/SWFDomains.h"
+#include "data/constants/ItemCode.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "view/ui/UILabel.h"
+
+namespace velku {
+
+namespace {
+
+struct PaymentSymbol {
+  const char* currency;
+  const char* id;
+};
+
+constexpr PaymentSymbol PAYMENT_SYMBOLS[] = {{ItemCode::GOLD, "paysymbol_gold"},
+                                             {ItemCode::CASH, "paysymbol_cash"},
+                                             {ItemCode::EVENT_CASH, "paysymbol_cash"},
+                                             {ItemCode::HEART, "paysymbol_heart"}};
+
+}  // namespace
+
+ShopItemCard::ShopItemCard(std::shared_ptr<AbstractValueObject> record, Callback onSelected)
+    : AbstractDP(std::move(record), LAYOUT, std::move(onSelected)) {}
+
+std::shared_ptr<UILabel> ShopItemCard::label(const std::string& id) const {
+  return std::dynamic_pointer_cast<UILabel>(findChildByID(id));
+}
+
+bool ShopItemCard::isShown(const std::string& id) const {
+  const auto found = findChildByID(id);
+  return found && found->visible();
+}
+
+void ShopItemCard::setText(const std::string& id, const std::string& text) const {
+  if (const auto found = label(id)) found->setText(text);
+}
+
+void ShopItemCard::setShown(const std::string& id, bool shown) const {
+  if (const auto found = findChildByID(id)) found->setVisible(shown);
+}
+
+void ShopItemCard::hidePaymentSymbols() const {
+  for (const PaymentSymbol& symbol : PAYMENT_SYMBOLS) setShown(symbol.id, false);
+}
+
+void ShopItemCard::showPaymentSymbol(const std::string& currency) const {
+  hidePaymentSymbols();
+  for (const PaymentSymbol& symbol : PAYMENT_SYMBOLS)
+    if (currency == symbol.currency) setShown(symbol.id, true);
+}
+
+void ShopItemCard::showPicture(const std::string& code, float heightShare, float lift) {
+  const platform::Rectangle card = getBounds(this);
+  if (!picture_.show(*this, SWFDomains::SHOP_ITEM_DP, code + "_DP.png")) return;
+  const std::shared_ptr<platform::Image>& image = picture_.image();
+  // Above the card's frame (its first part), below everything written on it.
+  setChildIndex(image.get(), numChildren() > 1 ? 1 : 0);
+  image->setTouchable(false);
+  const platform::Rectangle own = image->getBounds(image.get());
+  image->setX(card.x + card.width / 2 - (own.x + own.width / 2) + image->pivotX());
+  image->setY(card.y + card.height * heightShare - lift - (own.y + own.height / 2) + image->pivotY());
+}
+
+void ShopItemCard::onDispose() {
+  picture_.release();
+  AbstractDP::onDispose();
+}
+
+}  // namespace velku

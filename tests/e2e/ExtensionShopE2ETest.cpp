@@ -1,0 +1,92 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+
+std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
+
+// A returning player past the tutorial, at level 5 with 30 best decoration points and 6000 gold:
+// enough for the first extension of the 8-wide bakery (5000 gold).
+void prepare(GameRunner& game) {
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
+  std::ifstream in(saveFile(game));
+  json save = json::parse(in, nullptr, false);
+  in.close();
+  save["quest"] = {{"lastNormalIndex", 5}};
+  save["item"]["MN00001"] = 6000;
+  save["item"]["IT00002"] = 400;
+  save["userData"]["maxDeco"] = 30;
+  velku::test::markAttendanceTaken(save, 1800000000000.0);
+  std::ofstream(saveFile(game)) << save.dump();
+}
+
+std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix) {
+  std::istringstream in(out);
+  std::string line;
+  std::vector<std::string> found;
+  while (std::getline(in, line))
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
+
+json printedSlot(const std::string& out, const std::string& name) {
+  const auto lines = linesStarting(out, "slot " + name + " ");
+  return lines.empty() ? json() : json::parse(lines.back().substr(name.size() + 6), nullptr, false);
+}
+
+bool near(std::uint32_t rgb, std::uint32_t expected) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((rgb >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff)) > 24) return false;
+  return true;
+}
+
+// From the management dock's limit button to the extension list and its first card: the map
+// grows by one and the notice says so.
+TEST(ExtensionShop, TheLimitScreenLeadsToAnExtensionThatWidensTheBakery) {
+  GameRunner game;
+  prepare(game);
+  const auto limitShot = game.file("limit.png");
+  const auto noticeShot = game.file("notice.png");
+  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\nprint map\nprint slot map\n"
+                            "tap name managementBtn\nwait 0.5\ntap name ybankBtn\nwait 0.8\nshot " +
+                                limitShot.string() +
+                                "\ntap name btn_extend\nwait 0.8\ntap name DP_QXEXTEND0001\nwait 1.5\nshot " +
+                                noticeShot.string() + "\nprint map\nprint slot map\nprint slot item\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto sizes = linesStarting(run.out, "map start ");
+  ASSERT_EQ(sizes.size(), 2u) << run.out;
+  EXPECT_NE(sizes[0].find("size (8,8)"), std::string::npos) << sizes[0];
+  EXPECT_NE(sizes[1].find("size (9,9)"), std::string::npos) << sizes[1];
+  const json item = printedSlot(run.out, "item");
+  EXPECT_EQ(item.value("QXEXTEND0001", 0), 1);
+  EXPECT_EQ(item.value("MN00001", 0), 1000);
+  const auto maps = linesStarting(run.out, "slot map ");
+  ASSERT_EQ(maps.size(), 2u);
+  EXPECT_NE(maps[0], maps[1]) << "the grown map was written";
+
+  // Looked at: the limit screen's five cards with their counts and next widths; the notice with
+  // the extension's picture and "맵을 확장했습니다!".
+  const Picture limit(limitShot), notice(noticeShot);
+  ASSERT_TRUE(limit.loaded());
+  ASSERT_TRUE(notice.loaded());
+  EXPECT_TRUE(near(limit.rgb(640, 555), 0x4fae5a)) << std::hex << limit.rgb(640, 555) << ": the extend button";
+  EXPECT_TRUE(near(notice.rgb(600, 260), 0xc8e6a0)) << std::hex << notice.rgb(600, 260) << ": the extension's picture";
+}
+
+}  // namespace
