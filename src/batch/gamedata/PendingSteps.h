@@ -14,7 +14,6 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadDrinkDataTask : public FinishAtOnceTask {};
 class LoadLotteryDataTask : public FinishAtOnceTask {};
 class LoadKakaoInviteTask : public FinishAtOnceTask {};
 class LoadFriendTask : public FinishAtOnceTask {};

@@ -15,6 +15,7 @@
 #include "data/character/CharacterDataManager.h"
 #include "data/character/PlayerCharacterActionManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/drink/DrinkDataManager.h"
 #include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
@@ -91,6 +92,14 @@ LoadPlayerCharacterReactionTask::LoadPlayerCharacterReactionTask()
           embedded(PlayerCharacterActionManager::TABLE),
           [](const nlohmann::json& table) { PlayerCharacterActionManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no reaction table: the player character says nothing"); }) {}
+
+LoadDrinkDataTask::LoadDrinkDataTask()
+    : LoadTableTask(
+          embedded(DrinkDataManager::TABLE), [](const nlohmann::json& table) { DrinkDataManager::getInstance().loadFromJson(table); },
+          [] {
+            DrinkDataManager::getInstance().loadFromJson(nlohmann::json::object());
+            Logger::writeLog(LogTag::DATA_LOAD, "no drink table: no customer asks for a drink");
+          }) {}
 
 LoadExtraDataTask::LoadExtraDataTask()
     : LoadTableTask(

@@ -90,6 +90,11 @@ class LoadPlayerCharacterReactionTask : public LoadTableTask {
  public:
   LoadPlayerCharacterReactionTask();
 };
+// Without the drink table no customer asks for a drink.
+class LoadDrinkDataTask : public LoadTableTask {
+ public:
+  LoadDrinkDataTask();
+};
 // The four quest definition tables, in this order. Without one of them the game runs with no quests.
 class LoadMainQuestDataTask : public LoadTableTask {
  public:
