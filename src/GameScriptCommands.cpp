@@ -10,9 +10,14 @@
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
+#include "data/constants/GameConstants.h"
 #include "platform/app/Script.h"
+#include "platform/app/ScriptProbes.h"
+#include "platform/app/ScriptTargets.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "view/RootStageView.h"
+#include "view/gameobj/GameMap.h"
 #include "view/ui/ScreenRegistry.h"
 
 namespace velku {
@@ -114,6 +119,25 @@ ScriptStep debugOpen(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// Centres the bakery's camera on the first piece of a map kind that is drawn and takes touches,
+// on the screen or off it, so that a later `tap object` can reach it.
+ScriptStep cameraObject(const ScriptLine& line, ScriptHost& host) {
+  return [&host, kind = line.arguments.at(0)](double) {
+    const auto objects = platform::ScriptProbes::getInstance().objectsOf(kind);
+    if (!objects) return StepOutcome::failed("no object kind \"" + kind + "\"");
+    GameMap* world = GameMap::existing();
+    const platform::Stage* stage = host.stage();
+    for (const auto& object : *objects) {
+      const auto piece = std::dynamic_pointer_cast<GameObject>(object);
+      if (!piece || !world || !stage || !platform::tapPointOf(*piece, *stage)) continue;
+      world->placeTileOnCenterInScreen(IntegerPair(GameConstants::USER_MAP_START_X + piece->position().x,
+                                                   GameConstants::USER_MAP_START_Y + piece->position().y));
+      return StepOutcome::done();
+    }
+    return StepOutcome::failed("no drawn \"" + kind + "\" piece on the map");
+  };
+}
+
 }  // namespace
 
 void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
@@ -127,6 +151,7 @@ void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
                 ScriptArgument::Color},
                debugQuad);
   commands.add("debug open", {ScriptArgument::Word, ScriptArgument::Word}, debugOpen, 1);
+  commands.add("camera object", {ScriptArgument::Word}, cameraObject);
 }
 
 }  // namespace velku

@@ -12,12 +12,14 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::Picture;
 
 // What the seeded drink game below pays: its customer orders strawberry milk, a drink of another
 // base than the hot water chosen there, so one star.
 constexpr long long DRINK_GOLD = 30;
 constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+constexpr int STAND_PIECES = 600;
 
 std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
 
@@ -68,8 +70,9 @@ void saveBakeryWithASellingStand(GameRunner& game) {
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
+  // 600 pieces of 6 s: the stand sells for an hour, longer than any run here.
   json stand = {{"pos", "(10,13)"}, {"state", "selling"}, {"startTime", 1800000000000.0}, {"bread", "QXBREAD0022"},
-                {"btype", "bread"}, {"cnt", 60}};
+                {"btype", "bread"}, {"cnt", STAND_PIECES}};
   save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
   velku::test::markAttendanceTaken(save, 1800000000000.0);
   std::ofstream(saveFile(game)) << save.dump();
@@ -79,15 +82,12 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   GameRunner game;
   saveBakeryWithASellingStand(game);
 
-  // A take-out raising the gold in the middle of the visits.
   std::string script = TO_PLAY;
-  for (int i = 0; i < 24; ++i) {
-    script += "wait 5\nprint figures\n";
-    if (i == 4) script += "print slot item\nwait-object takeout 90\ntap object takeout\nwait 1.5\nprint slot item\n";
-  }
+  for (int i = 0; i < 24; ++i) script += "wait 5\nprint figures\n";
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=4");
+  // Seeded to repeat exactly; any seed passes.
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
   ASSERT_EQ(prints.size(), 24u) << run.out;
@@ -101,9 +101,51 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   EXPECT_TRUE(seen) << run.out;
   EXPECT_GE(most, 3) << "one every 6 s while records are free";
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// The stand's saved piece count of each `print slot stand`.
+std::vector<int> printedStandPieces(const std::string& out) {
+  std::istringstream in(out);
+  std::vector<int> found;
+  const std::string head = "slot stand ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(head, 0) != 0) continue;
+    const json slot = json::parse(line.substr(head.size()), nullptr, false);
+    const json stand = slot.is_object() && slot.contains("1") ? json::parse(slot["1"].get<std::string>(), nullptr, false) : json();
+    found.push_back(stand.is_object() ? stand.value("cnt", -1) : -1);
+  }
+  return found;
+}
+
+// The player keeps the one table clear, so that visitors keep sitting down, and serves the first
+// take-out that shows; then sweeps a piece of trash that a visitor dropped on the street, off the
+// screen until the camera is moved to it. Whatever the draws, some of sixty seatings bring both
+// (one in ten visitors drops trash, about one in five asks for a take-out).
+TEST(Customers, TakeOutsAndStreetTrashPayWhileThePlatesAreCleared) {
+  constexpr int SEATINGS = 60;
+  GameRunner game;
+  saveBakeryWithASellingStand(game);
+  std::string script = TO_PLAY;
+  for (int i = 0; i < SEATINGS; ++i)
+    script += "wait-object takeout,table 120\ntap object takeout,table\nwait 1.5\nprint slot item\nprint slot stand\n";
+  script += "camera object trash\nwait 0.5\nshot trash.png\ntap object trash\nwait 1.5\nprint slot item\n";
+  // Seeded to repeat exactly; any seed passes.
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
+  ASSERT_EQ(run.status, 0) << run.err;
   const auto gold = printedGold(run.out);
-  ASSERT_EQ(gold.size(), 2u) << run.out;
-  EXPECT_EQ(gold[1], gold[0] + 10) << "the take-out pays";
+  const auto pieces = printedStandPieces(run.out);
+  ASSERT_EQ(gold.size(), SEATINGS + 1u) << run.out;
+  ASSERT_EQ(pieces.size(), SEATINGS + 0u) << run.out;
+  int takeOuts = 0;
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    if (pieces[i] != pieces[i - 1] - 1) continue;
+    ++takeOuts;
+    EXPECT_EQ(gold[i], gold[i - 1] + 10) << "a take-out pays and takes one piece from the stand";
+  }
+  EXPECT_GE(takeOuts, 1) << run.out;
+  EXPECT_EQ(gold[SEATINGS], gold[SEATINGS - 1] + 10) << "the swept trash pays";
+  Picture trash(game.file("trash.png"));
+  EXPECT_TRUE(trash.loaded());
 }
 
 TEST(Customers, ATapWakesADozingSleepyCustomerForGold) {

@@ -110,4 +110,57 @@ TEST(QuestEndToEnd, SkippingTheOpeningStillShowsTheDetailOnce) {
   EXPECT_EQ(block(run.out, "normal"), "normal 1 story 0\nTQ1_1:4\n") << run.out;
 }
 
+// The tutorial chapter as a new player meets it, by taps only: each quest is received from its
+// icon, its pointers lead the taps (a pointer is tapped where it is drawn), and its reward is
+// taken from the icon once it is complete. Stands sell by their own timer, so no customer comes.
+TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
+  struct Step {
+    std::string quest;
+    std::string play;       // after the detail (and any help picture) is closed
+    std::string afterClear;  // screens that follow the cleared screen
+  };
+  const std::string receive = "wait 1.5\ntap name cancle\nwait 1\n";
+  const std::vector<Step> chapter{
+      {"TQ1_2",
+       // The help picture closes on a tap on the picture itself.
+       "tap 640 360\nwait 1\nshot oven.png\ntap name oven_stand_by\nwait 1\ntap name DP_QXBREAD0022\nwait 1\n"
+       "shot make.png\ntap name makebtn\nwait 2\n",
+       "tap name checkBtn\nwait 1\n"},
+      {"TQ1_3", "tap name oven_baking\nwait 1\ntap name cashsellbtn\nwait 2\ntap name oven_bake_done\nwait 2\n", ""},
+  };
+  // The opening gives the starting material the first bake takes.
+  std::string script = velku::test::playOpening() + "wait 1\ntap name DP_TQ1_1\nwait 1.5\ntap name talkbtn\n"
+                       "wait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n";
+  for (const Step& step : chapter) {
+    script += "tap name DP_" + step.quest + "\n" + receive + step.play + "print quests\n";
+    script += "tap name DP_" + step.quest + "\nwait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n" +
+              step.afterClear + "print quests\n";
+  }
+  script += "print machines\nprint slot quest\n";
+  GameRunner game;
+  const auto run = game.run(script, {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+
+  const std::vector<std::string> expected{"normal 2 story 0\nTQ1_2:4\n", "normal 3 story 0\nTQ1_3:3\n",
+                                          "normal 3 story 0\nTQ1_3:4\n", "normal 4 story 0\nTQ1_4:3\n"};
+  std::istringstream lines(run.out);
+  std::vector<std::string> printed;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("normal ")) printed.emplace_back();
+    if (!printed.empty() && (line.starts_with("normal ") || line.starts_with("TQ1_"))) printed.back() += line + "\n";
+  }
+  EXPECT_EQ(printed, expected) << run.out;
+  EXPECT_NE(run.out.find("machine stand 1 selling"), std::string::npos) << "the bread went to the first stand\n" << run.out;
+  const std::vector<json> quest = printedSlots(run.out, "quest");
+  ASSERT_EQ(quest.size(), 1u) << run.out;
+  EXPECT_EQ(quest[0]["data"], json::parse(R"([{"code":"TQ1_3","state":"2"}])")) << "the last clear is saved";
+
+  Picture oven(game.file("oven.png"));
+  ASSERT_TRUE(oven.loaded());
+  EXPECT_EQ(oven.rgb(640, 470), 0xE05A2Bu) << "the pointer stands on the oven";
+  Picture make(game.file("make.png"));
+  ASSERT_TRUE(make.loaded());
+  EXPECT_EQ(make.rgb(172, 500), 0xE05A2Bu) << "the pointer stands on the chosen card's bake button";
+}
+
 }  // namespace

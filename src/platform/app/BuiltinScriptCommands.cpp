@@ -72,17 +72,23 @@ ScriptStep tapName(const ScriptLine& line, ScriptHost& host) {
 }
 
 // The centres, on the stage, of the objects of a kind that can be tapped: drawn, taking touches,
-// and inside the stage.
-std::optional<std::vector<Point>> tapPointsOfKind(const std::string& kind, ScriptHost& host) {
-  const auto objects = ScriptProbes::getInstance().objectsOf(kind);
-  if (!objects) return std::nullopt;
+// and inside the stage. KIND may name several kinds joined by ",": the first of them that has
+// such an object gives the points. Nothing when a kind is unknown.
+std::optional<std::vector<Point>> tapPointsOfKind(const std::string& kinds, ScriptHost& host) {
   std::vector<Point> points;
-  Stage* stage = host.stage();
-  if (!stage) return points;
-  const Rectangle screen{0, 0, static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight())};
-  for (const auto& object : *objects) {
-    if (!object) continue;
-    if (const auto point = tapPointOf(*object, *stage); point && screen.contains(*point)) points.push_back(*point);
+  for (std::size_t start = 0; start <= kinds.size();) {
+    const std::size_t end = std::min(kinds.find(',', start), kinds.size());
+    const auto objects = ScriptProbes::getInstance().objectsOf(std::string_view(kinds).substr(start, end - start));
+    if (!objects) return std::nullopt;
+    Stage* stage = host.stage();
+    if (!stage) return points;
+    const Rectangle screen{0, 0, static_cast<float>(stage->stageWidth()), static_cast<float>(stage->stageHeight())};
+    for (const auto& object : *objects) {
+      if (!object) continue;
+      if (const auto point = tapPointOf(*object, *stage); point && screen.contains(*point)) points.push_back(*point);
+    }
+    if (!points.empty()) return points;
+    start = end + 1;
   }
   return points;
 }

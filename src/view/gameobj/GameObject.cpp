@@ -271,6 +271,8 @@ void GameObject::showMarker(platform::Point offset) {
     return;
   }
   marker_ = std::make_shared<platform::MovieClip>(atlas->getTextures(), MARKER_FPS);
+  // A tap on the pointer is a tap on the piece beneath it.
+  marker_->setTouchable(false);
   platform::Juggler::main().add(marker_);
   addChild(marker_);
   if (GameMap* map = GameMap::existing())

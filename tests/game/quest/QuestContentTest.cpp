@@ -18,7 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-// The ids of every control of the shipped layouts, for the tutorial pointers.
+// The ids of every control of the shipped layouts (package and embedded), for the tutorial pointers.
 std::set<std::string> layoutIds() {
   std::set<std::string> ids;
   std::function<void(const json&)> collect = [&](const json& node) {
@@ -26,11 +26,24 @@ std::set<std::string> layoutIds() {
     if (node.contains("id") && node["id"].is_string()) ids.insert(node["id"].get<std::string>());
     for (const json& child : node.value("children", json::array())) collect(child);
   };
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELKU_APP_DIR) / "package/ui")) {
-    std::ifstream in(entry.path());
-    collect(json::parse(in, nullptr, false));
+  for (const char* folder : {"package/ui", "assets/KO/ui/1280x720"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELKU_APP_DIR) / folder)) {
+      std::ifstream in(entry.path());
+      collect(json::parse(in, nullptr, false));
+    }
   }
   return ids;
+}
+
+// A pointer names a layout control, a list card ("DP_" and a catalogue code) or a machine on the
+// map by kind and state.
+bool namesSomethingToTap(const std::string& target) {
+  static const std::set<std::string> controls = layoutIds();
+  if (controls.count(target)) return true;
+  if (target.starts_with("DP_")) return ItemDataManager::getInstance().findItemByCode(target.substr(3)) != nullptr;
+  static const std::set<std::string> machines{"oven_stand_by", "oven_baking", "oven_bake_done", "stand_stand_by",
+                                              "stand_selling", "stand_sold_out"};
+  return machines.count(target) > 0;
 }
 
 // The shipped quest tables, read by the game's own start-up steps.
@@ -72,27 +85,44 @@ TEST_F(QuestContentTest, EveryRowLoadsAndEveryReferenceResolves) {
     EXPECT_TRUE(QuestTargetKey::makeCondTargetValue(type, row).has_value()) << row["Code"] << " can never count";
   }
 
-  const std::set<std::string> controls = layoutIds();
   for (const json& row : rows("package/indication.json")) {
     const QuestPtr quest = quests().findQuestByCode(row["code"]);
     ASSERT_NE(quest, nullptr) << row["code"];
     ASSERT_FALSE(quest->indications().empty());
     for (const auto& indication : quest->indications())
-      EXPECT_TRUE(controls.count(indication->target)) << row["code"] << " points at " << indication->target;
+      EXPECT_TRUE(namesSomethingToTap(indication->target)) << row["code"] << " points at " << indication->target;
   }
 }
 
 TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
+  // Each quest counts one thing the player does without customers (stands sell by their own timer),
+  // and its pointers lead there in order.
+  struct Step {
+    std::string conds;
+    std::vector<std::string> pointers;
+  };
+  const std::vector<Step> chapter{
+      {"", {}},
+      {"2 bread", {"oven_stand_by", "DP_QXBREAD0022", "makebtn"}},
+      {"18 bread", {"oven_baking", "cashsellbtn", "oven_bake_done"}},
+      {"20 stand", {"managementBtn", "shopBtn"}},
+      {"35 bread", {"stand_sold_out"}},
+  };
   for (int number = 1; number <= 5; ++number) {
     const QuestPtr quest = quests().findQuestByCode(quests().findStoryQuestAtIdx(number));
     ASSERT_NE(quest, nullptr) << number;
     EXPECT_EQ(quest->code(), "TQ1_" + std::to_string(number));
     EXPECT_TRUE(quest->isTutorial());
     EXPECT_EQ(quest->isEnd(), number == 5);
-    EXPECT_FALSE(quest->indications().empty());
-    // The tutorial needs no customers: a bake, an oven harvest, orders, a purchase.
-    for (const QuestCondPtr& cond : quest->conds())
-      EXPECT_TRUE(std::set<int>({2, 3, 4, 18, 20}).count(cond->condType())) << quest->code();
+    std::string conds;
+    for (const QuestCondPtr& cond : quest->conds()) {
+      conds += std::to_string(cond->condType()) + " " + cond->condTarget();
+      EXPECT_LT(cond->cashClearCost(), 0) << quest->code() << ": no quick clear in the tutorial";
+    }
+    std::vector<std::string> pointers;
+    for (const auto& indication : quest->indications()) pointers.push_back(indication->target);
+    EXPECT_EQ(conds, chapter[number - 1].conds) << quest->code();
+    EXPECT_EQ(pointers, chapter[number - 1].pointers) << quest->code();
   }
   EXPECT_EQ(quests().findStoryQuestAtIdx(6), "");
   EXPECT_EQ(quests().findStoryQuestAtIdx(7), "");

@@ -56,7 +56,9 @@ void QuestStandingFigure::show(platform::DisplayObjectContainer& holder, const s
   GameAssetManager::getInstance().loadSwf(
       domain_, PathManager::DOWNLOAD_ASSET_PATH + "swf/" + library + ".vlib",
       [self = std::weak_ptr<QuestStandingFigure*>(self_), holder = &holder, domain = domain_, file] {
-        if (const auto figure = self.lock()) (*figure)->picture_.show(*holder, domain, file);
+        // A tap on the figure is a tap on the panel beneath it.
+        if (const auto figure = self.lock(); figure && (*figure)->picture_.show(*holder, domain, file))
+          (*figure)->picture_.image()->setTouchable(false);
       });
 }
 
