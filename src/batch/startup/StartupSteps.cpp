@@ -41,6 +41,7 @@
 #include "view/gameobj/character/CharacterProbes.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
+#include "view/ui/shop/ShopPopup.h"
 
 namespace velku {
 
@@ -65,6 +66,7 @@ void InitUITask::execute() {
   PopupPresenters::install();
   MainHud::install();
   RewardScreens::install();
+  ShopPopup::install();
   QuestScreens::install();
   LetterScreens::install();
   ConfigScreens::install();
