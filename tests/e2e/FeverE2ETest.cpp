@@ -56,7 +56,8 @@ TEST(Fever, TheFeverPaperStartsTheParadeAndItsEndPaysTheRewardForFifteenStickers
   EXPECT_EQ(items[1].value("IT00003", 0), 0) << "the fever took 15 stickers";
   const long long gold = items[1].value("MN00001", 0LL) - items[0].value("MN00001", 0LL);
   const long long hearts = items[1].value("MN00003", 0LL) - items[0].value("MN00003", 0LL);
-  EXPECT_TRUE(gold >= 100 || hearts >= 1) << gold << " gold, " << hearts << " hearts";
+  // No stand sells, so nothing is taken out: the combo stays 0 and pays 100 gold or 1 heart.
+  EXPECT_TRUE((gold == 100 && hearts == 0) || (gold == 0 && hearts == 1)) << gold << " gold, " << hearts << " hearts";
   EXPECT_NE(run.out.find("QXFEVERCHAR0001 fever"), std::string::npos) << "the leader parades";
   for (const auto& shot : {splash, parade, notice}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
