@@ -17,9 +17,6 @@ class InitItemPriceValueTask : public FinishAtOnceTask {};
 class LoadDrinkDataTask : public FinishAtOnceTask {};
 class LoadLotteryDataTask : public FinishAtOnceTask {};
 class LoadKakaoInviteTask : public FinishAtOnceTask {};
-class LoadFriendTask : public FinishAtOnceTask {};
-class LoadNPCFriendsDataTask : public FinishAtOnceTask {};
-class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};
 class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};
 // No event banner comes from a server.
