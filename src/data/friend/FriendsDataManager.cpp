@@ -120,6 +120,17 @@ void FriendsDataManager::loadNPCFriendsFromJson(const nlohmann::json& table) {
   for (const nlohmann::json& record : records) npcFriends_.push_back(NPCFriendVO::fromRecord(record));
 }
 
+std::string FriendsDataManager::describe() const {
+  std::string text = "friends ingame " + std::to_string(inGameFriends_.size()) + " installed " +
+                     std::to_string(installedKakaoFriends_.size()) + " contacts " + std::to_string(kakaoFriends_.size()) +
+                     " requests " + std::to_string(requestFriends_.size()) + " recommended " +
+                     std::to_string(recommendFriends_.size());
+  for (const NPCFriendPtr& neighbour : npcFriends_)
+    text += "\nneighbour " + neighbour->uid() + " " + neighbour->nickname() + " level " +
+            std::to_string(neighbour->level()) + " desk " + std::to_string(neighbour->desk().size());
+  return text;
+}
+
 void FriendsDataManager::reset() {
   inGameFriends_.clear();
   kakaoFriends_.clear();

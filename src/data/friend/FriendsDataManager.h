@@ -47,6 +47,9 @@ class FriendsDataManager : public platform::Singleton<FriendsDataManager> {
   // else leaves none (logged).
   void loadNPCFriendsFromJson(const nlohmann::json& table);
   void reset();
+  // "friends ingame N installed N contacts N requests N recommended N", then
+  // "neighbour UID NICKNAME level N desk N" per neighbour.
+  std::string describe() const;
   // The friend count lives on a friend server the game does not have.
   void updateFriendNum() {}
 
