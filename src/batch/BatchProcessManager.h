@@ -46,6 +46,11 @@ class BatchProcessManager : public AbstractBatchTask {
   // The end hook, run once after the last step and before the callback. The default calls the
   // all-complete callback; a batch kind that overrides it replaces that call.
   virtual void batchAllComplete();
+  // For a batch kind that ends early on its own terms: the steps still waiting are dropped, and
+  // the batch completes after the running step unless steps are added again.
+  void dropQueuedSteps() {
+    if (queue_) queue_->clear();
+  }
 
  private:
   void startNextStep();

@@ -13,6 +13,9 @@ namespace {
 using nlohmann::json;
 using velku::test::GameRunner;
 
+// What the seeded drink game below pays: its customer orders strawberry milk, a drink of another
+// base than the hot water chosen there, so one star.
+constexpr long long DRINK_GOLD = 30;
 constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
@@ -123,6 +126,25 @@ TEST(Customers, ATapWakesADozingSleepyCustomerForGold) {
   EXPECT_EQ(dozing(prints[0]), 1) << run.out;
   EXPECT_EQ(dozing(prints[1]), 0) << "woken, it walks out";
   EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+
+TEST(Customers, ATapOnADrinkOrderPlaysTheDrinkGameAndPaysGold) {
+  GameRunner game;
+  saveBakeryWithASellingStand(game);
+  const auto choice = game.file("drink_choice.png"), card = game.file("drink_card.png");
+  // The bubble comes after the 1 s zoom and the 2 s camera move, the choice 3 s later; each popup
+  // pops in for 0.5 s, and the card's three stars are through 2.7 s after it shows.
+  const std::string script = std::string(TO_PLAY) + "print slot item\nwait-object drink 300\ntap object drink\nwait 6.8\nshot " +
+                             choice.string() + "\ntap name materialHolder2\nwait 0.8\ntap name materialHolder2\nwait 3.2\nshot " +
+                             card.string() + "\ntap 640 360\nwait 1\nprint slot item\nprint figures\n";
+  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto gold = printedGold(run.out);
+  ASSERT_EQ(gold.size(), 2u) << run.out;
+  EXPECT_EQ(gold[1] - gold[0], DRINK_GOLD) << "hot water with black-tea leaves, judged against the order";
+  EXPECT_TRUE(std::filesystem::exists(choice));
+  EXPECT_TRUE(std::filesystem::exists(card));
 }
 
 }  // namespace

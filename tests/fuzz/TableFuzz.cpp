@@ -5,6 +5,7 @@
 #include "data/TextDataManager.h"
 #include "data/UserTitleDataManager.h"
 #include "data/asset/TextureDataManager.h"
+#include "data/drink/DrinkDataManager.h"
 #include "platform/core/Json.h"
 #include "platform/core/Singleton.h"
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   velku::UserTitleDataManager::getInstance().loadFromJson(table);
   velku::TextureDataManager::getInstance().loadFromJson(table);
   velku::TextDataManager::getInstance().loadTable(table);
+  velku::DrinkDataManager::getInstance().loadFromJson(table);
   platform::resetAllSingletonsForTests();
   return 0;
 }

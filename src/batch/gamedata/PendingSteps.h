@@ -14,8 +14,6 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadDrinkDataTask : public FinishAtOnceTask {};
-class LoadLotteryDataTask : public FinishAtOnceTask {};
 class LoadKakaoInviteTask : public FinishAtOnceTask {};
 class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};

@@ -15,9 +15,11 @@
 #include "data/character/CharacterDataManager.h"
 #include "data/character/PlayerCharacterActionManager.h"
 #include "data/constants/GameConstants.h"
+#include "data/drink/DrinkDataManager.h"
 #include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
+#include "data/lottery/LotteryDataManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
 #include "util/Logger.h"
@@ -86,11 +88,25 @@ LoadCharacterDataTask::LoadCharacterDataTask()
           [](const nlohmann::json& table) { CharacterDataManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no character table: the shop has no figures"); }) {}
 
+LoadLotteryDataTask::LoadLotteryDataTask()
+    : LoadTableTask(
+          package(LotteryDataManager::TABLE),
+          [](const nlohmann::json& table) { LotteryDataManager::getInstance().loadFromJson(table); },
+          [] { Logger::writeLog(LogTag::DATA_LOAD, "no lottery table: there is no lottery"); }) {}
+
 LoadPlayerCharacterReactionTask::LoadPlayerCharacterReactionTask()
     : LoadTableTask(
           embedded(PlayerCharacterActionManager::TABLE),
           [](const nlohmann::json& table) { PlayerCharacterActionManager::getInstance().loadFromJson(table); },
           [] { Logger::writeLog(LogTag::DATA_LOAD, "no reaction table: the player character says nothing"); }) {}
+
+LoadDrinkDataTask::LoadDrinkDataTask()
+    : LoadTableTask(
+          embedded(DrinkDataManager::TABLE), [](const nlohmann::json& table) { DrinkDataManager::getInstance().loadFromJson(table); },
+          [] {
+            DrinkDataManager::getInstance().loadFromJson(nlohmann::json::object());
+            Logger::writeLog(LogTag::DATA_LOAD, "no drink table: no customer asks for a drink");
+          }) {}
 
 LoadExtraDataTask::LoadExtraDataTask()
     : LoadTableTask(

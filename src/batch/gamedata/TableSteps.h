@@ -85,10 +85,20 @@ class LoadCharacterDataTask : public LoadTableTask {
  public:
   LoadCharacterDataTask();
 };
+// Without the lottery table there is no lottery.
+class LoadLotteryDataTask : public LoadTableTask {
+ public:
+  LoadLotteryDataTask();
+};
 // Without the reaction table the player character says nothing.
 class LoadPlayerCharacterReactionTask : public LoadTableTask {
  public:
   LoadPlayerCharacterReactionTask();
+};
+// Without the drink table no customer asks for a drink.
+class LoadDrinkDataTask : public LoadTableTask {
+ public:
+  LoadDrinkDataTask();
 };
 // The four quest definition tables, in this order. Without one of them the game runs with no quests.
 class LoadMainQuestDataTask : public LoadTableTask {

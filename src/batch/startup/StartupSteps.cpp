@@ -7,6 +7,7 @@
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
 #include "batch/daily/DailyRewardSteps.h"
+#include "batch/fever/FeverWiring.h"
 #include "batch/startup/PlayStartHooks.h"
 #include "data/ConfigurationDataManager.h"
 #include "data/ItemDataManager.h"
@@ -38,12 +39,14 @@
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
+#include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
 #include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterProbes.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/ui/popup/PopupPresenters.h"
+#include "view/ui/shop/ShopPopup.h"
 
 namespace velku {
 
@@ -68,9 +71,11 @@ void InitUITask::execute() {
   PopupPresenters::install();
   MainHud::install();
   RewardScreens::install();
+  ShopPopup::install();
   QuestScreens::install();
   LetterScreens::install();
   HeartBoxButton::install();
+  LotteryScreens::install();
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
@@ -80,6 +85,7 @@ void InitUITask::execute() {
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   DecoModeWiring::install();
+  FeverWiring::install();
   // Advancing the tutorial redraws its pointers through the action queue.
   IndicationHelper::getInstance().setCheckQueuer([] {
     ActionQueue::getInstance().pushAction(

@@ -1,6 +1,7 @@
 #include "data/character/CharacterDataManager.h"
 
 #include "data/character/CharacterTypeConstants.h"
+#include "data/character/RegularCustomerVO.h"
 #include "data/vo/ValueConversion.h"
 
 namespace velku {
@@ -13,7 +14,8 @@ void CharacterDataManager::loadFromJson(const nlohmann::json& table) {
   const auto& rows = vo::field(table, "Data");
   if (!rows.is_array()) return;
   for (const auto& row : rows) {
-    auto record = std::make_shared<CharacterVO>(row);
+    CharacterPtr record = RegularCustomerVO::make(row);
+    if (!record) record = std::make_shared<CharacterVO>(row);
     const std::string& type = record->type();
     if (type == CharacterTypeConstants::NORMAL || type == CharacterTypeConstants::SLEEPY) {
       normalCustomers_.push_back(record);

@@ -3,15 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/drink/DrinkOrderVO.h"
 #include "data/vo/AbstractValueObject.h"
 
 namespace velku {
-
-// A drink a customer may ask for, with the comment shown with the request.
-struct DrinkOrderVO {
-  std::string drinkCode;
-  std::string requestComment;
-};
 
 // One row of "CharacterData.json". `spawned` is set while a figure of the record is on the map.
 class CharacterVO : public AbstractValueObject {

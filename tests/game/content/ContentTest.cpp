@@ -149,6 +149,27 @@ TEST_F(ContentTest, LibrariesHoldWhatTheGameAsksFor) {
   }
 }
 
+TEST_F(ContentTest, EveryRegularCustomerHasItsPanelAndEveryClipItPlays) {
+  std::ifstream in(APP_DIR / "package/CharacterData.json");
+  const auto table = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(table.is_object());
+  const auto& panels = libraries.at("package/swf/RegularCustomerDP.vlib");
+  int regulars = 0;
+  for (const auto& row : table["Data"]) {
+    const std::string type = row.value("type", "");
+    if (type.rfind("regular_", 0) != 0) continue;
+    ++regulars;
+    const std::string code = row.value("code", ""), texture = row["texture"].at(0);
+    EXPECT_TRUE(panels->hasClass(code + ".png")) << code;
+    const std::string file = "package/swf/" + texture + ".vlib";
+    ASSERT_TRUE(libraries.contains(file)) << file;
+    for (const char* clip : {"forward", "backward", "standing_forward", "standing_backward", "look_forward", "look_backward",
+                             "happiness", "anger", "disappointment", "special"})
+      EXPECT_TRUE(libraries.at(file)->hasClass(texture + "_" + clip + ".png")) << file << " lacks " << clip;
+  }
+  EXPECT_EQ(regulars, 5);
+}
+
 TEST_F(ContentTest, ResourceTableListsTheSeventeenLibrariesAndTheLocalOnesExist) {
   std::ifstream in(EMBEDDED / "json/SWFResourceData.json");
   const auto table = nlohmann::json::parse(in, nullptr, false);

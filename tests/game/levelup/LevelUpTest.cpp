@@ -111,9 +111,10 @@ TEST_F(LevelUpTest, TheNoticeListsTheItemsOfTheFinalLevelWithTheirPanels) {
     std::vector<std::string> panels;
   };
   // Level 2: a gold extension, a material and furniture get panels; the cash extension none.
-  for (const Case& c : std::vector<Case>{{2, {"QXEXTEND0101", "QXMETL0011", "QXDECO0020"}},
-                                         {3, {"QXEXTEND0103", "QXMETL0002", "QXDECO0040", "QXDECO0042"}},
-                                         {6, {}}}) {
+  for (const Case& c : std::vector<Case>{
+           {2, {"QXEXTEND0101", "QXMETL0011", "QXDECO0020", "QXDECO0048", "QXDECO0262"}},
+           {3, {"QXEXTEND0103", "QXMETL0002", "QXDECO0040", "QXDECO0042", "QXDECO0090"}},
+           {6, {}}}) {
     setLevel(c.level);
     EXPECT_EQ(panelsOn(LevelUpPopup()), c.panels) << c.level;
   }

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "data/LevelTableManager.h"
+#include "data/TextDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
 #include "game/production/MachineScreenFixture.h"
@@ -66,6 +68,39 @@ class ShopTest : public MachineScreenTest {
   }
   // Lets a popup finish popping in.
   void settle() { runFor(AbstractPopup::POP_IN_TIME + 0.1); }
+
+  static GameObjectPtr record(const std::string& code) {
+    return std::dynamic_pointer_cast<GameObjectVO>(ItemDataManager::getInstance().findItemByCode(code));
+  }
+  static std::shared_ptr<platform::DisplayObjectContainer> popupLayer() {
+    return RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
+  }
+  template <class P>
+  static std::vector<std::shared_ptr<P>> popups() {
+    std::vector<std::shared_ptr<P>> found;
+    const auto layer = popupLayer();
+    for (int i = 0; i < layer->numChildren(); ++i)
+      if (auto popup = std::dynamic_pointer_cast<P>(layer->getChildAt(i))) found.push_back(popup);
+    return found;
+  }
+  static std::string said(const std::string& key, const nlohmann::json& params = nullptr) {
+    return TextDataManager::getInstance().getText(key, params);
+  }
+  static std::string text(const AbstractUIComp& comp, const std::string& id) {
+    const auto found = std::dynamic_pointer_cast<UILabel>(comp.findChildByID(id));
+    return found ? found->text() : "<none>";
+  }
+  static std::vector<std::string> codes(const std::vector<GameObjectPtr>& records) {
+    std::vector<std::string> out;
+    for (const auto& each : records) out.push_back(each->code());
+    return out;
+  }
+  // The codes of the cards a list has made so far, in list order.
+  static std::vector<std::string> cardCodes(const AbstractUIComp& list) {
+    std::vector<std::string> out;
+    for (const auto& card : cards<ShopItemCard>(list)) out.push_back(card->valueObject()->code());
+    return out;
+  }
 };
 
 }  // namespace velku::test

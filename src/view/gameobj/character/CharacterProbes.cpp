@@ -60,6 +60,7 @@ void CharacterProbes::registerScriptProbes() {
   auto& probes = platform::ScriptProbes::getInstance();
   probes.addPrinter("figures", figuresReport);
   probes.addObjectKind("trash", listerOf<TrashObject>([](const TrashObject& trash) { return !trash.swept(); }));
+  probes.addObjectKind("drink", listerOf<Customer>([](const Customer& customer) { return customer.isThirsty(); }));
   probes.addObjectKind("takeout", listerOf<Customer>([](const Customer& customer) { return customer.isTakeout(); }));
   probes.addObjectKind("customer", listerOf<Customer>([](const Customer& customer) { return openOffer(customer) != "none"; }));
   probes.addObjectKind("sleepy", listerOf<SleepyCustomer>([](const SleepyCustomer& sleepy) { return sleepy.isSleeping(); }));

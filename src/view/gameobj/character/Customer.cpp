@@ -1,16 +1,21 @@
 #include "view/gameobj/character/Customer.h"
 
+#include <climits>
+
 #include "batch/ItemLists.h"
+#include "batch/drink/ServeDrinkBatch.h"
 #include "batch/shop/TakeoutBatch.h"
 #include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
 #include "data/TextDataManager.h"
 #include "data/character/PlayerCharacterReactionType.h"
+#include "data/asset/SWFDomains.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
+#include "data/drink/DrinkDataManager.h"
 #include "data/vo/BreadVO.h"
 #include "platform/display/Touch.h"
 #include "util/Logger.h"
@@ -28,6 +33,8 @@
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Stand.h"
+#include "view/gameobj/overlay/CommentOverlay.h"
+#include "view/gameobj/overlay/DrinkOverlay.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {
@@ -228,8 +235,11 @@ void Customer::dropTrash() {
 void Customer::onTouch(platform::TouchEvent& event) {
   const platform::Touch* ended = event.getTouch(this, platform::TouchPhase::ENDED);
   if (gaugeOnProgress() || ended == nullptr || event.touches().size() != 1) return;
-  // The drink game is not in the bakery yet, so an open drink chance takes no tap.
-  if (isTakeout_) startTakeout({ended->globalX(), ended->globalY()});
+  if (isThirsty_) {
+    startDrinkGame();
+  } else if (isTakeout_) {
+    startTakeout({ended->globalX(), ended->globalY()});
+  }
 }
 
 std::shared_ptr<Stand> Customer::standOfBread() const {
@@ -297,14 +307,79 @@ void Customer::stopGaugeAction() {
 }
 
 void Customer::requestDrink() {
-  // Only a customer with something to order opens a chance, and only one customer at a time.
-  if (GameConstants::DOES_DRINKING_CUSTOMER_EXIST || vo()->drinks().empty()) return;
+  // Only a customer with a drink of the catalogue to order opens a chance, and only one at a time.
+  if (GameConstants::DOES_DRINKING_CUSTOMER_EXIST || DrinkDataManager::getInstance().servableOrders(vo()->drinks()).empty())
+    return;
   GameConstants::DOES_DRINKING_CUSTOMER_EXIST = true;
   holdsDrinkLock_ = true;
   isThirsty_ = true;
+  drawOverheadIcon(std::make_shared<DrinkOverlay>());
   const ActionQueue chance = {action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_CHANCE_SECONDS}),
                               call([this] { endDrinkChance(); })};
   actionQueue()->insert(actionQueue()->begin(), chance.begin(), chance.end());
+}
+
+void Customer::startDrinkGame() {
+  // The chance is taken: the rest of the visit (a pending trash or sticker drop too) gives way to
+  // eating until the game ends; the lock, the table and the eating sound stay.
+  isThirsty_ = false;
+  clearQueue();
+  cancelAnimation();
+  pushAction(action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, INT_MAX}));
+  const auto orders = DrinkDataManager::getInstance().servableOrders(vo()->drinks());
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::DRINK_REQUESTED, std::make_shared<DrinkOrderVO>(pick(orders)));
+  param->set(BatchParameterType::TARGET, std::static_pointer_cast<GameObject>(sharedFromThis()));
+  std::make_shared<ServeDrinkBatch>()->startBatch(
+      param, [self = std::static_pointer_cast<Customer>(sharedFromThis())](BatchParamPtr done) { self->onDrinkComplete(*done); });
+}
+
+std::string Customer::drinkSound(const std::string& baseCode) {
+  if (baseCode == "QXDRBS0001") return "effect_sound_37.mp3";
+  if (baseCode == "QXDRBS0002") return "effect_sound_36.mp3";
+  if (baseCode == "QXDRBS0003") return "effect_sound_35.mp3";
+  return "";
+}
+
+std::string Customer::drinkReactionPicture(int stars) {
+  if (stars >= GameConstants::DRINK_SUCCESS) return "drink_success.png";
+  if (stars == GameConstants::DRINK_NORMAL) return "drink_normal.png";
+  return "drink_fail.png";
+}
+
+void Customer::onDrinkComplete(const BatchParam& param) {
+  releaseDrinkLock();
+  drawOverheadIcon(nullptr);
+  // A customer taken off the map meanwhile stays off.
+  if (!actionQueue() || usermap() == nullptr) return;
+  clearQueue();
+  cancelAnimation();
+  ActionQueue plan = {call([this] { endDrinkChance(); }), call([this] { endTakeoutChance(); })};
+  if (const auto stars = param.get<int>(BatchParameterType::DRINK_SATISFACTION)) {
+    const auto base = param.get<DrinkBaseVO>(BatchParameterType::DRINK_BASE);
+    if (const std::string sound = drinkSound(base ? base->code() : ""); !sound.empty())
+      plan.push_back(action(Action::PLAY_SOUND, {sound}));
+    const std::size_t comment = static_cast<std::size_t>(GameConstants::DRINK_SUCCESS - *stars);
+    plan.insert(plan.end(), {
+        call([this, picture = drinkReactionPicture(*stars)] {
+          drawOverheadIcon(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, picture));
+        }),
+        action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_REACTION_SECONDS}),
+        call([this, comment] {
+          const auto& comments = vo()->comments();
+          drawOverheadIcon(comment < comments.size() ? std::make_shared<CommentOverlay>(comments[comment]) : nullptr);
+        }),
+        action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, DRINK_COMMENT_SECONDS}),
+        call([this] { drawOverheadIcon(nullptr); })});
+  }
+  plan.insert(plan.end(), {
+      call([this] {
+        if (table_) table_->placeEmptyPlate();
+      }),
+      call([this] { leaveTable(); }),
+      action(Action::MOVE_TO, {usermap()->spawners()[0]}),
+      action(Action::DISPOSE)});
+  for (auto& each : plan) pushAction(std::move(each));
 }
 
 void Customer::releaseDrinkLock() {

@@ -8,6 +8,7 @@
 
 namespace velku {
 
+class BatchParam;
 class BreadVO;
 class Stand;
 class Table;
@@ -26,6 +27,8 @@ class Customer : public Character {
   static constexpr int PAY_SECONDS = 3;
   static constexpr int EAT_SECONDS = 10;
   static constexpr int DRINK_CHANCE_SECONDS = 5;
+  static constexpr int DRINK_REACTION_SECONDS = 2;
+  static constexpr int DRINK_COMMENT_SECONDS = 3;
 
   // Until the first customer of the run starts shopping.
   static inline bool isFirstCustomer = true;
@@ -65,9 +68,9 @@ class Customer : public Character {
 
  protected:
   void handleDefaultCases(const GameAction& action) override;
-  // A tap on an open take-out offer starts the take-out.
+  // A tap on an open drink chance starts the drink game, one on an open take-out offer the take-out.
   void onTouch(platform::TouchEvent& event) override;
-  void dropTrash();
+  virtual void dropTrash();
   const std::shared_ptr<Table>& table() const { return table_; }
   void setTable(std::shared_ptr<Table> table) { table_ = std::move(table); }
 
@@ -77,6 +80,13 @@ class Customer : public Character {
   void inShopAction();
   void openTakeout();
   void requestDrink();
+  void startDrinkGame();
+  // The drink game's end: the reaction to its stars, then home by the first street cell; without
+  // stars (the game was given up) straight home, unpaid.
+  void onDrinkComplete(const BatchParam& param);
+  // The sound of the base that was chosen; empty for an unknown base.
+  static std::string drinkSound(const std::string& baseCode);
+  static std::string drinkReactionPicture(int stars);
   void startTakeout(platform::Point touchedAt);
   void onTakeoutComplete();
   // The first stand of the map holding this customer's bread, or none.

@@ -78,6 +78,10 @@ void CustomerSpawnHandler::spawnNormal() {
   loadThen(record, true, [this](const auto& loaded) { enter(loaded); });
 }
 
+bool CustomerSpawnHandler::canSpawnSpecial(const CharacterVO& record) const {
+  return inPlay() && !record.spawned && !libraryPath(record.textureName()).empty();
+}
+
 void CustomerSpawnHandler::spawnSpecial(const std::shared_ptr<CharacterVO>& record) {
   if (!record || record->spawned || !inPlay()) return;
   loadThen(record, true, [this](const auto& loaded) {
@@ -85,11 +89,20 @@ void CustomerSpawnHandler::spawnSpecial(const std::shared_ptr<CharacterVO>& reco
   });
 }
 
-void CustomerSpawnHandler::spawnFeverCustomer() {
+void CustomerSpawnHandler::spawnFeverCustomer(Placed placed) {
+  const auto tell = [placed](const std::shared_ptr<Character>& leader) {
+    if (placed) placed(leader);
+  };
   const auto record = CharacterDataManager::getInstance().findCharacterByCode(FEVER_LEADER_CODE);
-  if (!record || !inPlay()) return;
+  if (!record || !inPlay()) return tell(nullptr);
   const auto figure = CharacterFactory::makeCharacter(record);
-  loadThen(record, false, [this, figure](const auto&) { place(figure); });
+  loadThen(
+      record, false,
+      [this, figure, tell](const auto&) {
+        place(figure);
+        tell(figure);
+      },
+      [tell] { tell(nullptr); });
 }
 
 void CustomerSpawnHandler::spawnQuestCustomer(const std::shared_ptr<CharacterVO>& record,
@@ -113,21 +126,25 @@ void CustomerSpawnHandler::spawnQuestCustomer(const std::shared_ptr<CharacterVO>
 }
 
 void CustomerSpawnHandler::loadThen(const std::shared_ptr<CharacterVO>& record, bool markSpawned,
-                                    std::function<void(const std::shared_ptr<CharacterVO>&)> loaded) {
+                                    std::function<void(const std::shared_ptr<CharacterVO>&)> loaded,
+                                    std::function<void()> refused) {
+  const auto refuse = [refused] {
+    if (refused) refused();
+  };
   const std::string path = libraryPath(record->textureName());
   if (path.empty()) {
     Logger::writeLog(LogTag::CHARACTER_ACTION, "no figure for " + record->code() + ": bad texture name \"" +
                                                    record->textureName() + "\"");
-    return;
+    return refuse();
   }
   if (markSpawned) record->spawned = true;
   std::weak_ptr<bool> alive = alive_;
-  GameAssetManager::getInstance().loadSwf(record->textureName(), path, [this, alive, record, markSpawned, loaded] {
+  GameAssetManager::getInstance().loadSwf(record->textureName(), path, [this, alive, record, markSpawned, loaded, refuse] {
     if (alive.expired()) return;
     // The customers may have been taken off while the library loaded.
     if (!inPlay()) {
       if (markSpawned) record->spawned = false;
-      return;
+      return refuse();
     }
     loaded(record);
   });

@@ -30,8 +30,14 @@ class CustomerSpawnHandler : public platform::Singleton<CustomerSpawnHandler> {
   void stopSpawnNormalCustomer();
   // A called regular customer, in play, when its record has no figure on the map.
   void spawnSpecial(const std::shared_ptr<CharacterVO>& record);
-  // A new fever leader, in play. It is neither registered nor marked on its record.
-  void spawnFeverCustomer();
+  // Whether a call of the regular would bring its figure now: in play, none of it on the map, and
+  // a library it can be loaded from.
+  bool canSpawnSpecial(const CharacterVO& record) const;
+  using Placed = std::function<void(const std::shared_ptr<Character>&)>;
+
+  // A new fever leader, in play. It is neither registered nor marked on its record. `placed` hears
+  // of the leader once it stands on the map, or of none when no leader can be made.
+  void spawnFeverCustomer(Placed placed = {});
   // A visitor carrying the chapter, in play, when its record has no figure on the map; the
   // clerk's record hands the chapter to the counter's clerk instead.
   void spawnQuestCustomer(const std::shared_ptr<CharacterVO>& record, const std::shared_ptr<ScenarioVO>& scenario);
@@ -50,9 +56,10 @@ class CustomerSpawnHandler : public platform::Singleton<CustomerSpawnHandler> {
 
   void spawnNormal();
   bool inPlay() const;
-  // Marks the record and loads its library; `loaded` runs when it is there and play goes on.
+  // Marks the record and loads its library; `loaded` runs when it is there and play goes on,
+  // `refused` otherwise.
   void loadThen(const std::shared_ptr<CharacterVO>& record, bool markSpawned,
-                std::function<void(const std::shared_ptr<CharacterVO>&)> loaded);
+                std::function<void(const std::shared_ptr<CharacterVO>&)> loaded, std::function<void()> refused = {});
   // Made, registered, watched for hiding; `prepare` runs before the figure enters.
   void enter(const std::shared_ptr<CharacterVO>& record,
              const std::function<void(Character&)>& prepare = {});

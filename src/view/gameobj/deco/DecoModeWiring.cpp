@@ -8,6 +8,7 @@
 #include "batch/deco/DecoModeBatches.h"
 #include "batch/deco/ExtendMapBatch.h"
 #include "batch/deco/PlaceAllBatch.h"
+#include "batch/item/PurchaseAndPlaceBatches.h"
 #include "data/TextDataManager.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
@@ -33,6 +34,8 @@ const std::map<std::string, std::function<BatchPtr()>>& batches() {
       {"StartDecoModeBatch", make<StartDecoModeBatch>},
       {"PlaceAllBatch", make<PlaceAllBatch>},
       {"ExtendMapBatch", make<ExtendMapBatch>},
+      {"PurchaseAndPlaceBatch", make<PurchaseAndPlaceBatch>},
+      {"PurchaseAndPlaceAllBatch", make<PurchaseAndPlaceAllBatch>},
   };
   return table;
 }

@@ -297,7 +297,7 @@ void DecoObjectHandlingOverlay::placeFurniture() {
   std::weak_ptr<bool> alive = alive_;
   HudHooks::getInstance().startBatch(PURCHASE_BATCH, param, [this, alive, param] {
     GameConstants::PLACING_OBJECT = false;
-    if (alive.lock()) onPurchaseComplete(param->getOr<bool>(BatchParameterType::RESULT, true));
+    if (alive.lock()) onPurchaseComplete(param->getOr<bool>(BatchParameterType::RESULT, false));
   });
 }
 

@@ -44,11 +44,17 @@ void QuestStandingFigure::show(platform::DisplayObjectContainer& holder, const s
     platform::logWarning(LogTag::USER_INTERFACE, "figure name " + file + " is not a plain file name; no figure");
     return;
   }
-  domain_ = "QuestStanding_" + name;
+  show(holder, "QuestStanding_" + name, "QuestStanding_" + name, file);
+}
+
+void QuestStandingFigure::show(platform::DisplayObjectContainer& holder, const std::string& domain,
+                               const std::string& library, const std::string& file) {
+  release();
+  domain_ = domain;
   self_ = std::make_shared<QuestStandingFigure*>(this);
   // The holder lives as long as the screen that owns this figure.
   GameAssetManager::getInstance().loadSwf(
-      domain_, PathManager::DOWNLOAD_ASSET_PATH + "swf/" + domain_ + ".vlib",
+      domain_, PathManager::DOWNLOAD_ASSET_PATH + "swf/" + library + ".vlib",
       [self = std::weak_ptr<QuestStandingFigure*>(self_), holder = &holder, domain = domain_, file] {
         if (const auto figure = self.lock()) (*figure)->picture_.show(*holder, domain, file);
       });

@@ -41,6 +41,10 @@ class QuestStandingFigure {
 
   static std::string figureName(const std::string& file, std::size_t suffixLength);
   void show(platform::DisplayObjectContainer& holder, const std::string& file, std::size_t suffixLength);
+  // The picture `file` of the downloaded library "swf/" + library + ".vlib", loaded into `domain`
+  // (not again when that domain has a library already). Without the library nothing shows.
+  void show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& library,
+            const std::string& file);
   void release();
 
  private:

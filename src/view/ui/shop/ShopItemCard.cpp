@@ -52,6 +52,13 @@ void ShopItemCard::showPaymentSymbol(const std::string& currency) const {
     if (currency == symbol.currency) setShown(symbol.id, true);
 }
 
+void ShopItemCard::showDecoration(const GameObjectVO& piece) const {
+  const bool material = piece.materialLimit() > 0;
+  setShown("deco_symbol", !material);
+  setShown("fridge_symbol", material);
+  setText("decoTf", "+" + std::to_string(material ? piece.materialLimit() : piece.decoPts()));
+}
+
 void ShopItemCard::showPicture(const std::string& code, float heightShare, float lift) {
   const platform::Rectangle card = getBounds(this);
   if (!picture_.show(*this, SWFDomains::SHOP_ITEM_DP, code + "_DP.png")) return;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/vo/GameObjectVO.h"
 #include "view/ui/AbstractDP.h"
 #include "view/ui/quest/HeldPicture.h"
 
@@ -33,6 +34,9 @@ class ShopItemCard : public AbstractDP {
   void showPaymentSymbol(const std::string& currency) const;
   // Hides every payment symbol.
   void hidePaymentSymbols() const;
+  // "+" and the material capacity with the fridge symbol when the piece adds any, otherwise "+"
+  // and its decoration points with the decoration symbol.
+  void showDecoration(const GameObjectVO& piece) const;
   // The item's picture behind the labels, centred across the card with its middle at that share
   // of the card's height, `lift` px higher. A missing picture leaves the card without one.
   void showPicture(const std::string& code, float heightShare, float lift = 0);

@@ -1,0 +1,56 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+
+json printedSlot(const std::string& out, const std::string& name) {
+  std::istringstream in(out);
+  json found;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("slot " + name + " ", 0) == 0) found = json::parse(line.substr(name.size() + 6), nullptr, false);
+  return found;
+}
+
+// The lottery reached by the runner, as no control opens it yet: one pick takes 15 cash and saves
+// one of the single pick's prizes in the inventory.
+TEST(Lottery, OnePickTakesFifteenCashAndSavesThePrize) {
+  GameRunner game;
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
+  const auto saveFile = game.file("storage") / "configs" / "default_uid";
+  json save = json::parse(std::ifstream(saveFile), nullptr, false);
+  ASSERT_TRUE(save.is_object());
+  save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial, whose gate would hold the taps
+  velku::test::markAttendanceTaken(save, 1800000000000.0);
+  std::ofstream(saveFile) << save.dump();
+  const json before = save["item"];
+
+  const std::string machine = game.file("machine.png").string();
+  const std::string prize = game.file("prize.png").string();
+  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\ndebug open LotteryPopup\nwait 1\nshot " +
+                                machine + "\ntap name btn_1_turn\nwait 1\ntap name yesbtn\nwait-name checkbtn 10\nshot " + prize +
+                                "\ntap name checkbtn\nwait 1\nprint slot item\n",
+                            OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json item = printedSlot(run.out, "item");
+  ASSERT_TRUE(item.is_object()) << run.out;
+  EXPECT_EQ(item["MN00002"], before.value("MN00002", 0) - 15);
+  int prizes = 0;
+  for (const char* code : {"QXDECO0251", "QXDECO0260", "QXDECO0062", "QXDECO0060", "QXDECO0270", "QXDECO0272"})
+    prizes += item.value(code, 0) - before.value(code, 0);
+  EXPECT_EQ(prizes, 1) << run.out;
+  EXPECT_GT(Picture(machine).distinctColours(), 3);
+  EXPECT_GT(Picture(prize).distinctColours(), 3);
+}
+
+}  // namespace
