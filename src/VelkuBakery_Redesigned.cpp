@@ -5,6 +5,7 @@
 #include "batch/BatchProcessManager.h"
 #include "batch/startup/EntryBatch.h"
 #include "data/QuestDataManager.h"
+#include "data/friend/FriendsDataManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
@@ -68,6 +69,7 @@ void VelkuBakery_Redesigned::addScriptCommands() {
   GameScriptCommands::addTo(commands);
   addServiceScriptCommands(commands);
   platform::ScriptProbes::getInstance().addPrinter("quests", [] { return QuestDataManager::getInstance().describe(); });
+  platform::ScriptProbes::getInstance().addPrinter("friends", [] { return FriendsDataManager::getInstance().describe(); });
 }
 
 }  // namespace velku

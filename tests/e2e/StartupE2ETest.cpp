@@ -41,8 +41,12 @@ TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
   // The saved counts come back as they are.
   save["item"]["QXDECO0006"] = 5;
   writeSave(game, save);
-  const auto second = game.run(script, {"--headless"});
+  const auto second = game.run(script + "print friends\n", {"--headless"});
   ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.out,
+            "state in_game\nfriends ingame 0 installed 0 contacts 0 requests 0 recommended 0\n"
+            "neighbour 0 토바린 level 30 desk 3\n")
+      << "the package's neighbour, and no friend without a friend service";
   EXPECT_EQ(saveOf(game)["item"], save["item"]);
 
   // A returning player whose save lost its inventory gets no starter items.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "batch/friend/FriendLoadSteps.h"
 #include "batch/gamedata/PendingSteps.h"
 #include "batch/production/MachineSaveSteps.h"
 #include "batch/gamedata/ProgressSteps.h"

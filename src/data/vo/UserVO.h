@@ -71,7 +71,8 @@ class UserVO : public AbstractValueObject {
   ValueObjectPtr playerData() const { return playerData_; }
   void setPlayerData(ValueObjectPtr profile) { playerData_ = std::move(profile); }
 
-  int level() const;
+  // From the experience through the level table; the neighbour keeps a stored one.
+  virtual int level() const;
   // Experience, material ("IT00001") and stickers ("IT00003"); a friend's record has its own.
   virtual int exp() const;
   virtual int material() const;

@@ -12,6 +12,8 @@
 #include "data/TextDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/UserTitleDataManager.h"
+#include "data/friend/FriendsDataManager.h"
+#include "view/gameobj/MapText.h"
 #include "support/TestSupport.h"
 
 namespace velku {
@@ -81,6 +83,43 @@ TEST_F(ShippedTables, DefaultMapAndStarterItems) {
   EXPECT_EQ(perType["casher"], 1);
   EXPECT_GE(materialCapacity, 200);  // a new player's starting material fits
   EXPECT_TRUE(std::dynamic_pointer_cast<CostumeVO>(find("QXCOTM0000")));
+}
+
+// The neighbour's bakery can be visited: a 9 x 9 square with its machines, and a known bread for
+// every stand.
+TEST_F(ShippedTables, TheNeighbourHasABakeryWithABreadPerStand) {
+  FriendsDataManager& friends = FriendsDataManager::getInstance();
+  friends.loadNPCFriendsFromJson(readTable("package/NPCFriendsData.json"));
+  ASSERT_EQ(friends.npcFriends().size(), 1u);
+  const NPCFriendVO& neighbour = *friends.npcFriends()[0];
+  EXPECT_EQ(neighbour.nickname(), "토바린");
+  EXPECT_EQ(neighbour.level(), 30);
+  EXPECT_EQ(neighbour.uid(), "0");
+  EXPECT_EQ(neighbour.tdb(), "1");
+  EXPECT_EQ(friends.hasFriend("0").get(), &neighbour);
+
+  const auto text = MapText::decode(neighbour.map());
+  ASSERT_TRUE(text);
+  int side = 0;
+  std::map<std::string, int> perType;
+  for (const MapText::Cell& cell : MapText::readCells(*text, side)) {
+    for (const MapText::Part& part : {cell.under, cell.over}) {
+      if (part.number == 0) continue;
+      auto piece = std::dynamic_pointer_cast<GameObjectVO>(find(MapText::itemCode(part.number)));
+      ASSERT_TRUE(piece) << part.number;
+      ++perType[piece->type()];
+    }
+  }
+  EXPECT_EQ(side, 9);
+  EXPECT_GE(perType["stand"], 2);
+  EXPECT_GE(perType["oven"], 1);
+  EXPECT_GE(perType["freezer"], 1);
+  EXPECT_EQ(perType["casher"], 1);
+  ASSERT_EQ(static_cast<int>(neighbour.desk().size()), perType["stand"]);
+  const auto& breads = ItemDataManager::getInstance().breads();
+  for (const std::string& code : neighbour.desk())
+    EXPECT_TRUE(std::any_of(breads.begin(), breads.end(), [&code](const auto& bread) { return bread->code() == code; }))
+        << code;
 }
 
 TEST_F(ShippedTables, ANewPlayerCanOrderMaterialAndBake) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/friend/FriendLoadSteps.h"
 #include "batch/gamedata/PendingSteps.h"
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"
@@ -23,6 +24,7 @@
 #include "data/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "data/UserTitleDataManager.h"
+#include "data/friend/FriendsDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
@@ -81,6 +83,7 @@ TEST_F(LoadGameDataTest, NewPlayerGetsEveryTableTheStarterItemsAndTheLoadingScre
   EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::TAKEOUT_REWARD), 10) << "the package's extras";
   EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::WAKE_UP_REWARD), 100);
   EXPECT_EQ(ExtraDataManager::getInstance().intValue(ExtraDataHashKey::CLEAR_TABLE_REWARD), 10);
+  EXPECT_EQ(FriendsDataManager::getInstance().npcFriends().size(), 1u) << "the package's neighbour";
 
   auto screen = std::dynamic_pointer_cast<LoadingSplash>(root->getChildByName("loading"));
   ASSERT_TRUE(screen);
