@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,17 +7,10 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::printedSlot;
 using velku::test::Picture;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
-
-json printedSlot(const std::string& out, const std::string& name) {
-  std::istringstream in(out);
-  json found;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("slot " + name + " ", 0) == 0) found = json::parse(line.substr(name.size() + 6), nullptr, false);
-  return found;
-}
 
 // The room from the dock, at level 2 with butter bread studied to its last level and the cookie
 // recipe held: the suit (30 cash, 5 decoration points) is tried on, bought and worn at once, and
@@ -28,15 +18,14 @@ json printedSlot(const std::string& out, const std::string& name) {
 TEST(CharacterRoom, BuyingASuitWearsItAndClosingAnnouncesTheRecipeItUnlocks) {
   GameRunner game;
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  const auto saveFile = game.file("storage") / "configs" / "default_uid";
-  json save = json::parse(std::ifstream(saveFile), nullptr, false);
+  json save = game.save();
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial, whose gate would hold the taps
   velku::test::markAttendanceTaken(save, 1800000000000.0);
   save["item"]["IT00002"] = 20;
   save["item"]["QXBREAD0023"] = 1;
   save["bread"] = {{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 0}, {"level", 4}, {"isOpen", 1}, {"isVisible", 1}}}};
-  std::ofstream(saveFile) << save.dump();
+  game.writeSave(save);
   const int cash = save["item"].value("MN00002", 0) + 50;
 
   const std::string worn = game.file("worn.png").string();
@@ -49,10 +38,7 @@ TEST(CharacterRoom, BuyingASuitWearsItAndClosingAnnouncesTheRecipeItUnlocks) {
           "\ntap name checkBtn\nwait 1\nshot " + worn + "\nprint slot userData\n",
       OPTIONS);
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  std::istringstream lines(run.out);
-  std::vector<json> userData;
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("slot userData ", 0) == 0) userData.push_back(json::parse(line.substr(14), nullptr, false));
+  const std::vector<json> userData = velku::test::printedSlots(run.out, "userData");
   ASSERT_EQ(userData.size(), 3u) << run.out;
   EXPECT_EQ(userData[0]["cloth"], "QXCOTM0000") << "trying on saves nothing";
   EXPECT_EQ(userData[1]["cloth"], "QXCOTM0003");

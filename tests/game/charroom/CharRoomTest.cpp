@@ -12,6 +12,7 @@
 #include "view/ui/charroom/CharShopPopup.h"
 #include "view/ui/charroom/CostumeDP.h"
 #include "view/ui/charroom/CustomerDP.h"
+#include "util/StringFormatter.h"
 
 namespace velku::test {
 namespace {
@@ -233,6 +234,34 @@ TEST_F(CharRoomTest, CallingARegularClosesTheRoomOrLeavesItOpenWhenShort) {
     RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
     settle();
   }
+}
+
+// A regular cooling down shows the time left and its gauge, tells so when tapped, and once the
+// cooldown ends while the room is open its box goes at that moment.
+TEST_F(CharRoomTest, ARegularsCooldownCountsDownOnItsPanel) {
+  const auto regular = CharShopPopup::storeRegulars().at(0);
+  regular->startCooldown();
+  advance(regular->maxCooltime() / 2);
+  const auto room = openRoom();
+  openTab(*room, "tab2");
+  const auto list = std::dynamic_pointer_cast<UIScrollLister>(tab(*room, "tab2")->activeSprite()->findChildByID("customerLister"));
+  const auto panel = std::dynamic_pointer_cast<CustomerDP>(list->getItemAt(0));
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isCooldownShown());
+  const auto box = std::static_pointer_cast<AbstractUIComp>(panel->findChildByID("calltimebox"));
+  EXPECT_EQ(text(*box, "calltimeTf"), StringFormatter::formatTimeStringWithKorUnit(regular->cooltime()));
+  EXPECT_NEAR(std::dynamic_pointer_cast<UIGauge>(box->findChildByID("callgaugebar"))->ratio(), regular->cooltimeRatio(), 0.01);
+  tapOn(*panel);
+  EXPECT_EQ(toastText(), said(CustomerDP::COOLING_TEXT));
+  EXPECT_TRUE(CharShopPopup::getInstance()) << "a regular cooling down is not called";
+  RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+  const auto again = openRoom();
+  openTab(*again, "tab2");
+  const auto shown = std::dynamic_pointer_cast<CustomerDP>(
+      std::dynamic_pointer_cast<UIScrollLister>(tab(*again, "tab2")->activeSprite()->findChildByID("customerLister"))->getItemAt(0));
+  advance(regular->cooltime() + 0.1);
+  EXPECT_FALSE(shown->isCooldownShown());
+  EXPECT_EQ(regular->cooltime(), 0);
 }
 
 TEST_F(CharRoomTest, TheAlbumHidesUnreceivedChaptersAndAReplayReturnsToTheAlbum) {

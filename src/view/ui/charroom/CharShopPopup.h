@@ -41,8 +41,6 @@ class CharShopPopup : public AbstractPopup {
   std::string currentTab() const;
   CostumeCorner& costumes() { return costumes_; }
   StoryAlbum& album() { return album_; }
-  // Whether a batch started from the room still runs.
-  bool isBatchRunning() const { return batchRunning_; }
 
  protected:
   void onClick(UICompEvent& event) override;

@@ -31,7 +31,6 @@ class CostumeDP : public AbstractDP {
   static void setSelected(CostumeDP* panel) { selected_ = panel; }
 
   CostumePtr costume() const { return std::static_pointer_cast<CostumeVO>(valueObject()); }
-  bool forShop() const { return forShop_; }
   bool isOwned() const;
   bool isShown(const std::string& id) const;
   bool hasPicture() const { return picture_.image() != nullptr; }

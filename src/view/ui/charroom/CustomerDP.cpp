@@ -25,14 +25,9 @@ CustomerDP::CustomerDP(const RegularCustomerPtr& regular, Callback onSelected)
   if (const auto gold = findChildByID("pay_gold")) gold->setVisible(currency == ItemCode::GOLD);
   if (const auto heart = findChildByID("pay_heart")) heart->setVisible(currency == ItemCode::HEART);
   if (const auto block = findChildByID("blockImg")) block->setVisible(false);
-  if (const auto holder = findChildByID("dpHolder"); holder && picture_.show(*holder, SWFDomains::REGULAR_CUSTOMER_DP,
-                                                                             regular->code() + ".png")) {
-    const auto& image = picture_.image();
-    const platform::Rectangle own = image->getBounds(image.get());
-    image->setPivotX(own.width / 2);
-    image->setPivotY(own.height / 2);
-    image->setTouchable(false);
-  }
+  if (const auto holder = findChildByID("dpHolder");
+      holder && picture_.show(*holder, SWFDomains::REGULAR_CUSTOMER_DP, regular->code() + ".png", HeldPicture::Pivot::Centre))
+    picture_.image()->setTouchable(false);
   startCountdown();
 }
 
