@@ -35,6 +35,8 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   // loaded library. Empty (and logged) on failure. With caching, the cached object is shared.
   platform::AssetInstance makeInstance(const std::string& domain, const std::string& className, bool caching = false);
   std::shared_ptr<platform::AssetLibrary> getLibrary(const std::string& domain) const;
+  // The picture of the class is no longer shown: decode it ahead again for the next screen.
+  void preparePictureAgain(const std::string& domain, const std::string& className) const;
   bool findAsset(const std::string& domain, const std::string& className) const;
   // Forgets and unloads the domain's library; a later loadSwf loads it anew.
   void disposeSwf(const std::string& domain);
@@ -46,6 +48,9 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
  private:
   friend class platform::Singleton<GameAssetManager>;
   GameAssetManager() = default;
+  // The library that makes the class for the domain: its own, else any loaded one that has it;
+  // null when none has it.
+  std::shared_ptr<platform::AssetLibrary> libraryWithClass(const std::string& domain, const std::string& className) const;
   void finishLoad(const platform::AssetLibraryLoader* loader, const std::string& domain,
                   std::shared_ptr<platform::AssetLibrary> library);
 

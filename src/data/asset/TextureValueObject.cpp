@@ -55,6 +55,7 @@ void TextureValueObject::endUsing() {
   }
   texAtlas_.reset();
   texture_.reset();
+  GameAssetManager::getInstance().preparePictureAgain(domain_, filename_);
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));

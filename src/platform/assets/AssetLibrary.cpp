@@ -143,6 +143,10 @@ void AssetLibrary::whenPicturesDecoded(std::function<void()> done) const {
   MainThreadQueue::instance().post(std::move(done));
 }
 
+void AssetLibrary::preparePictureAgain(const std::string& name) const {
+  if (ahead_) ahead_->prepareAgain(name);
+}
+
 void AssetLibrary::unload() {
   ahead_.reset();
   if (file_) SoundMixer::getInstance().backend().stopSoundsFrom(file_.get());

@@ -14,8 +14,9 @@ namespace platform {
 
 // The pictures of one library, decoded into the renderer's format on worker threads from the
 // moment the library is loaded, so that the screen that first shows one finds its pixels ready
-// instead of stalling the frame. Each decoded picture is handed out once; later uses decode again,
-// so pictures stay in memory only until they are used or the library is dropped.
+// instead of stalling the frame. Each decoded picture is handed out once; a picture its user has
+// let go of is decoded ahead again on request, so the next screen to show it finds it ready too.
+// Pictures stay in main memory only while no one uses them, or until the library is dropped.
 //
 // The decoding counts as background work (MainThreadQueue::BackgroundJob) until the workers are
 // through, so a headless run has every picture ready by the next frame whatever the machine.
@@ -38,6 +39,10 @@ class PicturesAhead {
   // `done` runs on the main thread (from MainThreadQueue::drain) once the workers are through with
   // every picture: decoded, or passed over because it was taken or the library dropped first.
   void whenDecoded(std::function<void()> done) const;
+
+  // Decodes the picture `name` ahead once more after it was handed out; nothing when it is still
+  // waiting to be handed out or is not one of the library's pictures.
+  void prepareAgain(const std::string& name) const;
 
  private:
   struct Shared;

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,36 @@ TEST_F(AssetLibraryTest, ALibraryDroppedWhilePicturesAreDecodedAheadLeavesNothin
     if (round % 2 == 1) library->unload();
     library.reset();  // the workers still hold the bytes they read
   }
+}
+
+// A screen opened again finds its pictures decoded once more off the main thread: the second use of
+// a picture costs this thread a fraction of decoding it, and its pixels are the same.
+TEST_F(AssetLibraryTest, APictureLetGoOfIsDecodedAheadAgain) {
+  AssetLibraryWriter writer;
+  writer.addBitmap("panel.png", velku::test::pngBytes(1600, 1600, 0xFF3366CCu));
+  std::string error;
+  const auto library = AssetLibrary::fromBytes(writer.bytes(), error);
+  ASSERT_TRUE(library) << error;
+  const auto threadMs = [] {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+  };
+  const auto timedMake = [&] {
+    const double start = threadMs();
+    const auto bitmap = library->makeBitmap("panel.png");
+    EXPECT_TRUE(bitmap);
+    EXPECT_EQ(*static_cast<const std::uint32_t*>(bitmap->surface()->pixels), 0xFF3366CCu);
+    return threadMs() - start;
+  };
+  const double decodedHere = timedMake();  // no library decodes ahead yet
+  library->decodePicturesAhead();
+  ASSERT_TRUE(MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
+  timedMake();
+  library->preparePictureAgain("panel.png");
+  library->preparePictureAgain("no such picture");
+  ASSERT_TRUE(MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
+  EXPECT_LT(timedMake(), decodedHere / 4);
 }
 
 // The notice comes on the main thread once the workers are through, whether they are still at
