@@ -1,7 +1,6 @@
 // Opening the interior list on a tab of 200 pieces against making one card: beyond the list's own
 // frame (the same list without pieces), only the cards in view, the next one and the one that
 // measures the card size are made, not the 200.
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -63,11 +62,9 @@ void BM_InteriorListOver200PiecesAgainstOneCard(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) pieces.push_back(decoration(i));
   double opening = 0, frame = 0, card = 0;
   int inView = 0, made = 0;
-  // Each from nothing held, once the pictures let go of last time are decoded ahead again, as they
-  // are by the time a player opens a screen once more.
-  const auto picturesReady = [] { platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)); };
+  // Each from nothing held: the pictures let go of last time come back from their libraries, as
+  // they do when a player opens a screen once more.
   const auto timedList = [&](const std::vector<velku::GameObjectPtr>& shown, double& total) {
-    picturesReady();
     const double start = cpuMs();
     const auto list = std::make_shared<velku::ShopInteriorSelectPopup>(shown, "tab3");
     total += msSince(start);
@@ -80,7 +77,6 @@ void BM_InteriorListOver200PiecesAgainstOneCard(benchmark::State& state) {
   for (auto _ : state) {
     timedList(pieces, opening);
     timedList({}, frame);
-    picturesReady();
     const double start = cpuMs();
     const auto one = std::make_shared<velku::FurnitureDP>(pieces.front());
     card += msSince(start);

@@ -68,8 +68,9 @@ std::shared_ptr<platform::AssetLibrary> GameAssetManager::libraryWithClass(const
   return owner != libraries_.end() ? owner->second : nullptr;
 }
 
-void GameAssetManager::preparePictureAgain(const std::string& domain, const std::string& className) const {
-  if (const auto library = libraryWithClass(domain, className)) library->preparePictureAgain(className);
+void GameAssetManager::givePictureBack(const std::string& domain, const std::string& className,
+                                       SDL_Surface* pixels) const {
+  if (const auto library = libraryWithClass(domain, className)) library->givePictureBack(className, pixels);
 }
 
 std::shared_ptr<platform::AssetLibrary> GameAssetManager::getLibrary(const std::string& domain) const {

@@ -53,9 +53,9 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
+  if (texture_) GameAssetManager::getInstance().givePictureBack(domain_, filename_, texture_->surface());
   texAtlas_.reset();
   texture_.reset();
-  GameAssetManager::getInstance().preparePictureAgain(domain_, filename_);
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));

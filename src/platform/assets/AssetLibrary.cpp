@@ -143,8 +143,8 @@ void AssetLibrary::whenPicturesDecoded(std::function<void()> done) const {
   MainThreadQueue::instance().post(std::move(done));
 }
 
-void AssetLibrary::preparePictureAgain(const std::string& name) const {
-  if (ahead_) ahead_->prepareAgain(name);
+void AssetLibrary::givePictureBack(const std::string& name, SDL_Surface* pixels) const {
+  if (ahead_) ahead_->giveBack(name, pixels);
 }
 
 void AssetLibrary::unload() {

@@ -163,19 +163,15 @@ SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::u
   return std::exchange(slot.surface, nullptr);
 }
 
-void PicturesAhead::prepareAgain(const std::string& name) const {
-  {
-    std::lock_guard lock(shared_->mutex);
-    const auto slot = shared_->slots.find(name);
-    if (slot == shared_->slots.end() || slot->second.state != Shared::State::Taken) return;
-    slot->second.state = Shared::State::Waiting;
-  }
-  auto job = std::make_shared<MainThreadQueue::BackgroundJob>();
-  PictureWorkers::getInstance().add([shared = shared_, name, job] {
-    std::unique_lock lock(shared->mutex);
-    const auto slot = shared->slots.find(name);
-    if (slot != shared->slots.end() && slot->second.state == Shared::State::Waiting) shared->decode(lock, slot->second);
-  });
+void PicturesAhead::giveBack(const std::string& name, SDL_Surface* pixels) const {
+  if (pixels == nullptr) return;
+  std::lock_guard lock(shared_->mutex);
+  const auto slot = shared_->slots.find(name);
+  if (slot == shared_->slots.end() || slot->second.state != Shared::State::Taken) return;
+  ++pixels->refcount;
+  slot->second.surface = pixels;
+  slot->second.error.clear();
+  slot->second.state = Shared::State::Done;
 }
 
 void PicturesAhead::whenDecoded(std::function<void()> done) const {

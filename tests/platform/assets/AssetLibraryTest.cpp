@@ -1,5 +1,4 @@
 #include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -183,34 +182,31 @@ TEST_F(AssetLibraryTest, ALibraryDroppedWhilePicturesAreDecodedAheadLeavesNothin
   }
 }
 
-// A screen opened again finds its pictures decoded once more off the main thread: the second use of
-// a picture costs this thread a fraction of decoding it, and its pixels are the same.
-TEST_F(AssetLibraryTest, APictureLetGoOfIsDecodedAheadAgain) {
+// A screen opened again takes the pixels its picture had last time: the picture is not decoded
+// twice, and pixels given back for a picture that was never handed out are not kept.
+TEST_F(AssetLibraryTest, ThePixelsOfAPictureLetGoOfServeItsNextUse) {
   AssetLibraryWriter writer;
-  writer.addBitmap("panel.png", velku::test::pngBytes(1600, 1600, 0xFF3366CCu));
+  writer.addBitmap("panel.png", velku::test::pngBytes(64, 48, 0xFF3366CCu));
+  writer.addBitmap("other.png", velku::test::pngBytes(8, 8));
   std::string error;
   const auto library = AssetLibrary::fromBytes(writer.bytes(), error);
   ASSERT_TRUE(library) << error;
-  const auto threadMs = [] {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-  };
-  const auto timedMake = [&] {
-    const double start = threadMs();
-    const auto bitmap = library->makeBitmap("panel.png");
-    EXPECT_TRUE(bitmap);
-    EXPECT_EQ(*static_cast<const std::uint32_t*>(bitmap->surface()->pixels), 0xFF3366CCu);
-    return threadMs() - start;
-  };
-  const double decodedHere = timedMake();  // no library decodes ahead yet
   library->decodePicturesAhead();
-  ASSERT_TRUE(MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
-  timedMake();
-  library->preparePictureAgain("panel.png");
-  library->preparePictureAgain("no such picture");
-  ASSERT_TRUE(MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
-  EXPECT_LT(timedMake(), decodedHere / 4);
+  SDL_Surface* first = nullptr;
+  {
+    const auto bitmap = library->makeBitmap("panel.png");
+    ASSERT_TRUE(bitmap);
+    first = bitmap->surface();
+    library->givePictureBack("panel.png", first);
+    library->givePictureBack("other.png", first);  // still waiting to be handed out: refused
+    EXPECT_EQ(first->refcount, 2) << "the bitmap's reference and the library's";
+  }
+  const auto again = library->makeBitmap("panel.png");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->surface(), first);
+  EXPECT_EQ(*static_cast<const std::uint32_t*>(again->surface()->pixels), 0xFF3366CCu);
+  EXPECT_NE(library->makeBitmap("panel.png")->surface(), first) << "handed out once more: decoded anew";
+  EXPECT_NE(library->makeBitmap("other.png")->surface(), first);
 }
 
 // The notice comes on the main thread once the workers are through, whether they are still at
