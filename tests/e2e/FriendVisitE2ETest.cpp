@@ -1,6 +1,5 @@
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::linesStarting;
 using velku::test::Picture;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
@@ -19,25 +19,13 @@ constexpr double CLOCK_MS = 1'800'000'000'000;
 constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 const std::vector<std::string> MACHINE_SLOTS{"map", "oven", "stand", "freezer"};
 
-// The lines that start with the prefix, in order.
-std::vector<std::string> linesWith(const std::string& out, const std::string& prefix) {
-  std::istringstream in(out);
-  std::vector<std::string> found;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  return found;
-}
-
 // A new player's bakery after the opening, past the tutorial (whose pointers hold back HUD taps).
 void openBakery(GameRunner& game) {
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  const auto saveFile = game.file("storage") / "configs" / "default_uid";
-  std::ifstream in(saveFile);
-  json save = json::parse(in, nullptr, false);
-  in.close();
+  json save = game.save();
   save["quest"] = {{"lastNormalIndex", 5}};
   velku::test::markAttendanceTaken(save, CLOCK_MS);
-  std::ofstream(saveFile) << save.dump();
+  game.writeSave(save);
 }
 
 TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakeryBack) {
@@ -59,23 +47,23 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   ASSERT_EQ(run.status, 0) << run.err << run.out;
 
   EXPECT_NE(run.out.find("neighbour 0 토바린 level 30 desk 3"), std::string::npos) << run.out;
-  EXPECT_EQ(linesWith(run.out, "state "), (std::vector<std::string>{"state friend", "state in_game"}));
+  EXPECT_EQ(linesStarting(run.out, "state "), (std::vector<std::string>{"state friend", "state in_game"}));
 
-  const auto maps = linesWith(run.out, "map start ");
+  const auto maps = linesStarting(run.out, "map start ");
   ASSERT_EQ(maps.size(), 3u) << run.out;
   EXPECT_EQ(maps[1], "map start (5,5) size (9,9)") << "the neighbour's 9 x 9 bakery";
   EXPECT_EQ(maps[2], maps[0]) << "the own bakery again";
-  const auto players = linesWith(run.out, "player ");
+  const auto players = linesStarting(run.out, "player ");
   ASSERT_EQ(players.size(), 3u) << run.out;
   EXPECT_NE(players[0], "player (7,8)") << "walked away first";
   EXPECT_EQ(players[1], "player none") << "no player character while visiting";
   EXPECT_EQ(players[2], "player (7,8)") << "home on the first free cell";
-  const auto pieces = linesWith(run.out, "piece ");
+  const auto pieces = linesStarting(run.out, "piece ");
   const std::size_t perMap = pieces.size();
   EXPECT_GT(perMap, 0u);
 
   // The neighbour's machines all at work; the own ones as they were before the visit.
-  const auto machines = linesWith(run.out, "machine ");
+  const auto machines = linesStarting(run.out, "machine ");
   std::vector<std::string> kinds;
   for (const auto& line : machines) kinds.push_back(line.substr(0, line.rfind(' ')));
   const std::vector<std::string> visited{"machine oven 1 baking", "machine stand 1 selling", "machine stand 2 selling",
@@ -84,12 +72,12 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), machine), kinds.end()) << machine << "\n" << run.out;
 
   for (const auto& slot : MACHINE_SLOTS) {
-    const auto printed = linesWith(run.out, "slot " + slot + " ");
+    const auto printed = linesStarting(run.out, "slot " + slot + " ");
     ASSERT_EQ(printed.size(), 2u) << slot;
     EXPECT_EQ(printed[1], printed[0]) << slot << " unchanged by the round trip";
   }
 
-  EXPECT_EQ(linesWith(run.out, "friendbar "),
+  EXPECT_EQ(linesStarting(run.out, "friendbar "),
             (std::vector<std::string>{"friendbar 1/50 help 3 boxes 1 panels 1 columns 1 bottom 720", "friendbar none",
                                       "friendbar none"}));
 
