@@ -1,6 +1,6 @@
-// A visit to the neighbour and the way home against start-up's restore of the same own bakery
-// (map, machines, table pairing): the round trip lays two bakeries and starts their machines, so
-// it stays within twice the one restore.
+// A visit to the neighbour and the way home, each against start-up's restore of the same own
+// bakery (map, machines, table pairing): each lays one bakery and sets its machines as the restore
+// does, and stays within twice its cost.
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double kRoundTripLimit = 2.0;
+constexpr double kLimit = 2.0;
 
 // The thread's own processor time: other work on a loaded machine does not count.
 double cpuMs() {
@@ -41,6 +41,7 @@ double cpuMs() {
 bool startGame() {
   const auto storage = std::filesystem::temp_directory_path() / "velku_friend_visit_bench";
   std::filesystem::remove_all(storage);
+  std::filesystem::create_directories(storage);
   std::filesystem::copy(std::filesystem::path(VELKU_APP_DIR) / "package", storage / "downloaded",
                         std::filesystem::copy_options::recursive);
   platform::StorageRoots::configure(VELKU_APP_DIR, storage);
@@ -83,22 +84,26 @@ void BM_NeighbourVisitAndReturnAgainstStartUpRestore(benchmark::State& state) {
     return;
   }
   const velku::FriendPtr neighbour = velku::FriendsDataManager::getInstance().npcFriends().front();
-  double roundTrip = 0, restore = 0;
+  double visit = 0, back = 0, restore = 0;
   for (auto _ : state) {
     double start = cpuMs();
     auto param = std::make_shared<velku::BatchParam>();
     param->set(velku::BatchParameterType::FRIEND, neighbour);
     run(std::make_shared<velku::VisitNPCFriendsMapBatch>(), param);
+    visit += cpuMs() - start;
+    start = cpuMs();
     run(std::make_shared<velku::ReturnFromFriendMapBatch>());
-    roundTrip += cpuMs() - start;
+    back += cpuMs() - start;
     start = cpuMs();
     run(startUpRestore());
     restore += cpuMs() - start;
   }
   const double iterations = static_cast<double>(state.iterations());
-  state.counters["round_trip_ms"] = roundTrip / iterations;
+  state.counters["visit_ms"] = visit / iterations;
+  state.counters["return_ms"] = back / iterations;
   state.counters["restore_ms"] = restore / iterations;
-  bench::expectAtMost(state, "neighbour visit and return / start-up restore", roundTrip / restore, kRoundTripLimit);
+  bench::expectAtMost(state, "neighbour visit / start-up restore", visit / restore, kLimit);
+  bench::expectAtMost(state, "return home / start-up restore", back / restore, kLimit);
 }
 BENCHMARK(BM_NeighbourVisitAndReturnAgainstStartUpRestore)->Unit(benchmark::kMillisecond);
 
