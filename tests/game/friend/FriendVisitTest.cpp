@@ -26,7 +26,12 @@
 #include "view/ui/friend/FriendDP.h"
 #include "view/ui/friend/FriendListUI.h"
 #include "view/ui/friend/FriendVisitHud.h"
+#include "view/ui/hud/HudHooks.h"
 #include "view/ui/hud/MainHud.h"
+#include "view/ui/popup/GenericDialogs.h"
+#include "data/TextDataManager.h"
+#include "platform/display/Image.h"
+#include "platform/display/Touch.h"
 
 namespace velku {
 namespace {
@@ -40,6 +45,9 @@ class FriendVisitTest : public MapTest {
   void SetUp() override {
     MapTest::SetUp();
     ASSERT_TRUE(startGame());
+    // The loading screen's touch catcher stays on the root view after the game-data batch.
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+      if (std::dynamic_pointer_cast<platform::Quad>(root->getChildAt(i))) root->removeChildAt(i);
     showMap();
     root->addChild(RootUI::getInstance().sharedFromThis());
     MainHud::install();
@@ -78,6 +86,19 @@ class FriendVisitTest : public MapTest {
   }
   static std::shared_ptr<FriendLeftBottomUI> leftColumn() {
     return std::dynamic_pointer_cast<FriendLeftBottomUI>(RootUI::getInstance().leftBottomUI());
+  }
+  // A one-finger tap on the machine's picture, the camera on it (past the tutorial, whose pointers
+  // hold map taps back).
+  void tap(const Machine& machine) {
+    world().placeTileOnCenterInScreen(IntegerPair(GameConstants::USER_MAP_START_X + machine.position().x,
+                                                  GameConstants::USER_MAP_START_Y + machine.position().y));
+    const platform::Rectangle bounds = machine.furnitureImg()->getBounds(nullptr);
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height * 0.8f);
+  }
+  static std::string toastText() {
+    ToastPopup* toast = ToastPopup::instance();
+    const auto found = toast ? std::dynamic_pointer_cast<UILabel>(toast->findChildByID("descTf1")) : nullptr;
+    return found ? found->text() : "";
   }
   static std::string label(const AbstractUIComp& holder, const std::string& id) {
     const auto found = std::dynamic_pointer_cast<UILabel>(holder.findChildByID(id));
@@ -223,6 +244,48 @@ TEST_F(FriendVisitTest, TheWayHomeLaysTheSavedBakeryAndPutsThePlayerOnTheFirstFr
     ASSERT_NE(bakery().player(), nullptr);
     ASSERT_TRUE(free.has_value());
     EXPECT_EQ(bakery().player()->position().toCoordString(), free->toCoordString());
+  }
+}
+
+TEST_F(FriendVisitTest, ATapOnAWorkingMachineOfTheVisitedBakeryAsksForHelpWhileChancesLast) {
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+  const auto visited = neighbourWith(neighbour()->map(), {"QXBREAD0023"});
+  ASSERT_EQ(visit(std::make_shared<VisitNPCFriendsMapBatch>(), visited)->get<bool>(BatchParameterType::RESULT), true);
+  std::vector<std::pair<std::string, BatchParamPtr>> asked;
+  HudHooks::getInstance().startBatch = [&asked](const std::string& name, BatchParamPtr param, const HudHooks::Done& done) {
+    asked.emplace_back(name, param);
+    param->set(BatchParameterType::RESULT, true);
+    if (done) done();
+  };
+  const auto machine = [](const std::string& type, std::size_t at) {
+    return std::dynamic_pointer_cast<Machine>(over().findSubObjectsByType(type).at(at));
+  };
+  const std::string gauge = TextDataManager::getInstance().getText("#GAUGE_MSG_000006");
+  struct Case {
+    const char* what;
+    MachinePtr tapped;
+    int chances;
+    bool asks;
+    std::string toast;
+  };
+  for (const Case& c : {Case{"a baking oven", machine(GameObjectType::OVEN, 0), 3, true, ""},
+                        Case{"a selling stand", machine(GameObjectType::STAND, 0), 1, true, ""},
+                        Case{"a delivering freezer", machine(GameObjectType::FREEZER, 0), 2, true, ""},
+                        Case{"an empty stand", machine(GameObjectType::STAND, 1), 3, false, ""},
+                        Case{"no chance left", machine(GameObjectType::OVEN, 0), 0, false,
+                             TextDataManager::getInstance().getText("#FRIEND_MSG_000005")}}) {
+    SCOPED_TRACE(c.what);
+    asked.clear();
+    if (ToastPopup* toast = ToastPopup::instance()) toast->removeFromParent();
+    visited->setHelpCnt(c.chances);
+    tap(*c.tapped);
+    ASSERT_EQ(asked.size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(toastText(), c.toast);
+    if (!c.asks) continue;
+    EXPECT_EQ(asked[0].first, "HelpFriendObjectBatch");
+    EXPECT_EQ(asked[0].second->get<FriendVO>(BatchParameterType::FRIEND), visited);
+    EXPECT_EQ(asked[0].second->get<GameObject>(BatchParameterType::TARGET), c.tapped);
+    EXPECT_EQ(asked[0].second->get<std::string>(BatchParameterType::GAUGE_TEXT), gauge);
   }
 }
 
