@@ -236,11 +236,23 @@ void Freezer::setSaveData(const nlohmann::json& record) {
   drawOverlayForState();
 }
 
+bool Freezer::canBeHelped() const {
+  return state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
+}
+
 void Freezer::drawOverlayForState() {
   static const std::map<std::string, const char*> pictures{{FreezerStateConstants::STAND_BY, "dough_ready_ani.png"},
                                                            {FreezerStateConstants::DELIVERING, "dough_making_ani.png"},
                                                            {FreezerStateConstants::DELIVERED, "dough_complete_ani.png"},
                                                            {FreezerStateConstants::GONE_SICK, "sick_dough_ani.png"}};
+  if (onFriendMap()) {
+    const bool working = state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
+    drawOverlay(working && friendMayHelp(FriendHelpVO::FREEZER)
+                    ? std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, pictures.at(FreezerStateConstants::DELIVERING))
+                    : nullptr);
+    showEffect("");
+    return;
+  }
   const auto picture = pictures.find(state());
   if (picture == pictures.end()) return;
   drawOverlay(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, picture->second));

@@ -52,6 +52,7 @@ class Freezer : public Machine, public MaterialOrderHolder {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
+  bool canBeHelped() const override;
 
  protected:
   const std::string& logTag() const override;

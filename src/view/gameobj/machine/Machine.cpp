@@ -1,9 +1,11 @@
 #include "view/gameobj/machine/Machine.h"
 
+#include "batch/friend/FriendHelpBatches.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TimeManager.h"
+#include "data/friend/FriendsDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/event/GameStateEvent.h"
 #include "platform/anim/Juggler.h"
@@ -155,11 +157,34 @@ void Machine::setStateShown(bool shown) {
 }
 
 void Machine::onTouch(platform::TouchEvent& event) {
-  if (event.touches().size() != 1 || gaugeOnProgress() || !inState(GameStateConstants::IN_GAME_STATE)) return;
+  const bool visiting = inState(GameStateConstants::VISIT_FRIEND);
+  if (event.touches().size() != 1 || gaugeOnProgress() || (!visiting && !inState(GameStateConstants::IN_GAME_STATE))) return;
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  onTap();
+  if (visiting) {
+    if (canBeHelped()) FriendMachineHelp::help(*this);
+  } else if (!helpers_.empty()) {
+    FriendMachineHelp::collect(*this);
+  } else {
+    onTap();
+  }
+}
+
+bool Machine::onFriendMap() const {
+  const UserMap* map = userMap();
+  return map != nullptr && !map->isOwnMap();
+}
+
+const FriendVO* Machine::visitedFriend() const {
+  const UserMap* map = userMap();
+  return map != nullptr && !map->isOwnMap() ? dynamic_cast<const FriendVO*>(map->owner()) : nullptr;
+}
+
+bool Machine::friendMayHelp(int typeNum) const {
+  const FriendVO* owner = visitedFriend();
+  return owner != nullptr && owner->helpCnt() != 0 &&
+         FriendsDataManager::getInstance().getHelpedFriendLog(owner->uid(), typeNum, index()) == nullptr;
 }
 
 void Machine::onActivate() {

@@ -50,6 +50,7 @@ class Oven : public Machine {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
+  bool canBeHelped() const override;
   // Opens the bread screen on that tab unless one is open; the bread chosen there is baked.
   void showBreadSelectPopup(const std::string& initTab = "tab1");
 

@@ -40,6 +40,7 @@ class Stand : public Machine {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
+  bool canBeHelped() const override;
 
  protected:
   const std::string& logTag() const override;
