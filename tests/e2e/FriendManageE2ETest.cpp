@@ -21,19 +21,17 @@ constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name clo
 
 std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // The friend management screen and the friendship-box screen, as the friend bar opens them, on a
 // bakery past the tutorial: both lists are empty without a friend service, a search leaves the
 // list as it was and the board opens in the browser while the screen stays.
 TEST(FriendManagement, TheScreensOpenWithEmptyListsAndTheMatchingBoardOpensInTheBrowser) {
   GameRunner game;
   ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), SETTINGS).status, 0);
-  json save = json::parse(std::ifstream(saveFile(game)), nullptr, false);
+  json save = json::parse(std::ifstream(game.saveFile()), nullptr, false);
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};
-  save["daily_count"] = {{"idx", 1}, {"time", CLOCK_MS}};
-  std::ofstream(saveFile(game)) << save.dump();
+  velku::test::markAttendanceTaken(save, CLOCK_MS);
+  std::ofstream(game.saveFile()) << save.dump();
 
   const GameRun run = game.run(std::string(PAST_NOTICE) +
                                    "debug open AddFriendPopup\nwait 0.7\nshot manage.png\n"
