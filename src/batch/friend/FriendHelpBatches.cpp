@@ -45,9 +45,8 @@ std::shared_ptr<GameObject> targetOf(Machine& machine) { return std::static_poin
 
 void HelpAllCntRewardTask::execute() {
   BatchParam& param = *batchParam();
-  const auto helped = param.get<const UserVO*>(P::FRIEND);
-  const FriendPtr friendNow =
-      helped && *helped != nullptr ? FriendsDataManager::getInstance().hasFriend((*helped)->uid()) : nullptr;
+  const FriendPtr helped = param.get<FriendVO>(P::FRIEND);
+  const FriendPtr friendNow = helped ? FriendsDataManager::getInstance().hasFriend(helped->uid()) : nullptr;
   if (!succeeded(param) || !friendNow || friendNow->helpCnt() != 0) return finishBatch();
   if (const ItemPtr sticker = ItemVO::makeAmount(ItemCode::STICKER, 1)) {
     const auto* before = ItemGains::of(param);
@@ -103,8 +102,9 @@ ReceiveFriendHelpBatch::ReceiveFriendHelpBatch() {
 void ReceiveFriendHelpBatch::batchAllComplete() { QuestDataManager::getInstance().pushQuestClearCheckToQueue(); }
 
 void FriendMachineHelp::help(Machine& machine) {
-  const FriendVO* owner = machine.visitedFriend();
-  if (owner == nullptr) return;
+  const FriendVO* visited = machine.visitedFriend();
+  const FriendPtr owner = visited != nullptr ? FriendsDataManager::getInstance().hasFriend(visited->uid()) : nullptr;
+  if (!owner) return;
   if (owner->helpCnt() == 0) {
     RootUI& root = RootUI::getInstance();
     if (root.isRegistered(PopupIdentifier::HELP_CNT_ERROR)) return;
@@ -114,7 +114,7 @@ void FriendMachineHelp::help(Machine& machine) {
     return;
   }
   auto param = std::make_shared<BatchParam>();
-  param->set(P::FRIEND, static_cast<const UserVO*>(owner));
+  param->set(P::FRIEND, owner);
   param->set(P::TARGET, targetOf(machine));
   param->set(P::GAUGE_TEXT, text(GAUGE_TEXT));
   const std::weak_ptr<Machine> helped = std::static_pointer_cast<Machine>(machine.sharedFromThis());

@@ -137,7 +137,7 @@ TEST_F(FriendHelpTest, TheLastHelpOfTheDayAddsOneStickerToTheGains) {
     owner->setHelpCnt(c.chancesLeft);
     auto param = std::make_shared<BatchParam>();
     if (c.result) param->set(P::RESULT, *c.result);
-    param->set(P::FRIEND, static_cast<const UserVO*>(owner.get()));
+    param->set(P::FRIEND, owner);
     ItemGains::set(*param, {ItemVO::makeAmount("MN00003", 2)});
     auto batch = std::make_shared<BatchProcessManager>();
     batch->addBatchProcess(std::make_shared<HelpAllCntRewardTask>());

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "batch/friend/FriendGiftBatches.h"
+#include "batch/friend/FriendHelpBatches.h"
 #include "batch/friend/FriendManagementBatches.h"
 #include "data/constants/BatchParameterType.h"
 #include "view/ui/ScreenRegistry.h"
@@ -24,6 +25,7 @@ const std::map<std::string, std::function<BatchPtr(const BatchParamPtr&)>>& batc
          return std::make_shared<ShowFriendManagementPopupBatch>(
              tabOr(param ? param->getOr<std::string>(BatchParameterType::START_TAB, "") : ""));
        }},
+      {"HelpFriendObjectBatch", [](const BatchParamPtr&) { return std::make_shared<HelpFriendObjectBatch>(); }},
       {"SendFriendBoxBatch", [](const BatchParamPtr&) { return std::make_shared<SendFriendBoxBatch>(); }},
       {"RemoveFriendBatch", [](const BatchParamPtr&) { return std::make_shared<RemoveFriendBatch>(); }},
       {"SendPresentToFriendBatch", [](const BatchParamPtr&) { return std::make_shared<SendPresentToFriendBatch>(); }},
