@@ -19,9 +19,6 @@
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Machine.h"
-#include "view/ui/RootUI.h"
-#include "view/ui/popup/GenericDialogs.h"
-#include "view/ui/popup/PopupIdentifier.h"
 #include "view/ui/popup/PopupLayerToast.h"
 
 namespace velku {
@@ -100,28 +97,6 @@ ReceiveFriendHelpBatch::ReceiveFriendHelpBatch() {
 }
 
 void ReceiveFriendHelpBatch::batchAllComplete() { QuestDataManager::getInstance().pushQuestClearCheckToQueue(); }
-
-void FriendMachineHelp::help(Machine& machine) {
-  const FriendVO* visited = machine.visitedFriend();
-  const FriendPtr owner = visited != nullptr ? FriendsDataManager::getInstance().hasFriend(visited->uid()) : nullptr;
-  if (!owner) return;
-  if (owner->helpCnt() == 0) {
-    RootUI& root = RootUI::getInstance();
-    if (root.isRegistered(PopupIdentifier::HELP_CNT_ERROR)) return;
-    root.addObjectAtLayer(UILayerConstants::POPUP_LAYER,
-                          std::make_shared<ToastPopup>(text(NO_CHANCE_TEXT), ToastOptions{PopupIdentifier::HELP_CNT_ERROR}),
-                          PopupIdentifier::HELP_CNT_ERROR);
-    return;
-  }
-  auto param = std::make_shared<BatchParam>();
-  param->set(P::FRIEND, owner);
-  param->set(P::TARGET, targetOf(machine));
-  param->set(P::GAUGE_TEXT, text(GAUGE_TEXT));
-  const std::weak_ptr<Machine> helped = std::static_pointer_cast<Machine>(machine.sharedFromThis());
-  std::make_shared<HelpFriendObjectBatch>()->startBatch(param, [helped](BatchParamPtr done) {
-    if (const auto alive = helped.lock(); alive && succeeded(*done)) alive->drawOverlayForState();
-  });
-}
 
 void FriendMachineHelp::collect(Machine& machine) {
   if (machine.helpers().empty()) return;

@@ -47,15 +47,9 @@ class ReceiveFriendHelpBatch : public BatchProcessManager {
   void batchAllComplete() override;
 };
 
-// What a single tap on a machine does about helps.
+// A tap on a machine of the own bakery that holds helps: collects the first, which then leaves the
+// list when the collection went through.
 struct FriendMachineHelp {
-  static inline const std::string NO_CHANCE_TEXT = "#FRIEND_MSG_000005";
-  static inline const std::string GAUGE_TEXT = "#GAUGE_MSG_000006";
-
-  // On a friend's map: without chances left the toast (one at a time), otherwise the help batch;
-  // the machine redraws when the help went through.
-  static void help(Machine& machine);
-  // In the own bakery, for a machine holding helps: collects the first, which then leaves the list.
   static void collect(Machine& machine);
 };
 

@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "batch/friend/FriendHelpBatches.h"
+#include "batch/friend/VisitedFriend.h"
 #include "batch/item/ItemLedgerSteps.h"
 #include "data/GameStateManager.h"
 #include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/friend/FriendsDataManager.h"
 #include "game/production/MachineScreenFixture.h"
+#include "view/gameobj/machine/MachineHelpTap.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/gameobj/progress/GameObjectProgressGauge.h"
+#include "view/ui/friend/manage/FriendScreens.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/popup/PopupIdentifier.h"
 
@@ -32,7 +35,8 @@ class FriendHelpTest : public MachineScreenTest {
     owner->setUid("f1");
     owner->setNickname("이웃빵집");
     FriendsDataManager::getInstance().inGameFriends().push_back(owner);
-    bakery().setOwner(owner.get());
+    FriendScreens::install();
+    VisitedFriend::getInstance().set(owner);
     GameStateManager::getInstance().setState(GameStateConstants::VISIT_FRIEND);
   }
   static int popupCount() { return RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER)->numChildren(); }
@@ -92,7 +96,7 @@ TEST_F(FriendHelpTest, ATapOnAFriendsWorkingMachineHelpsAndAnIdleOneDoesNothing)
     tap(*c.machine);
     EXPECT_EQ(c.machine->gaugeOnProgress(), c.helps) << c.name;
     if (c.helps && c.machine->gauge()) {
-      EXPECT_EQ(c.machine->gauge()->caption()->text(), text(FriendMachineHelp::GAUGE_TEXT)) << c.name;
+      EXPECT_EQ(c.machine->gauge()->caption()->text(), text(MachineHelpTap::GAUGE_TEXT)) << c.name;
       EXPECT_TRUE(RootUI::getInstance().getChildByName("pageloading")) << c.name << ": the cover stays until the gauge ends";
     }
     runFor(1.5);
@@ -109,9 +113,9 @@ TEST_F(FriendHelpTest, AFriendWithoutChancesShowsOneToastAtATimeAndStartsNothing
   owner->setHelpCnt(0);
   tap(*oven());
   // The toast takes the next touch itself, so the second help is asked for directly.
-  FriendMachineHelp::help(*oven());
+  MachineHelpTap::request(oven());
   EXPECT_EQ(toasts(), 1);
-  EXPECT_EQ(toastText(), text(FriendMachineHelp::NO_CHANCE_TEXT));
+  EXPECT_EQ(toastText(), text(MachineHelpTap::NO_CHANCE_TEXT));
   EXPECT_TRUE(RootUI::getInstance().isRegistered(PopupIdentifier::HELP_CNT_ERROR));
   EXPECT_FALSE(oven()->gaugeOnProgress());
 
@@ -191,7 +195,7 @@ TEST_F(FriendHelpTest, AFriendsMachinesShowTheHelpMarkOnlyWhileAHelpIsOpen) {
 // In the own bakery a machine holding a help collects it instead of its own action; without a
 // friend server the help is not taken and stays.
 TEST_F(FriendHelpTest, AnOwnMachineHoldingAHelpCollectsItInsteadOfItsOwnAction) {
-  bakery().setOwner(UserDataManager::getInstance().user().get());
+  VisitedFriend::getInstance().clear();
   GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
   oven()->drawOverlayForState();
   EXPECT_FALSE(shows<OvenHelpOverlay>(*oven()));

@@ -236,10 +236,6 @@ void Freezer::setSaveData(const nlohmann::json& record) {
   drawOverlayForState();
 }
 
-bool Freezer::canBeHelped() const {
-  return state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
-}
-
 void Freezer::drawOverlayForState() {
   static const std::map<std::string, const char*> pictures{{FreezerStateConstants::STAND_BY, "dough_ready_ani.png"},
                                                            {FreezerStateConstants::DELIVERING, "dough_making_ani.png"},

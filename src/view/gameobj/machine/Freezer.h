@@ -52,12 +52,14 @@ class Freezer : public Machine, public MaterialOrderHolder {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
-  bool canBeHelped() const override;
 
  protected:
   const std::string& logTag() const override;
   void updateTouchableState() override { setTouchable(true); }
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
+  }
 
  private:
   void afterComplete();

@@ -14,6 +14,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/MachineHelpTap.h"
 #include "util/Logger.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
@@ -158,17 +159,12 @@ void Machine::setStateShown(bool shown) {
 
 void Machine::onTouch(platform::TouchEvent& event) {
   const bool visiting = inState(GameStateConstants::VISIT_FRIEND);
-  if (event.touches().size() != 1 || gaugeOnProgress() || (!visiting && !inState(GameStateConstants::IN_GAME_STATE))) return;
+  if (event.touches().size() != 1 || gaugeOnProgress() || !(visiting || inState(GameStateConstants::IN_GAME_STATE))) return;
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  if (visiting) {
-    if (canBeHelped()) FriendMachineHelp::help(*this);
-  } else if (!helpers_.empty()) {
-    FriendMachineHelp::collect(*this);
-  } else {
-    onTap();
-  }
+  if (!visiting) return helpers_.empty() ? onTap() : FriendMachineHelp::collect(*this);
+  if (takesHelp()) MachineHelpTap::request(std::static_pointer_cast<Machine>(sharedFromThis()));
 }
 
 bool Machine::onFriendMap() const {
@@ -176,13 +172,9 @@ bool Machine::onFriendMap() const {
   return map != nullptr && !map->isOwnMap();
 }
 
-const FriendVO* Machine::visitedFriend() const {
-  const UserMap* map = userMap();
-  return map != nullptr && !map->isOwnMap() ? dynamic_cast<const FriendVO*>(map->owner()) : nullptr;
-}
-
 bool Machine::friendMayHelp(int typeNum) const {
-  const FriendVO* owner = visitedFriend();
+  const UserMap* map = userMap();
+  const auto* owner = onFriendMap() ? dynamic_cast<const FriendVO*>(map->owner()) : nullptr;
   return owner != nullptr && owner->helpCnt() != 0 &&
          FriendsDataManager::getInstance().getHelpedFriendLog(owner->uid(), typeNum, index()) == nullptr;
 }

@@ -54,10 +54,6 @@ class Machine : public Furniture {
 
   // The friends' helps left on this machine of the own bakery, oldest first.
   std::vector<FriendHelpPtr>& helpers() { return helpers_; }
-  // Whether a friend's machine in its present state can be helped.
-  virtual bool canBeHelped() const = 0;
-  // The friend whose bakery is on show with this machine; null in the own bakery.
-  const FriendVO* visitedFriend() const;
 
   // Elapsed seconds since the record's start time; 0 for a missing or future start.
   static double elapsedSince(const nlohmann::json& record);
@@ -91,6 +87,8 @@ class Machine : public Furniture {
   void setStateShown(bool shown);
   // A single tap that ended on the machine in the own bakery, with the camera idle and no gauge.
   virtual void onTap() = 0;
+  // Whether a visitor may help with the work of this state.
+  virtual bool takesHelp() const = 0;
   // Whether the map on show is a friend's, whose machines show what a visitor may help.
   bool onFriendMap() const;
   // On a friend's map: whether the owner has chances left and no help of the player is filed for

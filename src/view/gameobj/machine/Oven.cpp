@@ -240,8 +240,6 @@ void Oven::setSaveData(const nlohmann::json& record) {
   drawOverlayForState();
 }
 
-bool Oven::canBeHelped() const { return state() == OvenStateConstants::BAKING || state() == OvenStateConstants::BAKE_DONE; }
-
 void Oven::drawOverlayForState() {
   if (onFriendMap()) {
     const bool marked = state() == OvenStateConstants::BAKING || state() == OvenStateConstants::OVER_BAKE;

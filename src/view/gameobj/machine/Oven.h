@@ -50,7 +50,6 @@ class Oven : public Machine {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
-  bool canBeHelped() const override;
   // Opens the bread screen on that tab unless one is open; the bread chosen there is baked.
   void showBreadSelectPopup(const std::string& initTab = "tab1");
 
@@ -58,6 +57,9 @@ class Oven : public Machine {
   const std::string& logTag() const override;
   void updateTouchableState() override { setTouchable(true); }
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == OvenStateConstants::BAKING || state() == OvenStateConstants::BAKE_DONE;
+  }
 
  private:
   void afterComplete();

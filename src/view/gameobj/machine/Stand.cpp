@@ -75,10 +75,10 @@ void Stand::updateTouchableState() {
   const std::string now = gameState();
   if (now == GameStateConstants::IN_GAME_STATE)
     setTouchable(state() != StandStateConstants::STAND_BY);
-  else if (now == GameStateConstants::VISIT_FRIEND)
-    setTouchable(canBeHelped());
   else if (now == GameStateConstants::DECORATE_STATE)
     setTouchable(true);
+  else if (now == GameStateConstants::VISIT_FRIEND)
+    setTouchable(takesHelp());
 }
 
 void Stand::onTap() {
@@ -197,11 +197,9 @@ void Stand::setSaveData(const nlohmann::json& record) {
   drawOverlayForState();
 }
 
-bool Stand::canBeHelped() const { return state() == StandStateConstants::SELLING || state() == StandStateConstants::SOLD_OUT; }
-
 void Stand::drawOverlayForState() {
   if (onFriendMap())
-    drawOverlay(canBeHelped() && bread_ ? std::make_shared<StandSellingBreadOverlay>(*bread_) : nullptr);
+    drawOverlay(takesHelp() && bread_ ? std::make_shared<StandSellingBreadOverlay>(*bread_) : nullptr);
   else if (state() == StandStateConstants::SELLING && bread_)
     drawOverlay(std::make_shared<StandSellingBreadOverlay>(*bread_));
   else if (state() == StandStateConstants::SOLD_OUT)

@@ -40,12 +40,14 @@ class Stand : public Machine {
   nlohmann::json saveData() const override;
   void setSaveData(const nlohmann::json& record) override;
   void drawOverlayForState() override;
-  bool canBeHelped() const override;
 
  protected:
   const std::string& logTag() const override;
   void updateTouchableState() override;
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == StandStateConstants::SELLING || state() == StandStateConstants::SOLD_OUT;
+  }
 
  private:
   void soldOut();
