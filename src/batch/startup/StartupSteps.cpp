@@ -39,6 +39,7 @@
 #include "view/ui/config/ConfigScreens.h"
 #include "view/ui/heartbox/HeartBoxButton.h"
 #include "view/ui/production/RecipeStudyScreens.h"
+#include "view/ui/friend/manage/FriendScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/lottery/LotteryScreens.h"
@@ -83,6 +84,7 @@ void InitUITask::execute() {
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
+  FriendScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
