@@ -13,6 +13,8 @@ class UserDataManager : public platform::Singleton<UserDataManager> {
   static constexpr const char* SLOT = "userData";
 
   const UserPtr& user() const { return user_; }
+  // The player's level; 0 while there is no record.
+  int level() const { return user_ ? user_->level() : 0; }
 
   // {"cloth": worn costume code, "maxDeco": best decoration points, "nick": bakery name}.
   nlohmann::json saveData() const;

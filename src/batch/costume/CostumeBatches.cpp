@@ -11,15 +11,6 @@
 
 namespace velku {
 
-namespace {
-
-int playerLevel() {
-  const UserPtr& user = UserDataManager::getInstance().user();
-  return user ? user->level() : 0;
-}
-
-}  // namespace
-
 PurchaseCostumeBatch::PurchaseCostumeBatch() {
   addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
   addBatchProcess(std::make_shared<CallPurchaseItemPageTask>());
@@ -33,7 +24,7 @@ PurchaseCostumeBatch::PurchaseCostumeBatch() {
 WearCostumeBatch::WearCostumeBatch() {
   addBatchProcess(std::make_shared<ShowPageLoadingSplashView>());
   addBatchProcess(std::make_shared<UpdateCostumeTask>());
-  addBatchProcess(std::make_shared<CheckBreadUnlockTask>(playerLevel()));
+  addBatchProcess(std::make_shared<CheckBreadUnlockTask>(UserDataManager::getInstance().level()));
   addBatchProcess(std::make_shared<HandleErrorTask>());
   addBatchProcess(std::make_shared<HidePageLoadingSplashView>());
   addBatchProcess(std::make_shared<UpdateLeftTopUITask>());

@@ -192,6 +192,25 @@ TEST_F(HudTest, TheMenuButtonFlipsTheDockAndTheBanner) {
   EXPECT_EQ(banner.creations(), 1);
 }
 
+// The room holds the popup slot from the first tap until it hides: a second tap while it opens
+// starts no second room.
+TEST_F(HudTest, TheCharacterRoomButtonStartsOneRoomUntilItHides) {
+  enter(GameStateConstants::IN_GAME_STATE);
+  const auto corner = std::dynamic_pointer_cast<MainRightBottomUI>(ui().rightBottomUI());
+  tapOn(*corner->control("managementBtn"));
+  advance(0.3);
+  const auto room = corner->control("characterroombtn");
+  tapOn(*room);
+  advance(0.3);
+  tapOn(*room);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].name, "ShowCharPopupBatch");
+  started[0].onComplete();
+  advance(0.3);
+  tapOn(*room);
+  EXPECT_EQ(started.size(), 2u);
+}
+
 TEST_F(HudTest, TheCompanionButtonOpensTheStorePage) {
   std::vector<std::string> opened;
   platform::SystemBrowser::getInstance().setOpener([&opened](const std::string& url) {

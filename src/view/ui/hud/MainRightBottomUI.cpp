@@ -114,8 +114,9 @@ void MainRightBottomUI::onTap(const std::string& id) {
   } else if (const auto screen = dockScreens().find(id); screen != dockScreens().end()) {
     openInPopupSlot(screen->second);
   } else if (id == "characterroombtn") {
-    // The room is not held in the slot, so the slot does not stop a second start.
+    // The room's batch calls back when the room hides: until then the popup slot is taken.
     if (popupOpen_) return;
+    popupOpen_ = true;
     std::weak_ptr<bool> alive = alive_;
     hooks.startBatch("ShowCharPopupBatch", std::make_shared<BatchParam>(), [this, alive] {
       if (alive.lock()) popupOpen_ = false;

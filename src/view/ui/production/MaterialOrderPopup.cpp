@@ -26,15 +26,10 @@ void setShown(const AbstractUIComp& panel, const std::string& id, bool shown) {
   if (const auto control = panel.findChildByID(id)) control->setVisible(shown);
 }
 
-int playerLevel() {
-  const auto& user = UserDataManager::getInstance().user();
-  return user ? user->level() : 0;
-}
-
 }  // namespace
 
 MaterialDP::MaterialDP(const std::shared_ptr<MaterialOrderVO>& order)
-    : AbstractDP(order, LAYOUT), locked_(playerLevel() < order->levelLimit()) {
+    : AbstractDP(order, LAYOUT), locked_(UserDataManager::getInstance().level() < order->levelLimit()) {
   setText(*this, "nameTf", order->name());
   setText(*this, "expTf", std::to_string(order->buildExp()));
   setText(*this, "priceTf", std::to_string(order->price() ? order->price()->cnt() : 0));

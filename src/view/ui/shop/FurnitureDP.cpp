@@ -11,15 +11,6 @@
 
 namespace velku {
 
-namespace {
-
-int playerLevel() {
-  const UserPtr& user = UserDataManager::getInstance().user();
-  return user ? user->level() : 0;
-}
-
-}  // namespace
-
 FurnitureDP::FurnitureDP(const GameObjectPtr& record, Callback onSelected) : ShopItemCard(record, std::move(onSelected)) {
   setText("nameTf", record->name());
   const ItemPtr price = record->price();
@@ -34,7 +25,7 @@ FurnitureDP::FurnitureDP(const GameObjectPtr& record, Callback onSelected) : Sho
   showPicture(record->code(), PICTURE_HEIGHT_SHARE, PICTURE_LIFT);
 }
 
-bool FurnitureDP::locked() const { return !DebugFlags::SKIP_PURCHASE_CHECK && playerLevel() < record()->levelLimit(); }
+bool FurnitureDP::locked() const { return !DebugFlags::SKIP_PURCHASE_CHECK && UserDataManager::getInstance().level() < record()->levelLimit(); }
 
 void FurnitureDP::showLock() const {
   const bool closed = locked();
