@@ -77,4 +77,14 @@ std::string StringFormatter::formatTimeStringWithKorUnit(double seconds) {
   return text + twoDigits(parts.seconds) + texts.getText("#UNIT_000003");
 }
 
+std::string StringFormatter::shortenName(const std::string& name, std::size_t limit) {
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    // Continuation bytes (10xxxxxx) belong to the character before them.
+    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == limit) return name.substr(0, i) + "...";
+  }
+  return name;
+}
+
 }  // namespace velku

@@ -21,6 +21,9 @@ class StringFormatter {
   static std::vector<std::string> split(const std::string& text, char separator);
   // The parts with the glue between them.
   static std::string join(const std::vector<std::string>& parts, const std::string& glue);
+  // A name of more than `limit` characters (UTF-8 code points) cut to its first `limit`, followed
+  // by "..."; a shorter one as it is.
+  static std::string shortenName(const std::string& name, std::size_t limit);
 
   // The decimal text of n with "0" put in front until it is width characters long.
   static std::string IntegerStringfier(long long n, int width);

@@ -11,13 +11,12 @@
 #include "platform/anim/Juggler.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
-#include "platform/core/WebAddress.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/net/HttpClient.h"
 #include "util/Logger.h"
 #include "view/gameobj/progress/AssetScale.h"
+#include "view/ui/WebPicture.h"
 
 namespace velku {
 
@@ -109,26 +108,14 @@ void OvenHelpOverlay::dispose() {
 }
 
 FriendProfileImgOverlay::FriendProfileImgOverlay(const std::string& profileUrl) : alive_(std::make_shared<bool>(true)) {
-  if (!platform::isWebAddress(profileUrl)) {
-    if (!profileUrl.empty()) Logger::writeLog(LogTag::GENERAL, "a friend picture address that is not http or https is not loaded");
-    showCostumePicture();
-    return;
-  }
-  platform::HttpClient::getInstance().get(profileUrl, [this, alive = alive_](platform::HttpReply reply) {
+  const bool loading = WebPicture::load(profileUrl, [this, alive = alive_](std::shared_ptr<platform::Texture> picture) {
     if (!*alive) return;
-    std::shared_ptr<platform::Texture> picture;
-    if (reply.ok && reply.body.size() <= MAX_PICTURE_BYTES) picture = platform::Texture::fromMemory(reply.body.data(), reply.body.size());
-    // Bytes that are no picture give an empty texture.
-    if (picture && picture->width() <= 0) picture.reset();
-    if (!picture) {
-      Logger::writeLog(LogTag::GENERAL, "the friend picture could not be loaded: " +
-                                            (reply.ok ? std::string("not a picture or too large") : reply.error));
-      return showCostumePicture();
-    }
+    if (!picture) return showCostumePicture();
     releaseInner();
     downloaded_ = std::move(picture);
     showInner(downloaded_, boxWidth() * INNER_SIDE);
   });
+  if (!loading) showCostumePicture();
 }
 
 FriendProfileImgOverlay::~FriendProfileImgOverlay() { *alive_ = false; }

@@ -84,8 +84,6 @@ class OvenHelpOverlay : public SymbolBoxOverlay {
 // player's own costume picture.
 class FriendProfileImgOverlay : public SymbolBoxOverlay {
  public:
-  static constexpr std::size_t MAX_PICTURE_BYTES = 512 * 1024;
-
   explicit FriendProfileImgOverlay(const std::string& profileUrl);
   ~FriendProfileImgOverlay() override;
   void dispose() override;
