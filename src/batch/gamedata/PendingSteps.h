@@ -14,10 +14,7 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadKakaoInviteTask : public FinishAtOnceTask {};
 class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
 class LoadFriendHelpTask : public FinishAtOnceTask {};
-// No event banner comes from a server.
-class LoadEventDataTask : public FinishAtOnceTask {};
 
 }  // namespace velku

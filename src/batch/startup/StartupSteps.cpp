@@ -38,6 +38,8 @@
 #include "view/ui/heartbox/HeartBoxButton.h"
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
+#include "view/ui/event/BannerScrollPopup.h"
+#include "view/ui/invite/InviteScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
@@ -79,6 +81,8 @@ void InitUITask::execute() {
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
+  InviteScreens::install();
+  EventScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
