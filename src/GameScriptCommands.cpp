@@ -6,6 +6,8 @@
 
 #include "batch/BatchProcessManager.h"
 #include "batch/item/ItemLedgerSteps.h"
+#include "batch/queue/ActionQueue.h"
+#include "batch/queue/GameSysActionConstants.h"
 #include "batch/ui/UpdateHudUITasks.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
@@ -119,6 +121,16 @@ ScriptStep debugOpen(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// Queues the main-HUD description, which opens the dock while it shows and closes it after, so
+// that the dock's event button comes up as in play.
+ScriptStep debugHudDesc(const ScriptLine&, ScriptHost&) {
+  return [](double) {
+    ActionQueue::getInstance().pushAction(
+        std::make_shared<GameAction>(GameSysActionConstants::SHOW_MAINUI_DESC, GameAction::Params{}));
+    return StepOutcome::done();
+  };
+}
+
 // Centres the bakery's camera on the first piece of a map kind that is drawn and takes touches,
 // on the screen or off it, so that a later `tap object` can reach it.
 ScriptStep cameraObject(const ScriptLine& line, ScriptHost& host) {
@@ -151,6 +163,7 @@ void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
                 ScriptArgument::Color},
                debugQuad);
   commands.add("debug open", {ScriptArgument::Word, ScriptArgument::Word}, debugOpen, 1);
+  commands.add("debug hud-desc", {}, debugHudDesc);
   commands.add("camera object", {ScriptArgument::Word}, cameraObject);
 }
 

@@ -12,6 +12,7 @@
 namespace velku {
 
 EventBannerDP::EventBannerDP(std::shared_ptr<EventDataVO> event) : event_(std::move(event)) {
+  setName(event_->img());
   auto area = std::make_shared<platform::Quad>(WIDTH, HEIGHT, 0x000000);
   area->setAlpha(0);
   addChild(area);
