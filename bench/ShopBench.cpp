@@ -1,5 +1,6 @@
-// Opening the interior list on a tab of 200 pieces against making one card: only the cards in view,
-// the next one and the one that measures the card size are made, not the 200.
+// Opening the interior list on a tab of 200 pieces against making one card: beyond the list's own
+// frame (the same list without pieces), only the cards in view, the next one and the one that
+// measures the card size are made, not the 200.
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -59,26 +60,34 @@ void BM_InteriorListOver200PiecesAgainstOneCard(benchmark::State& state) {
   loadShop();
   std::vector<velku::GameObjectPtr> pieces;
   for (int i = 0; i < 200; ++i) pieces.push_back(decoration(i));
-  double opening = 0, card = 0;
+  double opening = 0, frame = 0, card = 0;
   int inView = 0, made = 0;
-  // Each from nothing held: both decode the pictures they show.
-  for (auto _ : state) {
-    double start = cpuMs();
-    const auto list = std::make_shared<velku::ShopInteriorSelectPopup>(pieces, "tab3");
-    opening += msSince(start);
-    inView = list->lister()->numPerScroll();
-    made = list->lister()->numItems();
+  // Each from nothing held: the pictures let go of last time come back from their libraries, as
+  // they do when a player opens a screen once more.
+  const auto timedList = [&](const std::vector<velku::GameObjectPtr>& shown, double& total) {
+    const double start = cpuMs();
+    const auto list = std::make_shared<velku::ShopInteriorSelectPopup>(shown, "tab3");
+    total += msSince(start);
+    if (!shown.empty()) {
+      inView = list->lister()->numPerScroll();
+      made = list->lister()->numItems();
+    }
     list->dispose();
-    start = cpuMs();
+  };
+  for (auto _ : state) {
+    timedList(pieces, opening);
+    timedList({}, frame);
+    const double start = cpuMs();
     const auto one = std::make_shared<velku::FurnitureDP>(pieces.front());
     card += msSince(start);
     one->dispose();
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["list_ms"] = opening / runs;
+  state.counters["empty_list_ms"] = frame / runs;
   state.counters["card_ms"] = card / runs;
   state.counters["cards_made"] = made;
-  bench::expectAtMost(state, "interior list of 200 pieces in cards", opening / card, inView + 3);
+  bench::expectAtMost(state, "interior list of 200 pieces beyond its frame, in cards", (opening - frame) / card, inView + 3);
 }
 BENCHMARK(BM_InteriorListOver200PiecesAgainstOneCard)->Unit(benchmark::kMillisecond);
 

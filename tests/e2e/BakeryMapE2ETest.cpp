@@ -14,11 +14,6 @@ using velku::MapText;
 using velku::test::GameRunner;
 using velku::test::Picture;
 
-json saveOf(const GameRunner& game) {
-  std::ifstream in(game.file("storage") / "configs" / "default_uid");
-  return json::parse(in, nullptr, false);
-}
-
 // The lines of `print map` that start with the word.
 std::string linesOf(const std::string& out, const std::string& word) {
   std::istringstream in(out);
@@ -62,7 +57,7 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   GameRunner game;
   const auto first = game.run(velku::test::playOpening() + "wait 1.5\nprint map\n", {"--headless"});
   ASSERT_EQ(first.status, 0) << first.err;
-  json save = saveOf(game);
+  json save = game.save();
   const auto text = MapText::decode(save["map"].value("mapData", ""));
   ASSERT_TRUE(text);
   EXPECT_EQ(*text, *MapText::decode(MapText::DEFAULT_MAP));
@@ -78,7 +73,7 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   const std::string pieces = linesOf(first.out, "piece");
   EXPECT_EQ(pieces.size() * 2, linesOf(second.out, "piece").size()) << "the same map, printed twice";
   EXPECT_EQ(linesOf(second.out, "piece").substr(0, pieces.size()), pieces);
-  save = saveOf(game);
+  save = game.save();
   EXPECT_EQ(save["item"]["QXDECO0002"], 14) << "nothing granted again";
   EXPECT_EQ(save["item"]["QXDECO0001"], 49);
 
@@ -115,7 +110,7 @@ TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
       text += std::string(x == 0 && y == 0 ? "0_0" : x == 0 ? "2_1" : y == 0 ? "2_0" : "1_0") +
               (x == 2 && y == 2 ? "|251_0," : x == 2 && y == 8 ? "|30_0," : "|0_0,");
   text.pop_back();
-  json save = saveOf(game);
+  json save = game.save();
   save["map"] = {{"startPoint", "(5,5)"}, {"currentSize", "(9,9)"}, {"mapData", MapText::encode(text)}};
   std::ofstream(game.file("storage") / "configs" / "default_uid") << save.dump();
 

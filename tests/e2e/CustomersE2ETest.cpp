@@ -21,8 +21,6 @@ constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBt
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 constexpr int STAND_PIECES = 600;
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // The counts of each `print figures`: figures on the map and hidden ones, with the seated count.
 struct Figures {
   int count = 0, hidden = 0;
@@ -66,7 +64,7 @@ std::vector<long long> printedGold(const std::string& out) {
 // A first run makes the save; it then holds a bakery past the tutorial with a selling stand.
 void saveBakeryWithASellingStand(GameRunner& game) {
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(saveFile(game));
+  std::ifstream in(game.saveFile());
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
@@ -75,7 +73,7 @@ void saveBakeryWithASellingStand(GameRunner& game) {
                 {"btype", "bread"}, {"cnt", STAND_PIECES}};
   save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
   velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {

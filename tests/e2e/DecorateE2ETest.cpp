@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::linesStarting;
+using velku::test::printedSlot;
 using velku::test::Picture;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
@@ -25,31 +27,15 @@ constexpr const char* TO_DECORATE =
 // one cell further along y: 80 px right and 40 px down.
 constexpr const char* DRAG_POT_ONE_CELL = "drag 720 345 800 385 0.5\n";
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // A returning player with the tutorial done.
 void prepare(GameRunner& game) {
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(saveFile(game));
+  std::ifstream in(game.saveFile());
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
   velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile(game)) << save.dump();
-}
-
-std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix) {
-  std::istringstream in(out);
-  std::string line;
-  std::vector<std::string> found;
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  return found;
-}
-
-json printedSlot(const std::string& out, const std::string& name) {
-  const auto lines = linesStarting(out, "slot " + name + " ");
-  return lines.empty() ? json() : json::parse(lines.back().substr(name.size() + 6), nullptr, false);
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 bool near(std::uint32_t rgb, std::uint32_t expected) {

@@ -14,8 +14,6 @@ using velku::test::GameRunner;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // The stock of each `print slot item`.
 std::vector<json> printedItems(const std::string& out) {
   std::istringstream in(out);
@@ -30,13 +28,13 @@ std::vector<json> printedItems(const std::string& out) {
 // A first run makes the save; it then holds a returning player's bakery with 15 stickers.
 void saveBakeryWithFifteenStickers(GameRunner& game) {
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(saveFile(game));
+  std::ifstream in(game.saveFile());
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
   save["item"]["IT00003"] = 15;
   velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 TEST(Fever, TheFeverPaperStartsTheParadeAndItsEndPaysTheRewardForFifteenStickers) {

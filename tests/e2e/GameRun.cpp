@@ -22,6 +22,34 @@ std::string readAll(const std::filesystem::path& file) {
 
 }  // namespace
 
+nlohmann::json GameRunner::save() const {
+  std::ifstream in(saveFile());
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+void GameRunner::writeSave(const nlohmann::json& save) const { std::ofstream(saveFile()) << save.dump(); }
+
+std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix) {
+  std::istringstream in(out);
+  std::vector<std::string> found;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
+
+std::vector<nlohmann::json> printedSlots(const std::string& out, const std::string& name) {
+  const std::string prefix = "slot " + name + " ";
+  std::vector<nlohmann::json> values;
+  for (const auto& line : linesStarting(out, prefix))
+    values.push_back(nlohmann::json::parse(line.substr(prefix.size()), nullptr, false));
+  return values;
+}
+
+nlohmann::json printedSlot(const std::string& out, const std::string& name) {
+  const auto values = printedSlots(out, name);
+  return values.empty() ? nlohmann::json() : values.back();
+}
+
 GameRun GameRunner::run(const std::string& script, const std::vector<std::string>& options, const std::string& prefix) {
   std::ofstream(file("script.txt")) << script;
   std::string command = prefix + " " + quoted(VELKU_GAME_BINARY) + " --storage " + quoted(file("storage").string()) +

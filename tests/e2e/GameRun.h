@@ -39,10 +39,21 @@ class GameRunner {
   // `prefix` goes before the binary (environment settings, a wrapper such as xvfb-run).
   GameRun run(const std::string& script, const std::vector<std::string>& options, const std::string& prefix = "");
   std::filesystem::path file(const std::string& name) const { return folder_.path() / name; }
+  // The offline player's save file in the storage folder, read (null when absent or broken) and
+  // written whole.
+  std::filesystem::path saveFile() const { return file("storage") / "configs" / "default_uid"; }
+  nlohmann::json save() const;
+  void writeSave(const nlohmann::json& save) const;
 
  private:
   TempFolder folder_;
 };
+
+// The lines of a run's output that start with the prefix, in order.
+std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix);
+// The values that `print slot NAME` printed, in order, and the last of them (null when none).
+std::vector<nlohmann::json> printedSlots(const std::string& out, const std::string& name);
+nlohmann::json printedSlot(const std::string& out, const std::string& name);
 
 // A loaded PNG in ARGB8888, freed with the object.
 class Picture {

@@ -10,17 +10,10 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::printedSlot;
 using velku::test::Picture;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
-
-json printedSlot(const std::string& out, const std::string& name) {
-  std::istringstream in(out);
-  json found;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("slot " + name + " ", 0) == 0) found = json::parse(line.substr(name.size() + 6), nullptr, false);
-  return found;
-}
 
 // The lottery reached by the runner, as no control opens it yet: one pick takes 15 cash and saves
 // one of the single pick's prizes in the inventory.

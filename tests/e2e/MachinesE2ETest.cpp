@@ -13,35 +13,14 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::printedSlot;
+using velku::test::printedSlots;
 
 // The notice popup of a finished tutorial comes first and covers the bakery.
 constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 // The game clock of these runs starts here, so the saved start times are exact.
 constexpr double CLOCK_MS = 1'800'000'000'000;
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
-
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
-json saveOf(const GameRunner& game) {
-  std::ifstream in(saveFile(game));
-  return json::parse(in, nullptr, false);
-}
-
-// The values that `print slot NAME` printed, in order.
-std::vector<json> printedSlots(const std::string& out, const std::string& name) {
-  std::istringstream in(out);
-  std::string line;
-  std::vector<json> found;
-  const std::string prefix = "slot " + name + " ";
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) found.push_back(json::parse(line.substr(prefix.size()), nullptr, false));
-  return found;
-}
-
-json printedSlot(const std::string& out, const std::string& name) {
-  const auto found = printedSlots(out, name);
-  return found.empty() ? json() : found.back();
-}
 
 json record(const json& slot, const std::string& number) {
   return slot.contains(number) && slot[number].is_string() ? json::parse(slot[number].get<std::string>(), nullptr, false)
@@ -66,13 +45,13 @@ std::vector<std::pair<std::string, double>> machineLines(const std::string& out,
 
 // A returning player with the tutorial done, whose save holds the given machine slots.
 void prepare(GameRunner& game, const json& slots) {
-  const bool fresh = !std::filesystem::exists(saveFile(game));
+  const bool fresh = !std::filesystem::exists(game.saveFile());
   ASSERT_EQ(game.run(fresh ? velku::test::playOpening() : "wait-state in_game 60\n", OPTIONS).status, 0);
-  json save = saveOf(game);
+  json save = game.save();
   save["quest"] = {{"lastNormalIndex", 5}};
   velku::test::markAttendanceTaken(save, CLOCK_MS);
   for (const auto& [name, value] : slots.items()) save[name] = value;
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 json slotOf(const json& first, const json& second = nullptr) {
@@ -91,7 +70,7 @@ TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
                                        {"cnt", 5}}
                                      .dump()}}},
                  {"freezer", slotOf({{"pos", "(7,11)"}, {"state", "delivered"}, {"startTime", CLOCK_MS}, {"material", "QXMETL0001"}})}});
-  const json before = saveOf(game)["item"];
+  const json before = game.save()["item"];
   const auto run = game.run(
       std::string(TO_PLAY) + "print machines\nprint slot oven\n"
       "tap name oven_bake_done\nwait 1.5\nprint machines\nprint slot oven\nprint slot stand\nprint slot bread\n"
@@ -246,7 +225,7 @@ TEST(Machines, TheIdleOvenBakesTheBreadChosenOnItsScreen) {
 TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
   GameRunner game;
   prepare(game, json::object());
-  const json before = saveOf(game)["item"];
+  const json before = game.save()["item"];
   const std::string shot = (game.file("storage") / "material_order.png").string();
   const auto run = game.run(std::string(TO_PLAY) +
                                 "give MN00001 100\ngive MN00002 10\ntap object freezer\nwait 1\nshot " + shot +
@@ -296,7 +275,7 @@ json withSecondOven(const json& save) {
 TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
   GameRunner game;
   prepare(game, json::object());
-  const json before = saveOf(game)["item"];
+  const json before = game.save()["item"];
   const std::string shot = (game.file("storage") / "bread_screen.png").string();
   const std::string order =
       "tap object freezer\nwait 1\ntap name DP_QXMETL0001\nwait 2\n"
@@ -341,8 +320,8 @@ TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
 TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
   GameRunner game;
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  prepare(game, withSecondOven(saveOf(game)));
-  const json before = saveOf(game)["item"];
+  prepare(game, withSecondOven(game.save()));
+  const json before = game.save()["item"];
   const std::string shot = (game.file("storage") / "remembered.png").string();
   const auto run = game.run(std::string(TO_PLAY) + "give IT00001 20\nprint map\n" + TAP_OVEN +
                                 "wait 1\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 2\nprint machines\nshot " +
@@ -368,9 +347,9 @@ namespace {
 // The butter bread at its first threshold and 12000 gold, the price of its grade-2 study.
 void prepareStudy(GameRunner& game) {
   prepare(game, {{"bread", {{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 20}, {"level", 1}, {"isOpen", 1}, {"isVisible", 1}}}}}});
-  json save = saveOf(game);
+  json save = game.save();
   save["item"]["MN00001"] = 12000;
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 using nlohmann::json;
 using velku::test::GameRun;
 using velku::test::GameRunner;
+using velku::test::printedSlot;
 using velku::test::Picture;
 using velku::test::TestHttpServer;
 
@@ -25,30 +26,19 @@ constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name clo
 
 std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
-json printedSlot(const std::string& out, const std::string& name) {
-  std::istringstream in(out);
-  json found;
-  const std::string prefix = "slot " + name + " ";
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) found = json::parse(line.substr(prefix.size()), nullptr, false);
-  return found;
-}
-
 // A player past the tutorial, at the clock's day, who has not yet taken today's attendance.
 void prepareReturningPlayer(GameRunner& game, const std::string& settings = "") {
   ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), settings).status, 0);
-  json save = json::parse(std::ifstream(saveFile(game)), nullptr, false);
+  json save = json::parse(std::ifstream(game.saveFile()), nullptr, false);
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 TEST(MailAndAttendance, TheDayIsClaimedAsPlayBeginsAndItsLetterPaysFromTheMailbox) {
   GameRunner game;
   prepareReturningPlayer(game);
-  const json before = json::parse(std::ifstream(saveFile(game)))["item"];
+  const json before = json::parse(std::ifstream(game.saveFile()))["item"];
 
   const GameRun first = game.run(std::string(PAST_NOTICE) +
                                      "wait 0.4\nshot calendar.png\nwait 1.5\nshot reward.png\n"
@@ -96,9 +86,9 @@ class OptionsE2E : public ::testing::Test {
     settings = "VELKU_COUPON_HOST=" + web.url("") +
                " VELKU_GAME_SERVICES_PLAYER=player-7 VELKU_GOOGLEPLAYCLIENTID_DEBUG=client-1";
     prepareReturningPlayer(game, settings);
-    json save = json::parse(std::ifstream(saveFile(game)));
+    json save = json::parse(std::ifstream(game.saveFile()));
     velku::test::markAttendanceTaken(save, CLOCK_MS);
-    std::ofstream(saveFile(game)) << save.dump();
+    std::ofstream(game.saveFile()) << save.dump();
   }
   std::vector<std::string> seen() {
     std::lock_guard<std::mutex> lock(mutex);
@@ -113,7 +103,7 @@ class OptionsE2E : public ::testing::Test {
 };
 
 TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
-  const json before = json::parse(std::ifstream(saveFile(game)))["item"];
+  const json before = json::parse(std::ifstream(game.saveFile()))["item"];
   const GameRun options = game.run(std::string(PAST_NOTICE) + MENU +
                                        "tap name config\nwait 0.8\nshot options.png\ntap name tab2_off\nwait 0.2\n"
                                        "tap name OFFbtn_inact1\nwait 0.2\nshot switches.png\ntap name cancle\nwait 0.6\n"
@@ -129,7 +119,7 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
   EXPECT_EQ(printedSlot(options.out, "item")["MN00003"].get<double>(), before.value("MN00003", 0.0) + 5000);
   EXPECT_EQ(printedSlot(options.out, "item")["QXDECO0914"], 1);
   EXPECT_EQ(options.out.find("state in_game"), std::string::npos) << "the run ends when the log-out toast closes";
-  EXPECT_FALSE(std::filesystem::exists(saveFile(game)));
+  EXPECT_FALSE(std::filesystem::exists(game.saveFile()));
   for (const char* shot : {"options.png", "switches.png", "coupon.png", "logout.png"})
     EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
 

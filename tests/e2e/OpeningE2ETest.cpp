@@ -12,11 +12,6 @@ using nlohmann::json;
 using velku::test::GameRunner;
 using velku::test::Picture;
 
-json saveOf(const GameRunner& game) {
-  std::ifstream in(game.file("storage") / "configs" / "default_uid");
-  return json::parse(in, nullptr, false);
-}
-
 std::string lineStarting(const std::string& out, const std::string& word) {
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);)
@@ -49,7 +44,7 @@ TEST(Opening, ANewPlayerNamesTheBakeryAndTheNextStartHasNoOpening) {
   EXPECT_EQ(lineStarting(first.out, "state"), "state entry") << "the opening plays before start-up ends";
   EXPECT_NE(first.out.find("state novel_event"), std::string::npos) << first.out;
   EXPECT_EQ(lineStarting(first.out, "slot nick"), "slot nick \"벨쿠빵집\"") << "saved with the naming";
-  json save = saveOf(game);
+  json save = game.save();
   EXPECT_EQ(save["nick"], "벨쿠빵집");
   expectStartingStock(save["item"]);
   for (const std::string& shot : {naming, congratulation, walk}) EXPECT_GT(Picture(shot).distinctColours(), 3) << shot;
@@ -57,7 +52,7 @@ TEST(Opening, ANewPlayerNamesTheBakeryAndTheNextStartHasNoOpening) {
   const auto second = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(lineStarting(second.out, "camera"), "camera 80 2040 1 idle") << "on the middle of the bakery at once";
-  EXPECT_EQ(saveOf(game)["nick"], "벨쿠빵집");
+  EXPECT_EQ(game.save()["nick"], "벨쿠빵집");
 }
 
 // A run ended in the first scene leaves a save without a name: the next start plays the opening
@@ -65,14 +60,14 @@ TEST(Opening, ANewPlayerNamesTheBakeryAndTheNextStartHasNoOpening) {
 TEST(Opening, AnOpeningCutShortPlaysAgainAtTheNextStart) {
   GameRunner game;
   ASSERT_EQ(game.run("wait-name talkbtn 60\nwait 1\nquit\n", {"--headless"}).status, 0);
-  json save = saveOf(game);
+  json save = game.save();
   ASSERT_TRUE(save.is_object()) << "the starter items were saved as the opening began";
   EXPECT_EQ(save["item"]["QXCOTM0000"], 1);
   EXPECT_FALSE(save.contains("nick"));
 
   const auto again = game.run(velku::test::playOpening("새빵집") + "print state\n", {"--headless"});
   ASSERT_EQ(again.status, 0) << again.err;
-  save = saveOf(game);
+  save = game.save();
   EXPECT_EQ(save["nick"], "새빵집");
   expectStartingStock(save["item"]);
 }

@@ -11,27 +11,16 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::printedSlot;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
-
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
-// The value of the last `print slot NAME`.
-json printedSlot(const std::string& out, const std::string& name) {
-  std::istringstream in(out);
-  std::string line, head = "slot " + name + " ";
-  json found;
-  while (std::getline(in, line))
-    if (line.rfind(head, 0) == 0) found = json::parse(line.substr(head.size()), nullptr, false);
-  return found;
-}
 
 // Start-up does not read the regulars' slot: a saved one, with a removed regular's entry among
 // them, comes through a run whose saves rewrite the file exactly as it was.
 TEST(RegularCustomers, TheSavedSlotIsKeptAsItIsUntilTheRoomReadsIt) {
   GameRunner game;
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(saveFile(game));
+  std::ifstream in(game.saveFile());
   json save = json::parse(in, nullptr, false);
   in.close();
   const json regulars = {{"QXCTMR0001", {{"favor", 3}, {"startTime", "1799999900000"}}},
@@ -39,7 +28,7 @@ TEST(RegularCustomers, TheSavedSlotIsKeptAsItIsUntilTheRoomReadsIt) {
                          {"QXCTMR0099", {{"favor", 9}, {"startTime", "5"}}}};
   save["regular_customer"] = regulars;
   velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile(game)) << save.dump();
+  std::ofstream(game.saveFile()) << save.dump();
 
   const auto run = game.run("wait-state in_game 60\ngive MN00001 5\nwait 1\nprint slot item\nprint slot regular_customer\n", OPTIONS);
   ASSERT_EQ(run.status, 0) << run.out;

@@ -20,8 +20,6 @@ std::string readAll(const std::filesystem::path& file) {
   return text.str();
 }
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // The JSON after "PREFIX " on the printed line that starts with it.
 json printed(const std::string& out, const std::string& prefix) {
   std::istringstream lines(out);
@@ -55,7 +53,7 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   const auto lastHud = run.out.rfind("hud ");
   ASSERT_NE(lastHud, std::string::npos);
   EXPECT_EQ(printed(run.out.substr(lastHud), "hud")["gold"], std::to_string(gold + 1)) << run.out;
-  const json save = json::parse(readAll(saveFile(game)), nullptr, false);
+  const json save = json::parse(readAll(game.saveFile()), nullptr, false);
   EXPECT_EQ(save["item"]["MN00001"], gold + 1);
 }
 
@@ -63,8 +61,8 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
 // to the terms yet.
 TEST(ScriptCommands, NamedControlsAndDialogAnswersAreUsedAsAPlayerWould) {
   GameRunner game;
-  std::filesystem::create_directories(saveFile(game).parent_path());
-  std::ofstream(saveFile(game)) << R"({"nick": "벨쿠빵집", "quest": {"lastNormalIndex": 5}})";
+  std::filesystem::create_directories(game.saveFile().parent_path());
+  std::ofstream(game.saveFile()) << R"({"nick": "벨쿠빵집", "quest": {"lastNormalIndex": 5}})";
   // The terms dialog: "이용 약관" opens the terms and asks again, closing asks again, then the
   // headless stand-in confirms.
   const auto run = game.run(
@@ -92,12 +90,12 @@ TEST(ScriptCommands, CommandsThatFindNothingExitWithOneAndLeaveTheSave) {
   };
   GameRunner game;
   ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}).status, 0);
-  const std::string saved = readAll(saveFile(game));
+  const std::string saved = readAll(game.saveFile());
   for (const Case& c : cases) {
     const auto run = game.run(std::string("wait-state in_game 60\n") + c.command + "\n", {"--headless"});
     EXPECT_EQ(run.status, 1) << c.command;
     EXPECT_EQ(run.err, std::string("velku-bakery: ") + c.failure + "\n");
-    EXPECT_EQ(readAll(saveFile(game)), saved) << c.command;
+    EXPECT_EQ(readAll(game.saveFile()), saved) << c.command;
   }
 }
 
@@ -125,7 +123,7 @@ TEST(ScriptCommands, BadArgumentsExitWithTwoBeforeAnythingIsSaved) {
     EXPECT_EQ(run.status, 2) << c.script;
     EXPECT_NE(run.err.find(c.failure), std::string::npos) << run.err;
     EXPECT_EQ(countOf(run.err, "\n"), 1) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(saveFile(game))) << c.script;
+    EXPECT_FALSE(std::filesystem::exists(game.saveFile())) << c.script;
   }
 }
 
@@ -161,12 +159,12 @@ TEST(ScriptCommands, TheFixedClockIsTheWallClockOfTheGame) {
                 {{"--headless"}, std::string("{\"headless_clock_start\": \"") + kNewYearMs + "\"}"}};
   for (const auto& start : starts) {
     GameRunner game;
-    std::filesystem::create_directories(saveFile(game).parent_path());
-    std::ofstream(saveFile(game)) << "{not json";
+    std::filesystem::create_directories(game.saveFile().parent_path());
+    std::ofstream(game.saveFile()) << "{not json";
     std::ofstream(game.file("storage") / "settings.json") << start.settings;
     ASSERT_EQ(game.run(velku::test::playOpening(), start.options).status, 0);
     int movedAside = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(saveFile(game).parent_path()))
+    for (const auto& entry : std::filesystem::directory_iterator(game.saveFile().parent_path()))
       movedAside += entry.path().filename().string().starts_with("default_uid.unreadable-20260101-0000");
     EXPECT_EQ(movedAside, 1) << start.settings;
   }

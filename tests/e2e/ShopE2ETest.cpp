@@ -13,31 +13,21 @@ namespace {
 
 using nlohmann::json;
 using velku::test::GameRunner;
+using velku::test::linesStarting;
 using velku::test::Picture;
 
 const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
-std::filesystem::path saveFile(const GameRunner& game) { return game.file("storage") / "configs" / "default_uid"; }
-
 // A returning player with the tutorial done and 5000 gold.
 void prepare(GameRunner& game) {
   ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(saveFile(game));
+  std::ifstream in(game.saveFile());
   json save = json::parse(in, nullptr, false);
   in.close();
   save["quest"] = {{"lastNormalIndex", 5}};
   save["item"]["MN00001"] = 5000;
   velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile(game)) << save.dump();
-}
-
-std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix) {
-  std::istringstream in(out);
-  std::string line;
-  std::vector<std::string> found;
-  while (std::getline(in, line))
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  return found;
+  std::ofstream(game.saveFile()) << save.dump();
 }
 
 // The default bakery holds its two stands, all a new bakery may have: one goes to the stash first.

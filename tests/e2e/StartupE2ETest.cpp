@@ -12,15 +12,6 @@ using nlohmann::json;
 using velku::test::GameRunner;
 using velku::test::Picture;
 
-json saveOf(const GameRunner& game) {
-  std::ifstream in(game.file("storage") / "configs" / "default_uid");
-  return json::parse(in, nullptr, false);
-}
-
-void writeSave(const GameRunner& game, const json& save) {
-  std::ofstream(game.file("storage") / "configs" / "default_uid") << save.dump();
-}
-
 // A fresh start goes from the logo through the title and loading to play and saves the starter
 // inventory; later starts restore the save instead of taking the new player's path.
 TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
@@ -33,28 +24,28 @@ TEST(Startup, FreshStartReachesPlayAndLaterStartsRestoreTheSave) {
   ASSERT_TRUE(loading.loaded());
   EXPECT_GT(loading.distinctColours(), 3) << "the loading screen is drawn";
 
-  json save = saveOf(game);
+  json save = game.save();
   ASSERT_TRUE(save.is_object());
   EXPECT_EQ(save["item"]["QXCOTM0000"], 1);
   EXPECT_EQ(save["item"]["QXDECO0006"], 2);
 
   // The saved counts come back as they are.
   save["item"]["QXDECO0006"] = 5;
-  writeSave(game, save);
+  game.writeSave(save);
   const auto second = game.run(script + "print friends\n", {"--headless"});
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.out,
             "state in_game\nfriends ingame 0 installed 0 contacts 0 requests 0 recommended 0\n"
             "neighbour 0 토바린 level 30 desk 3\n")
       << "the package's neighbour, and no friend without a friend service";
-  EXPECT_EQ(saveOf(game)["item"], save["item"]);
+  EXPECT_EQ(game.save()["item"], save["item"]);
 
   // A returning player whose save lost its inventory gets no starter items.
   save.erase("item");
-  writeSave(game, save);
+  game.writeSave(save);
   const auto third = game.run(script, {"--headless"});
   ASSERT_EQ(third.status, 0) << third.err;
-  EXPECT_EQ(saveOf(game)["item"], json::object());
+  EXPECT_EQ(game.save()["item"], json::object());
 }
 
 // A new player's controls wait for the tutorial's pointer and show it: the free-charge button's
@@ -95,7 +86,7 @@ TEST(Startup, HeadlessWithFailingSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
                             {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "state in_game\n");
-  EXPECT_EQ(saveOf(game)["config"]["isContracted"], true);
+  EXPECT_EQ(game.save()["config"]["isContracted"], true);
   Picture terms(game.file("terms.png"));
   ASSERT_TRUE(terms.loaded());
   EXPECT_NE(terms.rgb(518, 496), terms.rgb(30, 30)) << "the dialog's button is drawn over the dimmed title";
@@ -110,7 +101,7 @@ TEST(Startup, WithoutSystemDialogsTheDrawnTermsDialogLeadsToPlay) {
                             "SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software xvfb-run -a env PATH=/nonexistent");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "state in_game\n");
-  EXPECT_EQ(saveOf(game)["config"]["isContracted"], true);
+  EXPECT_EQ(game.save()["config"]["isContracted"], true);
 }
 
 }  // namespace

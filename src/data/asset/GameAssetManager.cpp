@@ -44,25 +44,33 @@ platform::AssetInstance GameAssetManager::makeInstance(const std::string& domain
                                                        bool caching) {
   const std::string key = domain + "##" + className;
   if (caching && hasAssetInCache(key)) return getAssetFromCache(key);
-  auto library = getLibrary(domain);
-  if (!library) {
+  if (!getLibrary(domain)) {
     platform::logError(LogTag::GENERAL, "no asset library in the domain \"" + domain + "\" for " + className);
     return {};
   }
-  // One class space: a class the domain's own library lacks may come from any loaded library.
-  if (!library->hasClass(className)) {
-    const auto owner = std::find_if(libraries_.begin(), libraries_.end(), [&](const auto& entry) {
-      return entry.second && entry.second->hasClass(className);
-    });
-    if (owner == libraries_.end()) {
-      platform::logError(LogTag::GENERAL, "no loaded asset library defines " + className);
-      return {};
-    }
-    library = owner->second;
+  const auto library = libraryWithClass(domain, className);
+  if (!library) {
+    platform::logError(LogTag::GENERAL, "no loaded asset library defines " + className);
+    return {};
   }
   auto instance = library->makeInstance(className);
   if (caching && instance) putAssetToCache(key, instance);
   return instance;
+}
+
+std::shared_ptr<platform::AssetLibrary> GameAssetManager::libraryWithClass(const std::string& domain,
+                                                                          const std::string& className) const {
+  // One class space: a class the domain's own library lacks may come from any loaded library.
+  if (auto own = getLibrary(domain); own && own->hasClass(className)) return own;
+  const auto owner = std::find_if(libraries_.begin(), libraries_.end(), [&](const auto& entry) {
+    return entry.second && entry.second->hasClass(className);
+  });
+  return owner != libraries_.end() ? owner->second : nullptr;
+}
+
+void GameAssetManager::givePictureBack(const std::string& domain, const std::string& className,
+                                       SDL_Surface* pixels) const {
+  if (const auto library = libraryWithClass(domain, className)) library->givePictureBack(className, pixels);
 }
 
 std::shared_ptr<platform::AssetLibrary> GameAssetManager::getLibrary(const std::string& domain) const {

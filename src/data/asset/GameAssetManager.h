@@ -15,6 +15,8 @@ class AssetLibrary;
 class AssetLibraryLoader;
 }  // namespace platform
 
+struct SDL_Surface;
+
 namespace velku {
 
 // Loads asset libraries under domain names and makes pictures, clips and sounds by class name.
@@ -35,6 +37,9 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   // loaded library. Empty (and logged) on failure. With caching, the cached object is shared.
   platform::AssetInstance makeInstance(const std::string& domain, const std::string& className, bool caching = false);
   std::shared_ptr<platform::AssetLibrary> getLibrary(const std::string& domain) const;
+  // The picture of the class is no longer shown: its pixels are kept for the next screen that
+  // shows it.
+  void givePictureBack(const std::string& domain, const std::string& className, SDL_Surface* pixels) const;
   bool findAsset(const std::string& domain, const std::string& className) const;
   // Forgets and unloads the domain's library; a later loadSwf loads it anew.
   void disposeSwf(const std::string& domain);
@@ -46,6 +51,9 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
  private:
   friend class platform::Singleton<GameAssetManager>;
   GameAssetManager() = default;
+  // The library that makes the class for the domain: its own, else any loaded one that has it;
+  // null when none has it.
+  std::shared_ptr<platform::AssetLibrary> libraryWithClass(const std::string& domain, const std::string& className) const;
   void finishLoad(const platform::AssetLibraryLoader* loader, const std::string& domain,
                   std::shared_ptr<platform::AssetLibrary> library);
 

@@ -53,6 +53,7 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
+  if (texture_) GameAssetManager::getInstance().givePictureBack(domain_, filename_, texture_->surface());
   texAtlas_.reset();
   texture_.reset();
   log(filename_ + " disposed");

@@ -163,6 +163,17 @@ SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::u
   return std::exchange(slot.surface, nullptr);
 }
 
+void PicturesAhead::giveBack(const std::string& name, SDL_Surface* pixels) const {
+  if (pixels == nullptr) return;
+  std::lock_guard lock(shared_->mutex);
+  const auto slot = shared_->slots.find(name);
+  if (slot == shared_->slots.end() || slot->second.state != Shared::State::Taken) return;
+  ++pixels->refcount;
+  slot->second.surface = pixels;
+  slot->second.error.clear();
+  slot->second.state = Shared::State::Done;
+}
+
 void PicturesAhead::whenDecoded(std::function<void()> done) const {
   std::unique_lock lock(shared_->mutex);
   if (shared_->unvisited > 0) {

@@ -14,8 +14,9 @@ namespace platform {
 
 // The pictures of one library, decoded into the renderer's format on worker threads from the
 // moment the library is loaded, so that the screen that first shows one finds its pixels ready
-// instead of stalling the frame. Each decoded picture is handed out once; later uses decode again,
-// so pictures stay in memory only until they are used or the library is dropped.
+// instead of stalling the frame. Each decoded picture is handed out once; the pixels of a picture its
+// user has let go of can be given back, so the next screen to show it finds it ready too. A picture
+// is thus decoded once while the library lives, as when it was loaded, and no one holds more of it.
 //
 // The decoding counts as background work (MainThreadQueue::BackgroundJob) until the workers are
 // through, so a headless run has every picture ready by the next frame whatever the machine.
@@ -38,6 +39,11 @@ class PicturesAhead {
   // `done` runs on the main thread (from MainThreadQueue::drain) once the workers are through with
   // every picture: decoded, or passed over because it was taken or the library dropped first.
   void whenDecoded(std::function<void()> done) const;
+
+  // Keeps the pixels of the picture `name`, handed out before and no longer shown, for the next
+  // take (adding a reference of its own); nothing when it is not one of the library's pictures or
+  // has pixels waiting already.
+  void giveBack(const std::string& name, SDL_Surface* pixels) const;
 
  private:
   struct Shared;

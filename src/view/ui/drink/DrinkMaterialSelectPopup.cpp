@@ -1,5 +1,6 @@
 #include "view/ui/drink/DrinkMaterialSelectPopup.h"
 
+#include "data/asset/SWFDomains.h"
 #include "data/constants/GameConstants.h"
 #include "data/drink/DrinkVO.h"
 #include "platform/display/Image.h"
@@ -30,8 +31,9 @@ DrinkMaterialSelectPopup::DrinkMaterialSelectPopup(const std::string& title, con
     setLabel(*this, "item" + number + "NameTf", material->name());
     const auto holder = findChildByID("materialHolder" + number);
     if (!holder) continue;
-    const auto picture = pictures_[i].show(*holder, material->code(), true);
-    if (!picture) continue;
+    if (!pictures_[i].show(*holder, SWFDomains::SHOP_ITEM_DP, material->code() + ".png", HeldPicture::Pivot::Centre))
+      continue;
+    const auto& picture = pictures_[i].image();
     picture->addEventListener(platform::TouchEvent::TOUCH, [this, image = picture.get(), material](platform::Event& event) {
       if (static_cast<platform::TouchEvent&>(event).getTouch(image, platform::TouchPhase::ENDED)) choose(material);
     });

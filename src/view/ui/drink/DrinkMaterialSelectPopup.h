@@ -7,7 +7,7 @@
 
 #include "data/drink/DrinkVO.h"
 #include "view/ui/AbstractPopup.h"
-#include "view/ui/drink/DrinkPicture.h"
+#include "view/ui/quest/HeldPicture.h"
 
 namespace velku {
 
@@ -34,7 +34,7 @@ class DrinkMaterialSelectPopup : public AbstractPopup {
   void choose(const DrinkMaterialPtr& material);
 
   DrinkMaterialPtr selected_;
-  std::array<DrinkPicture, CHOICES> pictures_;
+  std::array<HeldPicture, CHOICES> pictures_;
 };
 
 }  // namespace velku

@@ -1,9 +1,11 @@
 #include "view/ui/drink/DrinkResultPopup.h"
 
 #include "data/TextDataManager.h"
+#include "data/asset/SWFDomains.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/Image.h"
 #include "view/ui/UILabel.h"
 
 namespace velku {
@@ -24,7 +26,8 @@ DrinkResultPopup::DrinkResultPopup(const DrinkOrderVO& order, const DrinkVO& ord
   showRow("baseResultTf", judgement_.baseMatches);
   showRow("materialResultTf", judgement_.additiveMatches);
   if (const auto holder = findChildByID("drinkHolder"); holder && judgement_.made)
-    picture_.show(*holder, judgement_.made->code(), false);
+    if (picture_.show(*holder, SWFDomains::SHOP_ITEM_DP, judgement_.made->code() + ".png", HeldPicture::Pivot::Centre))
+      picture_.image()->setTouchable(false);
   prepareStars();
   addEventListener(platform::DisplayEvent::ADDED, [this](platform::Event& event) {
     if (isOwn(event)) growStars();

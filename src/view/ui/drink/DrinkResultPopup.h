@@ -6,7 +6,7 @@
 
 #include "data/drink/DrinkJudgement.h"
 #include "data/drink/DrinkOrderVO.h"
-#include "view/ui/drink/DrinkPicture.h"
+#include "view/ui/quest/HeldPicture.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -38,7 +38,7 @@ class DrinkResultPopup : public TapToClosePopup {
   void growStars();
 
   DrinkJudgement judgement_;
-  DrinkPicture picture_;
+  HeldPicture picture_;
   std::vector<std::shared_ptr<AbstractUIComp>> stars_;
 };
 

@@ -10,7 +10,8 @@
 
 namespace velku {
 
-bool HeldPicture::show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename) {
+bool HeldPicture::show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename,
+                       Pivot pivot) {
   release();
   auto hold = std::make_unique<TextureHold>(domain, filename);
   if (!hold->texture()) {
@@ -18,8 +19,9 @@ bool HeldPicture::show(platform::DisplayObjectContainer& holder, const std::stri
     return false;
   }
   image_ = std::make_shared<platform::Image>(hold->texture());
-  image_->setPivotX(hold->offset().x);
-  image_->setPivotY(hold->offset().y);
+  const bool centred = pivot == Pivot::Centre;
+  image_->setPivotX(centred ? image_->width() / 2 : hold->offset().x);
+  image_->setPivotY(centred ? image_->height() / 2 : hold->offset().y);
   hold_ = std::move(hold);
   holder.addChild(image_);
   return true;

@@ -15,13 +15,17 @@ namespace velku {
 // A picture of an asset domain shown in a holder and held until released (or destroyed).
 class HeldPicture {
  public:
+  // Where the picture's pivot goes: the origin its texture record names, or its centre.
+  enum class Pivot { Origin, Centre };
+
   HeldPicture() = default;
   HeldPicture(const HeldPicture&) = delete;
   HeldPicture& operator=(const HeldPicture&) = delete;
   ~HeldPicture() { release(); }
 
   // Replaces the picture; false (and nothing shown) when the domain lacks it.
-  bool show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename);
+  bool show(platform::DisplayObjectContainer& holder, const std::string& domain, const std::string& filename,
+            Pivot pivot = Pivot::Origin);
   void release();
   const std::shared_ptr<platform::Image>& image() const { return image_; }
 
