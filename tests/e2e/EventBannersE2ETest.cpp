@@ -1,5 +1,4 @@
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,13 +23,12 @@ class EventBannersE2E : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SETTINGS).status, 0);
-    const auto saveFile = game.file("storage") / "configs" / "default_uid";
-    json save = json::parse(std::ifstream(saveFile), nullptr, false);
+    json save = game.save();
     ASSERT_TRUE(save.is_object());
     save["quest"] = {{"lastNormalIndex", 8}};
     save["item"]["IT00002"] = 30;
     velku::test::markAttendanceTaken(save, START_SECOND * 1000.0);
-    std::ofstream(saveFile) << save.dump();
+    game.writeSave(save);
   }
   GameRunner game;
 };
