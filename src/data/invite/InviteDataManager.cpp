@@ -11,12 +11,11 @@ namespace {
 
 std::vector<InviteRewardPtr> rowsOf(const nlohmann::json& table, const std::string& key) {
   std::vector<InviteRewardPtr> rows;
-  const auto list = table.is_object() ? table.find(key) : table.end();
-  if (!table.is_object() || list == table.end() || !list->is_array()) {
+  if (!table.is_object() || !table.contains(key) || !table.at(key).is_array()) {
     platform::logWarning(LogTag::DATA_LOAD, "the invitation table has no " + key + " list");
     return rows;
   }
-  for (const auto& row : *list) {
+  for (const auto& row : table.at(key)) {
     if (InviteRewardPtr reward = row.is_object() ? InviteRewardVO::fromRow(row) : nullptr) {
       rows.push_back(std::move(reward));
     } else {

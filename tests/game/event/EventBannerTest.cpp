@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "batch/event/EventSteps.h"
@@ -79,10 +81,15 @@ TEST_F(EventBannerTest, ThePackageBannersListInOrderWithTheirPicturesAndBoardPag
 }
 
 TEST_F(EventBannerTest, ARowActsOnATouchThatMovedUnderFiftyWholePixels) {
-  auto& events = ExtraDataManager::getInstance().events();
-  events = {std::make_shared<EventDataVO>(nlohmann::json{{"img", "EV1017.png"}, {"type", "web"}, {"target", "https://board.example/a"}}),
-            std::make_shared<EventDataVO>(nlohmann::json{{"img", "NOT_THERE.png"}, {"type", "inGame"}, {"target", "invite_event"}}),
-            std::make_shared<EventDataVO>(nlohmann::json{{"img", "EV1010.png"}, {"type", "video"}, {"target", "invite_event"}})};
+  // A banner table with a row whose picture the library lacks and one of another type.
+  std::ofstream(downloaded() / LoadEventDataTask::TABLE)
+      << nlohmann::json{{"notice",
+                         {{{"img", "EV1017.png"}, {"type", "web"}, {"target", "https://board.example/a"}},
+                          {{"img", "NOT_THERE.png"}, {"type", "inGame"}, {"target", "invite_event"}},
+                          {{"img", "EV1010.png"}, {"type", "video"}, {"target", "invite_event"}}}}}
+             .dump();
+  ExtraDataManager::getInstance().events().clear();
+  ASSERT_TRUE(runInStartUp(std::make_shared<LoadEventDataTask>(), std::make_shared<BatchParam>()));
   struct Case {
     const char* what;
     std::size_t row;

@@ -112,13 +112,12 @@ TEST_F(InviteTest, TheInviteScreenMarksOneRewardPerTenInvitesAndTheEventPopupOne
 }
 
 TEST_F(InviteTest, AContactRowCutsLongNamesShowsTheDefaultFaceAndAsksOnlyOnItsButton) {
+  // The messenger's answer, as the platform's friend record would bring it.
   auto contact = [](const std::string& nickname, bool supported) {
-    auto made = std::make_shared<FriendVO>();
-    made->setPlayerData(std::make_shared<KakaoUserVO>(
-        json{{"nickname", nickname}, {"profile_image_url", "file:///etc/passwd"}, {"supported_device", supported}}));
-    return made;
+    return json{{"nickname", nickname}, {"profile_image_url", "file:///etc/passwd"}, {"supported_device", supported}};
   };
-  FriendsDataManager::getInstance().kakaoFriends() = {contact("가나다라마바사아자차", true), contact("가나다라마바사아자차카", false)};
+  FriendsDataManager::getInstance().loadFromKakaoJson(
+      {{"friends_info", {contact("가나다라마바사아자차", true), contact("가나다라마바사아자차카", false)}}});
   const auto screen = open<InviteFriendPopup>("InviteFriendPopup");
   ASSERT_TRUE(screen);
   const auto lister = std::dynamic_pointer_cast<UIScrollLister>(screen->findChildByID("lister"));

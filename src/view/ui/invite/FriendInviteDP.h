@@ -26,6 +26,7 @@ class FriendInviteDP : public AbstractDP {
   static constexpr const char* NOT_SUPPORTED = "#UI_TEXT_000013";
 
   explicit FriendInviteDP(FriendPtr contact);
+  ~FriendInviteDP() override { *alive_ = false; }
 
  protected:
   void onTouchPhaseEnded(platform::TouchEvent& event) override;
