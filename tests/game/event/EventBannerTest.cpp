@@ -10,7 +10,9 @@
 #include "platform/native/SystemBrowser.h"
 #include "view/ui/ScreenRegistry.h"
 #include "view/ui/UIScrollLister.h"
+#include "view/ui/UITabMenu.h"
 #include "view/ui/config/ConfigPopup.h"
+#include "view/ui/config/ConfigScreens.h"
 #include "view/ui/event/EventBannerDP.h"
 
 namespace velku::test {
@@ -127,6 +129,18 @@ TEST_F(EventBannerTest, OnlyTheCloseButtonClosesTheList) {
   tapOn(*list->findChildByID("Btn_Close"));
   runFor(0.1);
   EXPECT_TRUE(shownScreens().empty());
+}
+
+TEST_F(EventBannerTest, TheCouponInvitationLeadsToTheCouponTabOfTheOptions) {
+  ConfigScreens::install();
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<TicketPushPopup>());
+  runFor(AbstractPopup::POP_IN_TIME + 0.1);
+  tapOn(*popups<TicketPushPopup>().at(0)->findChildByID("couponBtn"));
+  runFor(AbstractPopup::POP_IN_TIME + 0.1);
+  ASSERT_EQ(shownScreens(), Screens{"ConfigPopup"});
+  const auto tabs = std::dynamic_pointer_cast<UITabMenu>(popups<ConfigPopup>().at(0)->findChildByID("tabmenu"));
+  ASSERT_TRUE(tabs && tabs->currentActive());
+  EXPECT_EQ(tabs->currentActive()->name(), ConfigTabConst::COUPON_TAB);
 }
 
 }  // namespace
