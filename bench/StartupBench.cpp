@@ -68,10 +68,11 @@ const char* const kJsonFiles[] = {
 const char* const kXmlFiles[] = {"assets/KO/xml/1280x720/loadingCharacter.xml", "assets/KO/xml/1280x720/main_ui_sheet.xml",
                                  "assets/KO/xml/1280x720/dough_ready_ani.xml"};
 // The libraries of the resource package that a fresh start loads.
-const char* const kPackageLibraries[] = {"swf/Background.vlib", "swf/BreadTable.vlib",      "swf/Effects.vlib",
-                                         "swf/GameObj.vlib",    "swf/HowToImage.vlib",      "swf/NovelCharacter.vlib",
-                                         "swf/QuestIcons.vlib", "swf/Velku_QXCOTM0000.vlib", "swf/Plumi.vlib",
-                                         "swf/Rizovu.vlib",     "swf/Tobarin.vlib"};
+const char* const kPackageLibraries[] = {
+    "swf/Background.vlib",   "swf/BreadDP.vlib",   "swf/BreadTable.vlib",        "swf/Effects.vlib",
+    "swf/GameObj.vlib",      "swf/HowToImage.vlib", "swf/MaterialDP.vlib",       "swf/NovelCharacter.vlib",
+    "swf/Plumi.vlib",        "swf/QuestIcons.vlib", "swf/RegularCustomerDP.vlib", "swf/Rizovu.vlib",
+    "swf/ShopItemDP.vlib",   "swf/Tobarin.vlib",    "swf/Velku_QXCOTM0000.vlib"};
 
 std::string readBare(const std::string& relative) {
   std::ifstream in(std::filesystem::path(VELKU_APP_DIR) / relative, std::ios::binary);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -102,10 +103,12 @@ TEST(QuestEndToEnd, SkippingTheOpeningStillShowsTheDetailOnce) {
 // The tutorial chapter as a new player meets it, by taps only: each quest is received from its
 // icon, its pointers lead the taps (a pointer is tapped where it is drawn), and its reward is
 // taken from the icon once it is complete. Stands sell by their own timer, so no customer comes.
+// The bread quest's reward widens the bakery, so the stand bought from the shop has a place.
 TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
   struct Step {
     std::string quest;
-    std::string play;       // after the detail (and any help picture) is closed
+    std::string play;        // after the detail (and any help picture) is closed
+    std::string closing;     // the closing scene between the reward and the cleared screen
     std::string afterClear;  // screens that follow the cleared screen
   };
   const std::string receive = "wait 1.5\ntap name cancle\nwait 1\n";
@@ -114,42 +117,79 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
        // The help picture closes on a tap on the picture itself.
        "tap 640 360\nwait 1\nshot oven.png\ntap name oven_stand_by\nwait 1\ntap name DP_QXBREAD0022\nwait 1\n"
        "shot make.png\ntap name makebtn\nwait 2\n",
-       "tap name checkBtn\nwait 1\n"},
-      {"TQ1_3", "tap name oven_baking\nwait 1\ntap name cashsellbtn\nwait 2\ntap name oven_bake_done\nwait 2\n", ""},
+       "", "tap name checkBtn\nwait 1\n"},
+      {"TQ1_3",
+       "tap name oven_baking\nwait 1\ntap name cashsellbtn\nwait 2\ntap name oven_bake_done\nwait 2\nprint machines\n", "",
+       ""},
+      {"TQ1_4",
+       "tap name managementBtn\nwait 1\ntap name shopBtn\nwait 1.5\ntap name kitchinbtn\nwait 1.5\nshot tabs.png\n"
+       "tap name tab2_off\nwait 1\nshot stands.png\ntap name DP_QXDECO0008\nwait-state decorate 10\nwait 1\n"
+       "shot held.png\ntap name confirm\nwait 2\nshot bought.png\ntap name editend\nwait-state in_game 10\nwait 1\n",
+       "", ""},
+      {"TQ1_5", "wait-name stand_sold_out 60\nwait 1\nshot sold.png\ntap name stand_sold_out\nwait 2\n",
+       "shot closing.png\ntap name talkbtn\nwait-name checkbtn 10\nshot end.png\n", ""},
   };
   // The opening gives the starting material the first bake takes.
   std::string script = velku::test::playOpening() + "wait 1\ntap name DP_TQ1_1\nwait 1.5\ntap name talkbtn\n"
                        "wait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n";
   for (const Step& step : chapter) {
     script += "tap name DP_" + step.quest + "\n" + receive + step.play + "print quests\n";
-    script += "tap name DP_" + step.quest + "\nwait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n" +
-              step.afterClear + "print quests\n";
+    script += "tap name DP_" + step.quest + "\nwait 1.5\ntap name takeReward\nwait 1.5\n" + step.closing +
+              "tap name checkbtn\nwait 1\n" + step.afterClear + "print quests\n";
   }
-  script += "print machines\nprint slot quest\n";
+  script += "print map\nprint slot quest\nprint slot item\n";
   GameRunner game;
   const auto run = game.run(script, {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err << run.out;
 
   const std::vector<std::string> expected{"normal 2 story 0\nTQ1_2:4\n", "normal 3 story 0\nTQ1_3:3\n",
-                                          "normal 3 story 0\nTQ1_3:4\n", "normal 4 story 0\nTQ1_4:3\n"};
+                                          "normal 3 story 0\nTQ1_3:4\n", "normal 4 story 0\nTQ1_4:3\n",
+                                          "normal 4 story 0\nTQ1_4:4\n", "normal 5 story 0\nTQ1_5:3\n",
+                                          "normal 5 story 0\nTQ1_5:4\n",
+                                          "normal 9 story 11\nMQ1_1:3\nMQ1_2:3\nSQ1_1:3\n"};
+  const std::regex questLine("[A-Z]{2}[0-9]_[0-9]+:[0-9]");
   std::istringstream lines(run.out);
   std::vector<std::string> printed;
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with("normal ")) printed.emplace_back();
-    if (!printed.empty() && (line.starts_with("normal ") || line.starts_with("TQ1_"))) printed.back() += line + "\n";
+    if (!printed.empty() && (line.starts_with("normal ") || std::regex_match(line, questLine))) printed.back() += line + "\n";
   }
   EXPECT_EQ(printed, expected) << run.out;
   EXPECT_NE(run.out.find("machine stand 1 selling"), std::string::npos) << "the bread went to the first stand\n" << run.out;
+  EXPECT_NE(run.out.find("map start (5,5) size (9,9)"), std::string::npos) << run.out;
   const std::vector<json> quest = printedSlots(run.out, "quest");
   ASSERT_EQ(quest.size(), 1u) << run.out;
-  EXPECT_EQ(quest[0]["data"], json::parse(R"([{"code":"TQ1_3","state":"2"}])")) << "the last clear is saved";
+  EXPECT_EQ(quest[0]["data"], json::parse(R"([{"code":"TQ1_5","state":"2"}])")) << "the last clear is saved";
+  EXPECT_EQ(quest[0]["lastNormalIndex"], 5) << "a restart counts the tutorial as done";
+  const std::vector<json> items = printedSlots(run.out, "item");
+  ASSERT_EQ(items.size(), 1u) << run.out;
+  EXPECT_EQ(items[0].value("QXDECO0008", 0), 1) << "the stand bought in the shop";
+  EXPECT_EQ(items[0].value("QXEXTEND0001", 0), 1) << "the widening";
+  EXPECT_EQ(items[0].value("QXDECO0251", 0), 2) << "the stand quest's reward went into the stock";
 
-  Picture oven(game.file("oven.png"));
-  ASSERT_TRUE(oven.loaded());
-  EXPECT_EQ(oven.rgb(640, 470), 0xE05A2Bu) << "the pointer stands on the oven";
-  Picture make(game.file("make.png"));
-  ASSERT_TRUE(make.loaded());
-  EXPECT_EQ(make.rgb(172, 500), 0xE05A2Bu) << "the pointer stands on the chosen card's bake button";
+  // Where the pointer stands at each step, by its orange stem.
+  const struct {
+    const char* shot;
+    int x, y;
+    const char* what;
+  } pointers[] = {{"oven.png", 640, 470, "on the oven"},
+                  {"make.png", 172, 500, "on the chosen card's bake button"},
+                  {"tabs.png", 289, 95, "on the stand tab"},
+                  {"stands.png", 337, 300, "on the tutorial's stand card"},
+                  {"held.png", 547, 300, "on the held stand's confirm button"},
+                  {"bought.png", 1176, 610, "on the finish button"},
+                  {"sold.png", 720, 610, "on the sold-out stand"}};
+  for (const auto& pointer : pointers) {
+    Picture shot(game.file(pointer.shot));
+    ASSERT_TRUE(shot.loaded()) << pointer.shot;
+    EXPECT_EQ(shot.rgb(pointer.x, pointer.y), 0xE05A2Bu) << "the pointer stands " << pointer.what;
+  }
+  Picture closing(game.file("closing.png"));
+  ASSERT_TRUE(closing.loaded());
+  EXPECT_EQ(closing.rgb(1000, 560), 0xFFF7E6u) << "the closing scene's text window is up";
+  Picture end(game.file("end.png"));
+  ASSERT_TRUE(end.loaded());
+  EXPECT_EQ(end.rgb(700, 580), 0xF4B860u) << "the cleared screen's check button";
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ std::set<std::string> layoutIds() {
     if (!node.is_object()) return;
     if (node.contains("id") && node["id"].is_string()) ids.insert(node["id"].get<std::string>());
     for (const json& child : node.value("children", json::array())) collect(child);
+    // A tab menu's tabs and each tab's two looks.
+    for (const json& tab : node.value("tabs", json::array())) collect(tab);
+    for (const char* look : {"active", "inactive"}) collect(node.value(look, json()));
   };
   for (const char* folder : {"package/ui", "assets/KO/ui/1280x720"}) {
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(VELKU_APP_DIR) / folder)) {
@@ -105,7 +108,7 @@ TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
       {"", {}},
       {"2 bread", {"oven_stand_by", "DP_QXBREAD0022", "makebtn"}},
       {"18 bread", {"oven_baking", "cashsellbtn", "oven_bake_done"}},
-      {"20 stand", {"managementBtn", "shopBtn"}},
+      {"20 stand", {"managementBtn", "shopBtn", "kitchinbtn", "tab2_off", "DP_QXDECO0008", "confirm", "editend"}},
       {"35 bread", {"stand_sold_out"}},
   };
   for (int number = 1; number <= 5; ++number) {
@@ -148,7 +151,7 @@ TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
   }
   EXPECT_EQ(stories, 1);
   EXPECT_EQ(triggerLevels, (std::set<int>{1, 2, 3}));
-  EXPECT_EQ(rewardKinds, (std::set<std::string>{"MN00001", "IT00002", "furniture"}));
+  EXPECT_EQ(rewardKinds, (std::set<std::string>{"MN00001", "IT00002", "IT00007", "furniture"}));
   EXPECT_EQ(cashCosts, (std::set<int>{-1, 0, 1}));
   EXPECT_EQ(helpPictures, 1);
   EXPECT_EQ(quickLinks, 1);

@@ -56,7 +56,6 @@ FurnitureListPopup::FurnitureListPopup(FurnitureListSetup setup, std::vector<Gam
     });
   }
   changeTab(tab_->id);
-  if (setup_.checksIndication) checkIndication();
 }
 
 std::shared_ptr<UIScrollLister> FurnitureListPopup::lister() const {
@@ -80,6 +79,8 @@ void FurnitureListPopup::onTabChanged(const std::string& tabId) {
   showPlaceInfo();
   if (setup_.rememberOnTabChange) rememberTab();
   update();
+  // A tab tapped on the tutorial's pointer has moved the pointer on before its cards were made.
+  if (setup_.checksIndication) checkIndication();
 }
 
 std::shared_ptr<UILabel> FurnitureListPopup::placeLine() const {
