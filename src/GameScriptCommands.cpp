@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "batch/BatchProcessManager.h"
+#include "batch/friend/VisitBatches.h"
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/queue/GameSysActionConstants.h"
@@ -12,7 +13,9 @@
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
 #include "data/LocalSlots.h"
+#include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
+#include "data/friend/FriendsDataManager.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptProbes.h"
 #include "platform/app/ScriptTargets.h"
@@ -131,6 +134,22 @@ ScriptStep debugHudDesc(const ScriptLine&, ScriptHost&) {
   };
 }
 
+// Starts the visit to the first neighbour, which the home screen offers no way to; done when the
+// visit batch has completed.
+ScriptStep debugVisitNeighbour(const ScriptLine&, ScriptHost&) {
+  return [completed = std::shared_ptr<bool>()](double) mutable {
+    if (!completed) {
+      const auto& neighbours = FriendsDataManager::getInstance().npcFriends();
+      if (neighbours.empty()) return StepOutcome::failed("no neighbour to visit");
+      completed = std::make_shared<bool>(false);
+      auto param = std::make_shared<BatchParam>();
+      param->set(BatchParameterType::FRIEND, FriendPtr(neighbours.front()));
+      std::make_shared<VisitNPCFriendsMapBatch>()->startBatch(param, [completed](BatchParamPtr) { *completed = true; });
+    }
+    return *completed ? StepOutcome::done() : StepOutcome::running();
+  };
+}
+
 // Centres the bakery's camera on the first piece of a map kind that is drawn and takes touches,
 // on the screen or off it, so that a later `tap object` can reach it.
 ScriptStep cameraObject(const ScriptLine& line, ScriptHost& host) {
@@ -165,6 +184,7 @@ void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
   commands.add("debug open", {ScriptArgument::Word, ScriptArgument::Word}, debugOpen, 1);
   commands.add("debug hud-desc", {}, debugHudDesc);
   commands.add("camera object", {ScriptArgument::Word}, cameraObject);
+  commands.add("debug visit-neighbour", {}, debugVisitNeighbour);
 }
 
 }  // namespace velku

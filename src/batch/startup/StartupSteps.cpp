@@ -30,6 +30,7 @@
 #include "view/splash/SplashLayers.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/freecharge/RewardScreens.h"
+#include "view/ui/friend/FriendVisitHud.h"
 #include "view/ui/hud/MainHud.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/MapWiring.h"
@@ -72,6 +73,7 @@ void InitUITask::execute() {
   splash.uiRootHook = [] { return &RootUI::getInstance(); };
   PopupPresenters::install();
   MainHud::install();
+  FriendVisitHud::install();
   RewardScreens::install();
   ShopPopup::install();
   QuestScreens::install();

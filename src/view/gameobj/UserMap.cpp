@@ -195,6 +195,8 @@ bool UserMap::setSaveData(const nlohmann::json& saved) {
 int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
   int size = isOwnMap() ? ownedMapSize() : side;
   makeLayers();
+  // A bakery laid anew has no place where the player character last stood.
+  lastPlayerCell_.reset();
   int shortfall = 0;
   if (size > side) {
     shortfall = extend ? size - side : 0;

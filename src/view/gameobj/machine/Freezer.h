@@ -57,6 +57,9 @@ class Freezer : public Machine, public MaterialOrderHolder {
   const std::string& logTag() const override;
   void updateTouchableState() override { setTouchable(true); }
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
+  }
 
  private:
   void afterComplete();

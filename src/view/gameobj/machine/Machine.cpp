@@ -12,6 +12,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/layer/Layer.h"
+#include "view/gameobj/machine/MachineHelpTap.h"
 #include "util/Logger.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
@@ -155,11 +156,13 @@ void Machine::setStateShown(bool shown) {
 }
 
 void Machine::onTouch(platform::TouchEvent& event) {
-  if (event.touches().size() != 1 || gaugeOnProgress() || !inState(GameStateConstants::IN_GAME_STATE)) return;
+  const bool visiting = inState(GameStateConstants::VISIT_FRIEND);
+  if (event.touches().size() != 1 || gaugeOnProgress() || !(visiting || inState(GameStateConstants::IN_GAME_STATE))) return;
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  onTap();
+  if (!visiting) return onTap();
+  if (takesHelp()) MachineHelpTap::request(std::static_pointer_cast<Machine>(sharedFromThis()));
 }
 
 void Machine::onActivate() {

@@ -83,6 +83,8 @@ class Machine : public Furniture {
   void setStateShown(bool shown);
   // A single tap that ended on the machine in the own bakery, with the camera idle and no gauge.
   virtual void onTap() = 0;
+  // Whether a visitor may help with the work of this state.
+  virtual bool takesHelp() const = 0;
 
  private:
   void onTouch(platform::TouchEvent& event);

@@ -57,6 +57,9 @@ class Oven : public Machine {
   const std::string& logTag() const override;
   void updateTouchableState() override { setTouchable(true); }
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == OvenStateConstants::BAKING || state() == OvenStateConstants::BAKE_DONE;
+  }
 
  private:
   void afterComplete();

@@ -77,6 +77,8 @@ void Stand::updateTouchableState() {
     setTouchable(state() != StandStateConstants::STAND_BY);
   else if (now == GameStateConstants::DECORATE_STATE)
     setTouchable(true);
+  else if (now == GameStateConstants::VISIT_FRIEND)
+    setTouchable(takesHelp());
 }
 
 void Stand::onTap() {

@@ -45,6 +45,9 @@ class Stand : public Machine {
   const std::string& logTag() const override;
   void updateTouchableState() override;
   void onTap() override;
+  bool takesHelp() const override {
+    return state() == StandStateConstants::SELLING || state() == StandStateConstants::SOLD_OUT;
+  }
 
  private:
   void soldOut();

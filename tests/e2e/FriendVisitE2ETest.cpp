@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::linesStarting;
+using velku::test::Picture;
+
+const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+constexpr double CLOCK_MS = 1'800'000'000'000;
+// The notice popup of a finished tutorial comes first and covers the bakery.
+constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+const std::vector<std::string> MACHINE_SLOTS{"map", "oven", "stand", "freezer"};
+
+// A new player's bakery after the opening, past the tutorial (whose pointers hold back HUD taps).
+void openBakery(GameRunner& game) {
+  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
+  json save = game.save();
+  save["quest"] = {{"lastNormalIndex", 5}};
+  velku::test::markAttendanceTaken(save, CLOCK_MS);
+  game.writeSave(save);
+}
+
+TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakeryBack) {
+  GameRunner game;
+  openBakery(game);
+  const auto visitShot = game.file("visit.png");
+  const auto barShot = game.file("bar.png");
+  std::string script = std::string(TO_PLAY) + "print friends\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  // The player walks off the first free cell before leaving.
+  script += "tap object QXDECO0001 41\nwait 6\nprint map\nprint machines\n"
+            "debug visit-neighbour\nprint state\nprint map\nprint machines\nprint hud\nwait 0.5\nshot " +
+            visitShot.string() +
+            "\ntap name community\nwait 0.5\nprint friendbar\nshot " + barShot.string() +
+            "\ntap name cancle\nwait 0.5\nprint friendbar\n"
+            "tap name returnbtn\nwait 1\nprint state\nprint map\nprint machines\nprint friendbar\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  const auto run = game.run(script, OPTIONS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+
+  EXPECT_NE(run.out.find("neighbour 0 토바린 level 30 desk 3"), std::string::npos) << run.out;
+  EXPECT_EQ(linesStarting(run.out, "state "), (std::vector<std::string>{"state friend", "state in_game"}));
+
+  const auto maps = linesStarting(run.out, "map start ");
+  ASSERT_EQ(maps.size(), 3u) << run.out;
+  EXPECT_EQ(maps[1], "map start (5,5) size (9,9)") << "the neighbour's 9 x 9 bakery";
+  EXPECT_EQ(maps[2], maps[0]) << "the own bakery again";
+  const auto players = linesStarting(run.out, "player ");
+  ASSERT_EQ(players.size(), 3u) << run.out;
+  EXPECT_NE(players[0], "player (7,8)") << "walked away first";
+  EXPECT_EQ(players[1], "player none") << "no player character while visiting";
+  EXPECT_EQ(players[2], "player (7,8)") << "home on the first free cell";
+  const auto pieces = linesStarting(run.out, "piece ");
+  const std::size_t perMap = pieces.size();
+  EXPECT_GT(perMap, 0u);
+
+  // The neighbour's machines all at work; the own ones as they were before the visit.
+  const auto machines = linesStarting(run.out, "machine ");
+  std::vector<std::string> kinds;
+  for (const auto& line : machines) kinds.push_back(line.substr(0, line.rfind(' ')));
+  const std::vector<std::string> visited{"machine oven 1 baking", "machine stand 1 selling", "machine stand 2 selling",
+                                         "machine stand 3 selling", "machine freezer 1 delivering"};
+  for (const auto& machine : visited)
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), machine), kinds.end()) << machine << "\n" << run.out;
+
+  for (const auto& slot : MACHINE_SLOTS) {
+    const auto printed = linesStarting(run.out, "slot " + slot + " ");
+    ASSERT_EQ(printed.size(), 2u) << slot;
+    EXPECT_EQ(printed[1], printed[0]) << slot << " unchanged by the round trip";
+  }
+
+  EXPECT_EQ(linesStarting(run.out, "friendbar "),
+            (std::vector<std::string>{"friendbar 1/50 help 3 boxes 1 panels 1 columns 1 bottom 720", "friendbar none",
+                                      "friendbar none"}));
+
+  for (const auto& shot : {visitShot, barShot}) {
+    Picture picture(shot);
+    ASSERT_TRUE(picture.loaded()) << shot;
+    EXPECT_GT(picture.distinctColours(), 20) << shot;
+  }
+}
+
+}  // namespace
