@@ -28,6 +28,7 @@
 #include "util/Logger.h"
 #include "view/RootStageView.h"
 #include "view/splash/SplashLayers.h"
+#include "view/ui/charroom/CharRoomScreens.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/freecharge/RewardScreens.h"
 #include "view/ui/friend/FriendVisitHud.h"
@@ -79,6 +80,7 @@ void InitUITask::execute() {
   QuestScreens::install();
   LetterScreens::install();
   HeartBoxButton::install();
+  CharRoomScreens::install();
   LotteryScreens::install();
   ConfigScreens::install();
   RecipeStudyScreens::install();

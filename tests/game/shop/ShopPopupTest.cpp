@@ -8,6 +8,9 @@
 #include "data/event/PopupEvent.h"
 #include "game/shop/ShopFixture.h"
 #include "platform/anim/Juggler.h"
+#include "platform/display/MovieClip.h"
+#include "util/IndicationHelper.h"
+#include "view/ui/UITabMenu.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
@@ -91,6 +94,25 @@ TEST_F(ShopPopupTest, TheTutorialCookerCardIsOnTheStandTab) {
   ASSERT_TRUE(card);
   EXPECT_EQ(card->name(), "DP_QXDECO0008");
   EXPECT_FALSE(card->locked());
+}
+
+// The tab's own tap moves the pointer on before that tab's cards exist; the new cards take it.
+TEST_F(ShopPopupTest, ThePointerMovesFromTheStandTabToTheTutorialCard) {
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(false);
+  auto& gate = IndicationHelper::getInstance();
+  gate.pushIndications({std::make_shared<HelpIndicatorVO>(HelpIndicatorVO{"tab2_off", {}}),
+                        std::make_shared<HelpIndicatorVO>(HelpIndicatorVO{"DP_QXDECO0008", {}})});
+  const auto list = openShop()->cookerShop(CookerTabConstants::OVEN);
+  const auto menu = std::dynamic_pointer_cast<UITabMenu>(list->findChildByID("tabmenu"));
+  ASSERT_TRUE(menu);
+  const auto& look = menu->findTabByID("tab2")->inactiveSprite();
+  ASSERT_EQ(look->name(), "tab2_off");
+  tapOn(*look);
+  const auto card = cardOf(*list, "QXDECO0008");
+  ASSERT_TRUE(card) << "the stand tab is shown";
+  EXPECT_TRUE(std::dynamic_pointer_cast<platform::MovieClip>(card->getChildAt(card->numChildren() - 1)))
+      << "the pointer is on the card";
+  gate.clearIndications();
 }
 
 TEST_F(ShopPopupTest, ChoosingAPieceClosesThePopupsAndHoldsItInDecorateModeToBuy) {

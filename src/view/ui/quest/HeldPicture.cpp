@@ -27,6 +27,16 @@ bool HeldPicture::show(platform::DisplayObjectContainer& holder, const std::stri
   return true;
 }
 
+void HeldPicture::placeAcross(const platform::Rectangle& panel, float heightShare, float lift, int childIndex) const {
+  platform::DisplayObjectContainer* holder = image_ ? image_->parent() : nullptr;
+  if (!holder) return;
+  holder->setChildIndex(image_.get(), childIndex);
+  image_->setTouchable(false);
+  const platform::Rectangle own = image_->getBounds(image_.get());
+  image_->setX(panel.x + panel.width / 2 - (own.x + own.width / 2) + image_->pivotX());
+  image_->setY(panel.y + panel.height * heightShare - lift - (own.y + own.height / 2) + image_->pivotY());
+}
+
 void HeldPicture::release() {
   if (image_) image_->removeFromParent();
   image_.reset();

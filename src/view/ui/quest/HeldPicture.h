@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/asset/TextureHold.h"
+#include "platform/display/Geometry.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -28,6 +29,10 @@ class HeldPicture {
             Pivot pivot = Pivot::Origin);
   void release();
   const std::shared_ptr<platform::Image>& image() const { return image_; }
+  // Puts the shown picture at `childIndex` of its holder, untouchable, centred across `panel`
+  // (the holder's bounds before the picture came) with its middle at `heightShare` of the
+  // panel's height, `lift` px higher.
+  void placeAcross(const platform::Rectangle& panel, float heightShare, float lift, int childIndex) const;
 
  private:
   std::unique_ptr<TextureHold> hold_;

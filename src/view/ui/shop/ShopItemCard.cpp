@@ -62,13 +62,8 @@ void ShopItemCard::showDecoration(const GameObjectVO& piece) const {
 void ShopItemCard::showPicture(const std::string& code, float heightShare, float lift) {
   const platform::Rectangle card = getBounds(this);
   if (!picture_.show(*this, SWFDomains::SHOP_ITEM_DP, code + "_DP.png")) return;
-  const std::shared_ptr<platform::Image>& image = picture_.image();
   // Above the card's frame (its first part), below everything written on it.
-  setChildIndex(image.get(), numChildren() > 1 ? 1 : 0);
-  image->setTouchable(false);
-  const platform::Rectangle own = image->getBounds(image.get());
-  image->setX(card.x + card.width / 2 - (own.x + own.width / 2) + image->pivotX());
-  image->setY(card.y + card.height * heightShare - lift - (own.y + own.height / 2) + image->pivotY());
+  picture_.placeAcross(card, heightShare, lift, numChildren() > 1 ? 1 : 0);
 }
 
 void ShopItemCard::onDispose() {
