@@ -11,6 +11,10 @@ namespace velku {
 // have: these finish at once and leave the lists as they are.
 class LoadFriendTask : public FinishAtOnceTask {};
 class LoadInstalledKakaoFriendDataTask : public FinishAtOnceTask {};
+// The helps the player gave today and those left on the player's machines come from the same
+// server: the chances, the helped log and the machines' helps stay as built.
+class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
+class LoadFriendHelpTask : public FinishAtOnceTask {};
 
 // The built-in neighbour from the package's neighbour table. Without the table, or with one that
 // holds no list, there is no neighbour and start-up goes on.

@@ -14,7 +14,5 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadHelpedFriendDataTask : public FinishAtOnceTask {};
-class LoadFriendHelpTask : public FinishAtOnceTask {};
 
 }  // namespace velku

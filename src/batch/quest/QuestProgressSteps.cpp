@@ -197,6 +197,10 @@ void UpdateRecipeQuestStatusTask::count(const BatchParam& param) {
   }
 }
 
+bool UpdateSendBoxQuestStatusTask::runs(const BatchParam& param) const {
+  return param.get<bool>(BatchParameterType::RESULT) == true;
+}
+
 void UpdateSendBoxQuestStatusTask::registerUpdaters(const BatchParam&) {
   add(std::make_shared<SendBoxQuestUpdater>(), {K::FRIENDBOX_SEND});
 }

@@ -173,8 +173,10 @@ class UpdateRecipeQuestStatusTask : public QuestProgressTask {
   void registerUpdaters(const BatchParam&) override {}
 };
 
+// A friendship box that went to the friend; one that did not counts nothing.
 class UpdateSendBoxQuestStatusTask : public QuestProgressTask {
  protected:
+  bool runs(const BatchParam& param) const override;
   void registerUpdaters(const BatchParam& param) override;
 };
 

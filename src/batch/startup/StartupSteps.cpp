@@ -39,6 +39,7 @@
 #include "view/ui/config/ConfigScreens.h"
 #include "view/ui/heartbox/HeartBoxButton.h"
 #include "view/ui/production/RecipeStudyScreens.h"
+#include "view/ui/friend/manage/FriendScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
 #include "view/ui/event/BannerScrollPopup.h"
 #include "view/ui/invite/InviteScreens.h"
@@ -87,6 +88,7 @@ void InitUITask::execute() {
   FurnitureScreens::install();
   InviteScreens::install();
   EventScreens::install();
+  FriendScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };

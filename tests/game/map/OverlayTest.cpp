@@ -16,8 +16,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/net/TestHttpServer.h"
+#include "util/WebPicture.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
-#include "view/ui/WebPicture.h"
 
 namespace velku {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(OverlayTest, BoxOverlaysHoldTheHeartOrTheFriendsPicture) {
   test::TestHttpServer web;
   web.server.Get("/me.png", [&png](const httplib::Request&, httplib::Response& reply) { reply.set_content(png, "image/png"); });
   web.server.Get("/big.png", [&png](const httplib::Request&, httplib::Response& reply) {
-    reply.set_content(png + std::string(WebPicture::MAX_BYTES, '\0'), "image/png");
+    reply.set_content(png + std::string(WebPicture::MAX_PICTURE_BYTES, '\0'), "image/png");
   });
   web.server.Get("/text", [](const httplib::Request&, httplib::Response& reply) { reply.set_content("hello", "text/plain"); });
   web.start();

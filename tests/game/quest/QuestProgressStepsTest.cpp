@@ -171,7 +171,8 @@ TEST_F(QuestProgressStepsTest, EachStepRegistersExactlyItsTypes) {
             {K::MATERIAL_HARVEST, K::MATERIAL_HARVEST_AMOUNTS}},
            {"material, other selector", make<UpdateMaterialQuestStatusTask>(K::TRASH_CLEAR), freezer, {}},
            {"material, no freezer", make<UpdateMaterialQuestStatusTask>(K::MATERIAL_BUILD), none, {}},
-           {"box", make<UpdateSendBoxQuestStatusTask>(), none, {K::FRIENDBOX_SEND}},
+           {"box sent", make<UpdateSendBoxQuestStatusTask>(), succeeded, {K::FRIENDBOX_SEND}},
+           {"box not sent", make<UpdateSendBoxQuestStatusTask>(), none, untouched},
            {"regular customer", make<UpdateSpecialGuestQuestStatusTask>(customer), none, {K::GUEST_RECALL}},
        }) {
     EXPECT_EQ(typesAfter(r.maker(), r.fill), sorted(r.types)) << r.step;

@@ -125,7 +125,7 @@ TEST_F(StashAndPresentTest, APresentCostsItsPriceInCashAndOnlyASentPresentIsAnno
   settle();
   tap(*topPopup<PresentCountSelectPopup>()->findChildByID(PresentCountSelectPopup::PANEL), "yesBtn");
   ASSERT_TRUE(sent);
-  EXPECT_EQ(sent->get<ItemVO>(PresentCountSelectPopup::PRESENT)->cnt(), 1);
+  EXPECT_EQ(sent->get<ItemVO>(BatchParameterType::FURNITURE)->cnt(), 1);
   runFor(0.5);
   EXPECT_EQ(popupsOfKind<NotEnoughCashPopup>(), 1) << "event cash never pays a present";
   EXPECT_EQ(stock("MN00005"), 100);

@@ -241,6 +241,14 @@ void Freezer::drawOverlayForState() {
                                                            {FreezerStateConstants::DELIVERING, "dough_making_ani.png"},
                                                            {FreezerStateConstants::DELIVERED, "dough_complete_ani.png"},
                                                            {FreezerStateConstants::GONE_SICK, "sick_dough_ani.png"}};
+  if (onFriendMap()) {
+    const bool working = state() == FreezerStateConstants::DELIVERING || state() == FreezerStateConstants::DELIVERED;
+    drawOverlay(working && friendMayHelp(FriendHelpVO::FREEZER)
+                    ? std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, pictures.at(FreezerStateConstants::DELIVERING))
+                    : nullptr);
+    showEffect("");
+    return;
+  }
   const auto picture = pictures.find(state());
   if (picture == pictures.end()) return;
   drawOverlay(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, picture->second));

@@ -1,9 +1,11 @@
 #include "view/gameobj/machine/Machine.h"
 
+#include "batch/friend/FriendHelpBatches.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TimeManager.h"
+#include "data/friend/FriendsDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/event/GameStateEvent.h"
 #include "platform/anim/Juggler.h"
@@ -161,8 +163,20 @@ void Machine::onTouch(platform::TouchEvent& event) {
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  if (!visiting) return onTap();
+  if (!visiting) return helpers_.empty() ? onTap() : FriendMachineHelp::collect(*this);
   if (takesHelp()) MachineHelpTap::request(std::static_pointer_cast<Machine>(sharedFromThis()));
+}
+
+bool Machine::onFriendMap() const {
+  const UserMap* map = userMap();
+  return map != nullptr && !map->isOwnMap();
+}
+
+bool Machine::friendMayHelp(int typeNum) const {
+  const UserMap* map = userMap();
+  const auto* owner = onFriendMap() ? dynamic_cast<const FriendVO*>(map->owner()) : nullptr;
+  return owner != nullptr && owner->helpCnt() != 0 &&
+         FriendsDataManager::getInstance().getHelpedFriendLog(owner->uid(), typeNum, index()) == nullptr;
 }
 
 void Machine::onActivate() {

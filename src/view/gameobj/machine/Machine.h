@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/friend/FriendHelpVO.h"
 #include "view/gameobj/furniture/Furniture.h"
 
 namespace platform {
@@ -51,6 +52,9 @@ class Machine : public Furniture {
   const std::optional<nlohmann::json>& helper() const { return helper_; }
   void setHelper(std::optional<nlohmann::json> helper) { helper_ = std::move(helper); }
 
+  // The friends' helps left on this machine of the own bakery, oldest first.
+  std::vector<FriendHelpPtr>& helpers() { return helpers_; }
+
   // Elapsed seconds since the record's start time; 0 for a missing or future start.
   static double elapsedSince(const nlohmann::json& record);
 
@@ -85,6 +89,11 @@ class Machine : public Furniture {
   virtual void onTap() = 0;
   // Whether a visitor may help with the work of this state.
   virtual bool takesHelp() const = 0;
+  // Whether the map on show is a friend's, whose machines show what a visitor may help.
+  bool onFriendMap() const;
+  // On a friend's map: whether the owner has chances left and no help of the player is filed for
+  // this machine (its help kind number and index).
+  bool friendMayHelp(int typeNum) const;
 
  private:
   void onTouch(platform::TouchEvent& event);
@@ -96,6 +105,7 @@ class Machine : public Furniture {
   std::shared_ptr<platform::Tween> timer_;
   std::optional<nlohmann::json> backup_;
   std::optional<nlohmann::json> helper_;
+  std::vector<FriendHelpPtr> helpers_;
   platform::ListenerId activateListener_ = 0;
   platform::ListenerId stateListener_ = 0;
   platform::ListenerId feverStartListener_ = 0;

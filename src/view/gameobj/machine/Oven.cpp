@@ -241,7 +241,11 @@ void Oven::setSaveData(const nlohmann::json& record) {
 }
 
 void Oven::drawOverlayForState() {
-  if (state() == OvenStateConstants::STAND_BY) {
+  if (onFriendMap()) {
+    const bool marked = state() == OvenStateConstants::BAKING || state() == OvenStateConstants::OVER_BAKE;
+    drawOverlay(marked && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);
+    showEffect("");
+  } else if (state() == OvenStateConstants::STAND_BY) {
     drawOverlay(effectOverlay("dough_ready_ani.png"));
     showEffect("");
   } else if (state() == OvenStateConstants::BAKING) {

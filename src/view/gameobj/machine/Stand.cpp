@@ -198,7 +198,9 @@ void Stand::setSaveData(const nlohmann::json& record) {
 }
 
 void Stand::drawOverlayForState() {
-  if (state() == StandStateConstants::SELLING && bread_)
+  if (onFriendMap())
+    drawOverlay(takesHelp() && bread_ ? std::make_shared<StandSellingBreadOverlay>(*bread_) : nullptr);
+  else if (state() == StandStateConstants::SELLING && bread_)
     drawOverlay(std::make_shared<StandSellingBreadOverlay>(*bread_));
   else if (state() == StandStateConstants::SOLD_OUT)
     drawOverlay(std::make_shared<GameObjectOverlay>(SWFDomains::EFFECTS, "selling_complete_ani.png"));

@@ -11,12 +11,14 @@
 #include "platform/anim/Juggler.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
+#include "platform/core/WebAddress.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/net/HttpClient.h"
 #include "util/Logger.h"
+#include "util/WebPicture.h"
 #include "view/gameobj/progress/AssetScale.h"
-#include "view/ui/WebPicture.h"
 
 namespace velku {
 
@@ -108,14 +110,13 @@ void OvenHelpOverlay::dispose() {
 }
 
 FriendProfileImgOverlay::FriendProfileImgOverlay(const std::string& profileUrl) : alive_(std::make_shared<bool>(true)) {
-  const bool loading = WebPicture::load(profileUrl, [this, alive = alive_](std::shared_ptr<platform::Texture> picture) {
+  WebPicture::load(profileUrl, [this, alive = alive_](std::shared_ptr<platform::Texture> picture) {
     if (!*alive) return;
     if (!picture) return showCostumePicture();
     releaseInner();
     downloaded_ = std::move(picture);
     showInner(downloaded_, boxWidth() * INNER_SIDE);
   });
-  if (!loading) showCostumePicture();
 }
 
 FriendProfileImgOverlay::~FriendProfileImgOverlay() { *alive_ = false; }

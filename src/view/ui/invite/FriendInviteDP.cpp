@@ -7,10 +7,10 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
 #include "util/StringFormatter.h"
+#include "util/WebPicture.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UINode.h"
-#include "view/ui/WebPicture.h"
 #include "view/ui/popup/GenericDialogs.h"
 
 namespace velku {
@@ -32,10 +32,9 @@ FriendInviteDP::FriendInviteDP(FriendPtr contact) : AbstractDP(contact, LAYOUT),
   const KakaoUserPtr profile = profileOf(*contact_);
   if (const auto name = std::dynamic_pointer_cast<UILabel>(findChildByID("nameTf")))
     name->setText(StringFormatter::shortenName(profile->nickname(), NAME_LIMIT));
-  const bool loading = WebPicture::load(profile->profileURL(), [this, alive = alive_](std::shared_ptr<platform::Texture> picture) {
+  WebPicture::load(profile->profileURL(), [this, alive = alive_](std::shared_ptr<platform::Texture> picture) {
     if (*alive) showPicture(std::move(picture));
   });
-  if (!loading) showPicture(nullptr);
 }
 
 void FriendInviteDP::showPicture(std::shared_ptr<platform::Texture> picture) {

@@ -67,7 +67,7 @@ void PresentCountSelectPopup::send() {
   auto param = std::make_shared<BatchParam>();
   param->set(BatchParameterType::FRIEND, visitedFriend());
   param->set(BatchParameterType::COST, costOf(*record_));
-  param->set(PRESENT, present);
+  param->set(BatchParameterType::FURNITURE, present);
   // Only a present that surely went through is announced; a batch that reports nothing sent nothing.
   HudHooks::getInstance().startBatch(BATCH, param, [param] {
     if (param->get<bool>(BatchParameterType::RESULT) != true) return;

@@ -16,7 +16,6 @@ class PresentCountSelectPopup : public AbstractPopup {
   static constexpr const char* LAYOUT = "giftshop_sendpopup_config.json";
   static constexpr const char* BATCH = "SendPresentToFriendBatch";
   static constexpr const char* SENT_TEXT = "#UI_TEXT_000102";
-  static constexpr const char* PRESENT = "present";
   // The panel that holds the controls.
   static constexpr const char* PANEL = "instance";
 

@@ -1,4 +1,4 @@
-#include "view/ui/WebPicture.h"
+#include "util/WebPicture.h"
 
 #include "data/constants/LogTag.h"
 #include "platform/core/WebAddress.h"
@@ -8,14 +8,14 @@
 
 namespace velku {
 
-bool WebPicture::load(const std::string& url, Done done) {
+void WebPicture::load(const std::string& url, Done done) {
   if (!platform::isWebAddress(url)) {
     if (!url.empty()) Logger::writeLog(LogTag::GENERAL, "a friend picture address that is not http or https is not loaded");
-    return false;
+    return done(nullptr);
   }
   platform::HttpClient::getInstance().get(url, [done = std::move(done)](platform::HttpReply reply) {
     std::shared_ptr<platform::Texture> picture;
-    if (reply.ok && reply.body.size() <= MAX_BYTES) picture = platform::Texture::fromMemory(reply.body.data(), reply.body.size());
+    if (reply.ok && reply.body.size() <= MAX_PICTURE_BYTES) picture = platform::Texture::fromMemory(reply.body.data(), reply.body.size());
     // Bytes that are no picture give an empty texture.
     if (picture && picture->width() <= 0) picture.reset();
     if (!picture)
@@ -23,7 +23,6 @@ bool WebPicture::load(const std::string& url, Done done) {
                                             (reply.ok ? std::string("not a picture or too large") : reply.error));
     done(std::move(picture));
   });
-  return true;
 }
 
 }  // namespace velku

@@ -1,0 +1,51 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRun;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+constexpr double CLOCK_MS = 1'800'000'000'000;
+constexpr const char* SETTINGS = "VELKU_COMMUNITY_BOARD_HOST=https://board.example ";
+// The notice of a finished tutorial comes first, then the attendance calendar and its reward.
+constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+
+std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
+
+// The friend management screen and the friendship-box screen, as the friend bar opens them, on a
+// bakery past the tutorial: both lists are empty without a friend service, a search leaves the
+// list as it was and the board opens in the browser while the screen stays.
+TEST(FriendManagement, TheScreensOpenWithEmptyListsAndTheMatchingBoardOpensInTheBrowser) {
+  GameRunner game;
+  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), SETTINGS).status, 0);
+  json save = json::parse(std::ifstream(game.saveFile()), nullptr, false);
+  ASSERT_TRUE(save.is_object());
+  save["quest"] = {{"lastNormalIndex", 5}};
+  velku::test::markAttendanceTaken(save, CLOCK_MS);
+  std::ofstream(game.saveFile()) << save.dump();
+
+  const GameRun run = game.run(std::string(PAST_NOTICE) +
+                                   "debug open AddFriendPopup\nwait 0.7\nshot manage.png\n"
+                                   "tap name request\nwait 0.2\ntap name find_off\nwait 0.2\n"
+                                   "tap name findBtn\nwait 0.3\nshot find.png\n"
+                                   "tap name matchingBtn\nwait 0.2\nprint services\n"
+                                   // Still open: its close button is there to tap.
+                                   "tap name cancle\nwait 0.3\n"
+                                   "debug open SendFriendBoxPopup\nwait 0.7\nshot box.png\nprint state\n",
+                               clockAt(CLOCK_MS), SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_NE(run.out.find("browser https://board.example/velkubakery/board?cd=227"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("state in_game"), std::string::npos) << run.out;
+  for (const char* shot : {"manage.png", "find.png", "box.png"}) EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
+}
+
+}  // namespace
