@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -41,6 +42,9 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
             visitShot.string() +
             "\ntap name community\nwait 0.5\nprint friendbar\nshot " + barShot.string() +
             "\ntap name cancle\nwait 0.5\nprint friendbar\n"
+            // Help on the neighbour's baking oven: the gauge, and nothing gained.
+            "print slot item\ncamera object oven\ntap object oven\nwait 0.3\nprint machines\nprint hud\n"
+            "wait 3\nprint slot item\n"
             "tap name returnbtn\nwait 1\nprint state\nprint map\nprint machines\nprint friendbar\n";
   for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
   const auto run = game.run(script, OPTIONS);
@@ -65,11 +69,27 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   // The neighbour's machines all at work; the own ones as they were before the visit.
   const auto machines = linesStarting(run.out, "machine ");
   std::vector<std::string> kinds;
-  for (const auto& line : machines) kinds.push_back(line.substr(0, line.rfind(' ')));
+  for (const auto& line : machines) {
+    std::istringstream words(line);
+    std::string machine, kind, number, state;
+    words >> machine >> kind >> number >> state;
+    kinds.push_back(machine + " " + kind + " " + number + " " + state);
+  }
   const std::vector<std::string> visited{"machine oven 1 baking", "machine stand 1 selling", "machine stand 2 selling",
                                          "machine stand 3 selling", "machine freezer 1 delivering"};
   for (const auto& machine : visited)
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), machine), kinds.end()) << machine << "\n" << run.out;
+
+  const auto gauges = std::count_if(machines.begin(), machines.end(), [](const std::string& line) {
+    return line.rfind("machine oven 1 baking ", 0) == 0 && line.ends_with(" gauge 도와주는 중");
+  });
+  EXPECT_EQ(gauges, 1) << "the help gauge over the tapped oven\n" << run.out;
+  const auto huds = linesStarting(run.out, "hud ");
+  ASSERT_EQ(huds.size(), 2u);
+  EXPECT_EQ(huds[1], huds[0]) << "the help gains nothing";
+  const auto items = velku::test::printedSlots(run.out, "item");
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1], items[0]);
 
   for (const auto& slot : MACHINE_SLOTS) {
     const auto printed = linesStarting(run.out, "slot " + slot + " ");

@@ -13,7 +13,9 @@
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
+#include "platform/display/TextField.h"
 #include "view/gameobj/machine/Machine.h"
+#include "view/gameobj/progress/GameObjectProgressGauge.h"
 #include "view/ui/hud/HudHooks.h"
 
 namespace velku {
@@ -64,7 +66,8 @@ std::string mapReport() {
   return out.str();
 }
 
-// One line per machine on the player's map: kind, number, state and the seconds its work has left.
+// One line per machine on the shown map: kind, number, state and the seconds its work has left, and
+// the caption of a running action gauge.
 std::string machinesReport() {
   const UserMap* map = bakery();
   if (map == nullptr) return "machines none";
@@ -74,9 +77,12 @@ std::string machinesReport() {
   out.precision(1);
   for (const auto* kind : {&GameObjectType::OVEN, &GameObjectType::STAND, &GameObjectType::FREEZER})
     for (const auto& object : map->overLayer()->findSubObjectsByTypeSortedByPos(*kind))
-      if (const auto* machine = dynamic_cast<const Machine*>(object.get()))
+      if (const auto* machine = dynamic_cast<const Machine*>(object.get())) {
         out << "\nmachine " << *kind << " " << machine->index() << " " << machine->state() << " "
             << machine->totalTime() - machine->currentTime();
+        if (machine->gaugeOnProgress() && machine->gauge() && machine->gauge()->caption())
+          out << " gauge " << machine->gauge()->caption()->text();
+      }
   return out.str();
 }
 

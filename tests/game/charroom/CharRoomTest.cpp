@@ -13,6 +13,7 @@
 #include "view/ui/charroom/CostumeDP.h"
 #include "view/ui/charroom/CustomerDP.h"
 #include "util/StringFormatter.h"
+#include "view/ui/hud/HudHooks.h"
 
 namespace velku::test {
 namespace {
@@ -231,6 +232,38 @@ TEST_F(CharRoomTest, CallingARegularClosesTheRoomOrLeavesItOpenWhenShort) {
       EXPECT_EQ(stock(price->code()), price->cnt() - 1);
       EXPECT_EQ(popupCount(), 2) << "the room and the not-enough message";
     }
+    RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+    settle();
+  }
+}
+
+// A shortcut box inside its hour only tells so; past it the room goes at once (no costume batch),
+// the heart box starting the feed.
+TEST_F(CharRoomTest, ShortcutBoxesLeaveTheRoomOnlyPastTheirHour) {
+  struct Case {
+    const char* box;
+    const char* milestone;
+    double secondsAgo;
+    bool leaves;
+  };
+  const Case cases[] = {{"heartbox", "heart_feed", 3599, false}, {"heartbox", "heart_feed", 3600, true},
+                        {"goldbox", "gold_admobs", 3599, false}, {"goldbox", "gold_admobs", 3600, true}};
+  std::vector<std::string> started;
+  HudHooks& hud = HudHooks::getInstance();
+  hud.startBatch = [&started](const std::string& name, BatchParamPtr, HudHooks::Done) { started.push_back(name); };
+  for (const Case& c : cases) {
+    started.clear();
+    setStock("QXCOTM0003", 1);
+    ItemDataManager::getInstance().setWearingCloth(costume("QXCOTM0003"));  // a change the boxes do not close on
+    TimeManager::getInstance().setMilestone(c.milestone, now() - c.secondsAgo * 1000);
+    const auto room = openRoom();
+    tapControl(*room, c.box);
+    const std::string what = std::string(c.box) + " " + std::to_string(c.secondsAgo);
+    EXPECT_EQ(CharShopPopup::getInstance() == nullptr, c.leaves) << what;
+    EXPECT_EQ(toastText(), c.leaves ? "" : said(HeartBoxButton::COOLDOWN_TEXT)) << what;
+    const bool feed = c.leaves && std::string(c.box) == "heartbox";
+    EXPECT_EQ(started, feed ? std::vector<std::string>{"InviteFriendFeedBatch"} : std::vector<std::string>{}) << what;
+    EXPECT_EQ(popupsOfKind<AbstractPopup>(), c.leaves ? 0 : 2) << what << ": no unlock check on the way out";
     RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
     settle();
   }

@@ -324,5 +324,66 @@ TEST_F(FriendVisitTest, TheFriendBarCountsWhatTheStoreHolds) {
   EXPECT_EQ(label(*bar.panels()[1], "helpTf"), "1");
 }
 
+TEST_F(FriendVisitTest, TheBarsButtonsLeadOnByNameAndTheChosenNeighbourIsVisited) {
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+  ASSERT_EQ(visit(std::make_shared<VisitNPCFriendsMapBatch>(), neighbour())->get<bool>(BatchParameterType::RESULT), true);
+  std::vector<std::string> asked;
+  HudHooks& hud = HudHooks::getInstance();
+  hud.openScreen = [&asked](const std::string& screen, const HudHooks::Done&) { asked.push_back("screen " + screen); };
+  hud.startBatch = [&asked](const std::string& name, BatchParamPtr param, const HudHooks::Done& done) {
+    asked.push_back("batch " + name + " " + param->getOr<std::string>(BatchParameterType::START_TAB, "-"));
+    if (done) done();
+  };
+  const auto openBar = [this] {
+    tapOn(*leftColumn()->findChildByID("community"));
+    advance(FriendListUI::SLIDE_TIME + 0.1);
+    const auto layer = RootUI::getInstance().layer(UILayerConstants::POPUP_LAYER);
+    return layer->numChildren() > 0 ? std::dynamic_pointer_cast<FriendListUI>(layer->getChildAt(layer->numChildren() - 1))
+                                    : nullptr;
+  };
+  struct Case {
+    const char* button;
+    std::string asks;
+    bool stays;
+  };
+  for (const Case& c : {Case{"sendBoxBtn", "screen SendFriendBoxPopup", true}, Case{"inviteBtn", "screen InviteFriendPopup", true},
+                        Case{"addFriendBtn.png", "batch ShowFriendManagementPopupBatch recommend", false},
+                        Case{"cancle", "", false}}) {
+    SCOPED_TRACE(c.button);
+    RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+    asked.clear();
+    const auto bar = openBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->y() + bar->height(), 720.0f) << "slid up to the bottom edge";
+    tapOn(*bar->findChildByID(c.button));
+    advance(FriendListUI::SLIDE_TIME + 0.1);
+    EXPECT_EQ(asked, c.asks.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.asks});
+    EXPECT_EQ(bar->stage() != nullptr, c.stays);
+  }
+
+  // Editing: a panel body no longer visits, its remove button asks for the removal.
+  RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+  asked.clear();
+  auto bar = openBar();
+  ASSERT_NE(bar, nullptr);
+  tapOn(*bar->findChildByID("editBtn"));
+  const auto panel = bar->panels().at(0);
+  ASSERT_TRUE(panel->findChildByID("removeBtn")->visible());
+  tapOn(*panel->findChildByID("nameTf"));
+  EXPECT_TRUE(asked.empty());
+  tapOn(*panel->findChildByID("removeBtn"));
+  EXPECT_EQ(asked, std::vector<std::string>{"batch RemoveFriendBatch -"});
+  EXPECT_EQ(toastText(), TextDataManager::getInstance().getText("#UI_TEXT_000024")) << "nothing is removed";
+
+  // Choosing the neighbour visits it again and slides the bar away.
+  RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+  bar = openBar();
+  ASSERT_NE(bar, nullptr);
+  tapOn(*bar->panels().at(0)->findChildByID("nameTf"));
+  advance(FriendListUI::SLIDE_TIME + 0.1);
+  EXPECT_EQ(bar->stage(), nullptr);
+  EXPECT_EQ(state(), GameStateConstants::VISIT_FRIEND);
+}
+
 }  // namespace
 }  // namespace velku
