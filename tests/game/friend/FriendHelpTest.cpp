@@ -200,6 +200,8 @@ TEST_F(FriendHelpTest, AnOwnMachineHoldingAHelpCollectsItInsteadOfItsOwnAction) 
   oven()->drawOverlayForState();
   EXPECT_FALSE(shows<OvenHelpOverlay>(*oven()));
   oven()->helpers().push_back(std::make_shared<FriendHelpVO>(nlohmann::json{{"s_uid", "f1"}, {"htype", 1}, {"location", 1}}));
+  oven()->drawOverlayForState();
+  EXPECT_TRUE(shows<FriendProfileImgOverlay>(*oven())) << "the helper's picture in place of the state picture";
   tap(*oven());
   EXPECT_TRUE(oven()->gaugeOnProgress());
   EXPECT_EQ(popupCount(), 0) << "the bread choice does not open";

@@ -237,6 +237,7 @@ void Freezer::setSaveData(const nlohmann::json& record) {
 }
 
 void Freezer::drawOverlayForState() {
+  if (drawHelperPicture()) return;
   static const std::map<std::string, const char*> pictures{{FreezerStateConstants::STAND_BY, "dough_ready_ani.png"},
                                                            {FreezerStateConstants::DELIVERING, "dough_making_ani.png"},
                                                            {FreezerStateConstants::DELIVERED, "dough_complete_ani.png"},

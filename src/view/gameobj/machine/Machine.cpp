@@ -6,6 +6,7 @@
 #include "data/QuestDataManager.h"
 #include "data/TimeManager.h"
 #include "data/friend/FriendsDataManager.h"
+#include "data/friend/KakaoUserVO.h"
 #include "data/asset/SWFDomains.h"
 #include "data/event/GameStateEvent.h"
 #include "platform/anim/Juggler.h"
@@ -170,6 +171,15 @@ void Machine::onTouch(platform::TouchEvent& event) {
 bool Machine::onFriendMap() const {
   const UserMap* map = userMap();
   return map != nullptr && !map->isOwnMap();
+}
+
+bool Machine::drawHelperPicture() {
+  if (helpers_.empty() || onFriendMap()) return false;
+  const FriendPtr& helper = helpers_.front()->helper();
+  const auto profile = helper ? std::dynamic_pointer_cast<KakaoUserVO>(helper->playerData()) : nullptr;
+  drawOverlay(std::make_shared<FriendProfileImgOverlay>(profile ? profile->profileURL() : std::string()));
+  showEffect("");
+  return true;
 }
 
 bool Machine::friendMayHelp(int typeNum) const {

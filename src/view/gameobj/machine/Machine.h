@@ -94,6 +94,9 @@ class Machine : public Furniture {
   // On a friend's map: whether the owner has chances left and no help of the player is filed for
   // this machine (its help kind number and index).
   bool friendMayHelp(int typeNum) const;
+  // In the own bakery, while helps wait on the machine: the first helper's picture in place of the
+  // state picture. False when there is none to show.
+  bool drawHelperPicture();
 
  private:
   void onTouch(platform::TouchEvent& event);

@@ -241,6 +241,7 @@ void Oven::setSaveData(const nlohmann::json& record) {
 }
 
 void Oven::drawOverlayForState() {
+  if (drawHelperPicture()) return;
   if (onFriendMap()) {
     const bool marked = state() == OvenStateConstants::BAKING || state() == OvenStateConstants::OVER_BAKE;
     drawOverlay(marked && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);

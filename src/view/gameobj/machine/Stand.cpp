@@ -198,6 +198,7 @@ void Stand::setSaveData(const nlohmann::json& record) {
 }
 
 void Stand::drawOverlayForState() {
+  if (drawHelperPicture()) return;
   if (onFriendMap())
     drawOverlay(takesHelp() && bread_ ? std::make_shared<StandSellingBreadOverlay>(*bread_) : nullptr);
   else if (state() == StandStateConstants::SELLING && bread_)
