@@ -179,6 +179,24 @@ TEST_F(CharRoomTest, APurchaseThatCannotBePaidKeepsTheBuyButton) {
   }
 }
 
+// A price in a currency the catalogue lacks is refused as a shortage of that currency.
+TEST_F(CharRoomTest, APriceInAnUnknownCurrencyIsRefused) {
+  const auto odd = std::make_shared<CostumeVO>(json{{"code", "QXCOTM0099"}, {"name", "이상한 옷"}, {"type", "costume"},
+                                                    {"isForSale", 1}, {"priceCode", "MN09999"}, {"priceCnt", 5}});
+  ASSERT_EQ(odd->price(), nullptr);
+  const json items = slot(SaveDataClassification::ITEM);
+  auto dp = std::make_shared<CostumeDP>(odd, nullptr, true);
+  popupLayer()->addChild(dp);
+  tapControl(*dp, "tryBtn");
+  dp->update();  // the room's costume corner refreshes its panels on a try
+  tapControl(*dp, "costbumBuybtn");
+  answer(*popups<ChoiceToastPopup>().back(), true);
+  EXPECT_EQ(toastText(), said("#ERR_MSG_000014", {{"{1}", "MN09999"}}));
+  EXPECT_EQ(worn(), "QXCOTM0000");
+  EXPECT_EQ(slot(SaveDataClassification::ITEM), items);
+  EXPECT_TRUE(dp->isShown("costbumBuybtn"));
+}
+
 TEST_F(CharRoomTest, ResetReturnsToTheCostumeWornWhenTheRoomOpened) {
   for (const char* code : {"QXCOTM0003", "QXCOTM0005", "QXCOTM0007"}) setStock(code, 1);
   ItemDataManager::getInstance().setWearingCloth(costume("QXCOTM0005"));
