@@ -7,6 +7,8 @@
 #include "batch/BatchProcessManager.h"
 #include "batch/friend/VisitBatches.h"
 #include "batch/item/ItemLedgerSteps.h"
+#include "batch/queue/ActionQueue.h"
+#include "batch/queue/GameSysActionConstants.h"
 #include "batch/ui/UpdateHudUITasks.h"
 #include "data/GameStateManager.h"
 #include "data/ItemDataManager.h"
@@ -122,6 +124,16 @@ ScriptStep debugOpen(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// Queues the main-HUD description, which opens the dock while it shows and closes it after, so
+// that the dock's event button comes up as in play.
+ScriptStep debugHudDesc(const ScriptLine&, ScriptHost&) {
+  return [](double) {
+    ActionQueue::getInstance().pushAction(
+        std::make_shared<GameAction>(GameSysActionConstants::SHOW_MAINUI_DESC, GameAction::Params{}));
+    return StepOutcome::done();
+  };
+}
+
 // Starts the visit to the first neighbour, which the home screen offers no way to; done when the
 // visit batch has completed.
 ScriptStep debugVisitNeighbour(const ScriptLine&, ScriptHost&) {
@@ -170,6 +182,7 @@ void GameScriptCommands::addTo(platform::ScriptCommands& commands) {
                 ScriptArgument::Color},
                debugQuad);
   commands.add("debug open", {ScriptArgument::Word, ScriptArgument::Word}, debugOpen, 1);
+  commands.add("debug hud-desc", {}, debugHudDesc);
   commands.add("camera object", {ScriptArgument::Word}, cameraObject);
   commands.add("debug visit-neighbour", {}, debugVisitNeighbour);
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "batch/event/EventSteps.h"
 #include "batch/friend/FriendLoadSteps.h"
+#include "batch/invite/InviteSteps.h"
 #include "batch/gamedata/PendingSteps.h"
 #include "batch/production/MachineSaveSteps.h"
 #include "batch/gamedata/ProgressSteps.h"

@@ -14,8 +14,5 @@ class FinishAtOnceTask : public AbstractBatchTask {
 };
 
 class InitItemPriceValueTask : public FinishAtOnceTask {};
-class LoadKakaoInviteTask : public FinishAtOnceTask {};
-// No event banner comes from a server.
-class LoadEventDataTask : public FinishAtOnceTask {};
 
 }  // namespace velku

@@ -41,6 +41,8 @@
 #include "view/ui/production/RecipeStudyScreens.h"
 #include "view/ui/friend/manage/FriendScreens.h"
 #include "view/ui/shop/FurnitureScreens.h"
+#include "view/ui/event/BannerScrollPopup.h"
+#include "view/ui/invite/InviteScreens.h"
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
@@ -84,6 +86,8 @@ void InitUITask::execute() {
   ConfigScreens::install();
   RecipeStudyScreens::install();
   FurnitureScreens::install();
+  InviteScreens::install();
+  EventScreens::install();
   FriendScreens::install();
   StoryScenes::install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/event/EventSteps.h"
 #include "batch/friend/FriendLoadSteps.h"
+#include "batch/invite/InviteSteps.h"
 #include "batch/gamedata/PendingSteps.h"
 #include "batch/gamedata/ProgressSteps.h"
 #include "batch/gamedata/RestoreSteps.h"

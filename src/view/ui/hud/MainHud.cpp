@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/queue/ActionQueueHooks.h"
 #include "data/GameStateConstants.h"
 #include "platform/app/ScriptProbes.h"
 #include "view/ui/RootUI.h"
@@ -69,6 +70,11 @@ void MainHud::install() {
   root.setOverlayMaker(inGame, HudSlot::QUEST_LISTER, maker<QuestLister>());
   root.setOverlayMaker(GameStateConstants::DECORATE_STATE, HudSlot::RIGHT_BOTTOM, maker<DecoRightBottomUI>());
   platform::ScriptProbes::getInstance().addPrinter("hud", printHud);
+  ActionQueueHooks::getInstance().setMainDockOpen = [](bool open) {
+    const auto corner = std::dynamic_pointer_cast<MainRightBottomUI>(RootUI::getInstance().rightBottomUI());
+    if (!corner) return;
+    open ? corner->openDock() : corner->closeDock();
+  };
 }
 
 }  // namespace velku

@@ -1,6 +1,7 @@
 #include "view/ui/popup/GenericDialogs.h"
 
 #include "ad/ADMobManager.h"
+#include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureValueObject.h"
@@ -75,6 +76,11 @@ ToastPopup::~ToastPopup() {
 }
 
 ToastPopup* ToastPopup::instance() { return lastToast; }
+
+void ToastPopup::showText(const std::string& textKey) {
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER,
+                                         std::make_shared<ToastPopup>(TextDataManager::getInstance().getText(textKey)));
+}
 
 void ToastPopup::onDispose() {
   lastToast = nullptr;

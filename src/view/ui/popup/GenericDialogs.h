@@ -49,6 +49,8 @@ class ToastPopup : public TapToClosePopup, public IndicationExemptPopup {
 
   // The toast built last; the disposal of any toast empties it.
   static ToastPopup* instance();
+  // Puts a toast of the text under that key on the popup layer.
+  static void showText(const std::string& textKey);
 
  protected:
   void onDispose() override;

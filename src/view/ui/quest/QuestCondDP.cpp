@@ -13,12 +13,11 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
-#include "data/constants/LogTag.h"
 #include "data/event/QuestEvent.h"
 #include "data/quests/QuickClearPrice.h"
-#include "platform/core/Logger.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "view/router/PopupActionHandler.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/popup/GenericDialogs.h"
@@ -142,8 +141,7 @@ void QuestCondDP::quickLink() {
     RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ToastPopup>(text));
     return;
   }
-  // The screens the links name come with the quick-link router; until then the link is only logged.
-  platform::logInfo(LogTag::QUEST, "quick link " + cond_->quickLink() + " has no screen to open yet");
+  PopupActionHandler::handleLink(cond_->quickLink());
   QuestEvent link(QuestEvent::DIRECT_LINK, nullptr);
   dispatchEvent(link);
 }

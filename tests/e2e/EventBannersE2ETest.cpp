@@ -1,0 +1,75 @@
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+
+namespace {
+
+using nlohmann::json;
+using velku::test::GameRunner;
+using velku::test::Picture;
+
+constexpr const char* SETTINGS = "VELKU_HEADLESS_CLOCK_START=1767139200000";
+constexpr std::int64_t START_SECOND = 1767139200;
+// Past the tutorial, the start-up notice closed.
+constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+
+// A bakery past the tutorial at level 2, with the quest of the shop score (its quick link
+// "interior.tab5") next in line.
+class EventBannersE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SETTINGS).status, 0);
+    json save = game.save();
+    ASSERT_TRUE(save.is_object());
+    save["quest"] = {{"lastNormalIndex", 8}};
+    save["item"]["IT00002"] = 30;
+    velku::test::markAttendanceTaken(save, START_SECOND * 1000.0);
+    game.writeSave(save);
+  }
+  GameRunner game;
+};
+
+std::string hex(std::uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%06x", rgb);
+  return text;
+}
+
+TEST_F(EventBannersE2E, TheDocksEventButtonListsTheBannersAndABannerLeadsToItsScreen) {
+  const std::string toList = std::string(TO_PLAY) +
+                             "debug hud-desc\nwait 0.5\ntap 640 360\nwait 0.3\n"
+                             "wait-name limitInfoBtn 5\ntap name limitInfoBtn\nwait 0.7\nshot banners.png\n";
+  const std::string script = toList + "tap name EV1016.png\nwait-name vlister 5\ntap name cancle\nwait 0.3\n"
+                                      "drag 640 600 640 250 0.5\nwait 0.3\ntap name EV1006.png\nwait 0.7\nwait-name step0 5\n"
+                                      "shot invite.png\n";
+  const auto run = game.run(script, {"--headless"}, SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const Picture banners(game.file("banners.png"));
+  ASSERT_TRUE(banners.loaded());
+  // The first three banners, top to bottom, in the colours the art gives them.
+  EXPECT_EQ(hex(banners.rgb(960, 180)), "e8546b");
+  EXPECT_EQ(hex(banners.rgb(960, 420)), "f2a541");
+  EXPECT_EQ(hex(banners.rgb(960, 560)), "8a5ad6");
+  const Picture invite(game.file("invite.png"));
+  ASSERT_TRUE(invite.loaded());
+  EXPECT_EQ(hex(invite.rgb(400, 120)), "4caf6a") << "the invite-event popup's header";
+  EXPECT_EQ(hex(invite.rgb(640, 470)), "d8d8d8") << "no invitation yet: the first step";
+}
+
+TEST_F(EventBannersE2E, AQuestQuickLinkOpensTheScreenItNames) {
+  const std::string script = std::string(TO_PLAY) + "wait-name DP_MQ1_2 5\ntap name DP_MQ1_2\nwait 1\n"
+                             "tap name quickgobtn\nwait 1\nshot link.png\n";
+  const auto run = game.run(script, {"--headless"}, SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const Picture link(game.file("link.png"));
+  ASSERT_TRUE(link.loaded());
+  // "interior.tab5": the interior list on its fifth tab (the floors).
+  EXPECT_EQ(hex(link.rgb(763, 110)), "f2a541") << "the fifth tab (the floors) is on";
+  EXPECT_NE(hex(link.rgb(130, 110)), "f2a541") << "the first is off";
+}
+
+}  // namespace
