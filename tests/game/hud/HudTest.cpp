@@ -199,7 +199,8 @@ TEST_F(HudTest, TheCharacterRoomButtonStartsOneRoomUntilItHides) {
   const auto corner = std::dynamic_pointer_cast<MainRightBottomUI>(ui().rightBottomUI());
   tapOn(*corner->control("managementBtn"));
   advance(0.3);
-  const auto room = corner->control("characterroombtn");
+  const auto room = corner->control("dock")->findChildByID("characterroombtn");
+  ASSERT_NE(room, nullptr);
   tapOn(*room);
   advance(0.3);
   tapOn(*room);
