@@ -83,12 +83,14 @@ TEST_F(EventBannerTest, ThePackageBannersListInOrderWithTheirPicturesAndBoardPag
 }
 
 TEST_F(EventBannerTest, ARowActsOnATouchThatMovedUnderFiftyWholePixels) {
-  // A banner table with a row whose picture the library lacks and one of another type.
+  // A banner table with a row whose picture the library lacks, one of another type and a web row
+  // that names a store link.
   std::ofstream(downloaded() / LoadEventDataTask::TABLE)
       << nlohmann::json{{"notice",
                          {{{"img", "EV1017.png"}, {"type", "web"}, {"target", "https://board.example/a"}},
                           {{"img", "NOT_THERE.png"}, {"type", "inGame"}, {"target", "invite_event"}},
-                          {{"img", "EV1010.png"}, {"type", "video"}, {"target", "invite_event"}}}}}
+                          {{"img", "EV1010.png"}, {"type", "video"}, {"target", "invite_event"}},
+                          {{"img", "EV1017.png"}, {"type", "web"}, {"target", "market://details?id=velku"}}}}}
              .dump();
   ExtraDataManager::getInstance().events().clear();
   ASSERT_TRUE(runInStartUp(std::make_shared<LoadEventDataTask>(), std::make_shared<BatchParam>()));
@@ -105,11 +107,12 @@ TEST_F(EventBannerTest, ARowActsOnATouchThatMovedUnderFiftyWholePixels) {
                            Case{"50 px", 0, 50, 1, 0, false},
                            Case{"nine moves of 5.9 px count 45", 0, 53.1f, 9, 1, false},
                            Case{"a row without its picture", 1, 0, 1, 0, true},
-                           Case{"another type", 2, 0, 1, 0, false}}) {
+                           Case{"another type", 2, 0, 1, 0, false},
+                           Case{"a store link", 3, 0, 1, 0, false}}) {
     const auto list = openList();
     ASSERT_TRUE(list) << each.what;
     const auto shown = rows(*list);
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     const std::size_t before = browsed();
     swipe(*shown[each.row], each.distance, each.steps);
     EXPECT_EQ(browsed() - before, each.browsed) << each.what;

@@ -5,6 +5,7 @@
 #include "data/event/UICompEvent.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "platform/core/WebAddress.h"
 #include "platform/native/SystemBrowser.h"
 #include "view/router/PopupActionHandler.h"
 #include "view/ui/TouchPath.h"
@@ -51,7 +52,8 @@ void EventBannerDP::onTouch(platform::TouchEvent& event) {
 
 void EventBannerDP::act() const {
   if (event_->type() == "web") {
-    platform::SystemBrowser::getInstance().open(event_->target());
+    // A banner leads to a web page only, never to a store link or another scheme.
+    if (platform::isWebAddress(event_->target())) platform::SystemBrowser::getInstance().open(event_->target());
   } else if (event_->type() == "inGame") {
     PopupActionHandler::handleLink(event_->target());
   }
