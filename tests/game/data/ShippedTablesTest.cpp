@@ -50,6 +50,25 @@ TEST_F(ShippedTables, NamedCodesExist) {
   }
 }
 
+// A code stands once in the catalogue: a later row would hide an earlier one from lookups while
+// lists still show both.
+TEST_F(ShippedTables, EveryCatalogueCodeStandsOnce) {
+  const json catalogue = readTable("assets/KO/json/ItemData.json")["Data"];
+  std::vector<std::pair<std::string, json>> groups{{"furniture", readTable("assets/KO/json/DecoItemData.json")}};
+  for (const auto& [group, rows] : catalogue.items())
+    if (rows.is_array()) groups.emplace_back(group, rows);
+  std::set<std::string> seen;
+  for (const auto& [group, rows] : groups) {
+    for (const auto& row : rows) {
+      const std::string code = row.value("code", "");
+      if (!code.empty()) {
+        EXPECT_TRUE(seen.insert(code).second) << group << ": " << code;
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 80u) << "the tables were read";
+}
+
 // The default map and the starter stock: every piece is in the catalogue, of a kind that fits
 // its place, and together they stay within a new player's furniture limits.
 TEST_F(ShippedTables, DefaultMapAndStarterItems) {
