@@ -5,8 +5,13 @@
 #include "batch/BatchProcessManager.h"
 #include "batch/ui/UpdateHudUITasks.h"
 #include "data/BakeryMapHooks.h"
+#include "data/asset/SWFDomains.h"
+#include "data/asset/TextureDataManager.h"
+#include "data/asset/TextureValueObject.h"
 #include "data/constants/GameConstants.h"
+#include "data/vo/CostumeVO.h"
 #include "data/vo/ItemVO.h"
+#include "platform/display/Image.h"
 #include "game/hud/HudFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/native/AdBanner.h"
@@ -71,6 +76,28 @@ TEST_F(HudTest, RefreshStepsRedrawTheirPartAndDoNothingWithoutAHud) {
   EXPECT_EQ(labelText(rightTop, "counttext1"), "25");
   EXPECT_EQ(labelText(rightTop, "counttext2"), "1234");
   EXPECT_EQ(labelText(rightTop, "counttext3"), "10") << "cash plus event cash";
+}
+
+// The bar shows the profile picture of the costume worn, and a refresh after a change of costume
+// redraws it.
+TEST_F(HudTest, TheProfilePictureFollowsTheCostumeWorn) {
+  enter(GameStateConstants::IN_GAME_STATE);
+  const auto bar = ui().leftTopUI();
+  const auto showsPictureOf = [&bar](const std::string& costume) {
+    const auto record = TextureDataManager::getInstance().findTextureByFilename(
+        SWFDomains::USER_INTERFACE, "velku_profile_" + costume + ".png");
+    for (int i = 0; i < bar->numChildren(); ++i) {
+      const auto image = std::dynamic_pointer_cast<platform::Image>(bar->getChildAt(i));
+      if (image && record->texture() && image->texture() == record->texture()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(showsPictureOf("QXCOTM0000"));
+  auto& items = ItemDataManager::getInstance();
+  items.setWearingCloth(std::dynamic_pointer_cast<CostumeVO>(items.findItemByCode("QXCOTM0005")));
+  runStep(std::make_shared<UpdateLeftTopUITask>());
+  EXPECT_TRUE(showsPictureOf("QXCOTM0005"));
+  EXPECT_FALSE(showsPictureOf("QXCOTM0000"));
 }
 
 TEST_F(HudTest, TheMaterialGaugeFillsAsFarAsTheCapacityAllows) {

@@ -131,14 +131,15 @@ void MainLeftTopUI::updateDecoration() {
 }
 
 void MainLeftTopUI::choosePicture() {
-  if (pictureOwner_ == &owner() && picture_) return;
+  const auto costume = ItemDataManager::getInstance().wearingCloth();
+  const std::string code = costume ? costume->code() : ItemDataManager::DEFAULT_COSTUME;
+  if (pictureOwner_ == &owner() && pictureCostume_ == code && picture_) return;
   pictureOwner_ = &owner();
+  pictureCostume_ = code;
   if (picture_) picture_->removeFromParent();
   if (pictureRecord_) pictureRecord_->endUsing();
 
   auto& textures = TextureDataManager::getInstance();
-  const auto costume = ItemDataManager::getInstance().wearingCloth();
-  const std::string code = costume ? costume->code() : ItemDataManager::DEFAULT_COSTUME;
   pictureRecord_ = textures.findTextureByFilename(SWFDomains::USER_INTERFACE, "velku_profile_" + code + ".png");
   if (!pictureRecord_->doesAssetExist())
     pictureRecord_ = textures.findTextureByFilename(SWFDomains::USER_INTERFACE, DEFAULT_PROFILE);

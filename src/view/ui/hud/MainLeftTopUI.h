@@ -49,6 +49,7 @@ class MainLeftTopUI : public HudPart {
 
   const UserVO* owner_ = nullptr;
   const UserVO* pictureOwner_ = nullptr;
+  std::string pictureCostume_;
   std::shared_ptr<TextureValueObject> pictureRecord_;
   std::shared_ptr<platform::Image> picture_;
   std::shared_ptr<AbstractUIComp> userPopup_;
