@@ -40,10 +40,7 @@ TEST(AppShell, BackKeyReachesTheKeyHandlerWhichKeepsTheGameRunning) {
   ASSERT_EQ(run.status, 0) << run.err;
   // The handler prevents the default (quitting), so the script goes on to print.
   EXPECT_NE(run.out.find("root x="), std::string::npos);
-  std::size_t adverts = 0;
-  const std::string advert = "tnk interstitial_ad EndingAd";
-  for (auto at = run.out.find(advert); at != std::string::npos; at = run.out.find(advert, at + 1)) ++adverts;
-  EXPECT_EQ(adverts, 2u) << run.out;
+  EXPECT_EQ(velku::test::countOf(run.out, "tnk interstitial_ad EndingAd"), 2) << run.out;
   EXPECT_NE(run.err.find("Resolution = 1280 x 720"), std::string::npos);
 }
 

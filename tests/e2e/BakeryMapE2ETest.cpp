@@ -1,4 +1,3 @@
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -12,14 +11,13 @@ namespace {
 using nlohmann::json;
 using velku::MapText;
 using velku::test::GameRunner;
+using velku::test::nearColour;
 using velku::test::Picture;
 
 // The lines of `print map` that start with the word.
 std::string linesOf(const std::string& out, const std::string& word) {
-  std::istringstream in(out);
-  std::string line, found;
-  while (std::getline(in, line))
-    if (line.rfind(word + " ", 0) == 0) found += line + "\n";
+  std::string found;
+  for (const std::string& line : velku::test::linesStarting(out, word + " ")) found += line + "\n";
   return found;
 }
 
@@ -38,12 +36,6 @@ Camera cameraOf(const std::string& out) {
 std::pair<int, int> onScreen(const Camera& camera, int x, int y, double dx, double dy) {
   const double px = 80.0 * ((16 + y) - (15 + x)) + dx, py = 40.0 * ((15 + x) + (16 + y)) + dy;
   return {static_cast<int>(640 + (px - camera.x) * camera.zoom), static_cast<int>(360 + (py - camera.y) * camera.zoom)};
-}
-
-bool near(std::uint32_t rgb, std::uint32_t expected) {
-  for (int shift : {0, 8, 16})
-    if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 12) return false;
-  return true;
 }
 
 // The colour under the tutorial's grey tint (0xAAAAAA), which covers the whole map of a new player.
@@ -93,12 +85,15 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   ASSERT_TRUE(shot.loaded());
   const Camera camera{80, 2040, 1};
   const auto floor = onScreen(camera, 9, 8, 0, 40);
-  EXPECT_TRUE(near(shot.rgb(floor.first, floor.second), greyed(0xF1DFB8))) << std::hex << shot.rgb(floor.first, floor.second);
+  EXPECT_TRUE(nearColour(shot.rgb(floor.first, floor.second), greyed(0xF1DFB8), 12))
+      << std::hex << shot.rgb(floor.first, floor.second);
   const auto oven = onScreen(camera, 7, 7, 40, 30);
-  EXPECT_TRUE(near(shot.rgb(oven.first, oven.second), greyed(0x994431))) << std::hex << shot.rgb(oven.first, oven.second);
+  EXPECT_TRUE(nearColour(shot.rgb(oven.first, oven.second), greyed(0x994431), 12))
+      << std::hex << shot.rgb(oven.first, oven.second);
   const auto wall = onScreen(camera, 9, 6, -40, -60);
   const std::uint32_t wallColour = shot.rgb(wall.first, wall.second);
-  EXPECT_FALSE(near(wallColour, greyed(0x86BD62))) << "a wall, not the village green: " << std::hex << wallColour;
+  EXPECT_FALSE(nearColour(wallColour, greyed(0x86BD62), 12))
+      << "a wall, not the village green: " << std::hex << wallColour;
 }
 
 TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
@@ -112,7 +107,7 @@ TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {
   text.pop_back();
   json save = game.save();
   save["map"] = {{"startPoint", "(5,5)"}, {"currentSize", "(9,9)"}, {"mapData", MapText::encode(text)}};
-  std::ofstream(game.file("storage") / "configs" / "default_uid") << save.dump();
+  game.writeSave(save);
 
   const auto run = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;

@@ -6,37 +6,36 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::printedSlot;
 using velku::test::Picture;
-
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+using velku::test::TO_PLAY;
 
 // The room from the dock, at level 2 with butter bread studied to its last level and the cookie
 // recipe held: the suit (30 cash, 5 decoration points) is tried on, bought and worn at once, and
 // closing the room brings the cookie's unlock notice, the bakery's 10 points having reached 15.
 TEST(CharacterRoom, BuyingASuitWearsItAndClosingAnnouncesTheRecipeItUnlocks) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  json save = game.save();
-  ASSERT_TRUE(save.is_object());
-  save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial, whose gate would hold the taps
-  velku::test::markAttendanceTaken(save, 1800000000000.0);
-  save["item"]["IT00002"] = 20;
-  save["item"]["QXBREAD0023"] = 1;
-  save["bread"] = {{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 0}, {"level", 4}, {"isOpen", 1}, {"isVisible", 1}}}};
-  game.writeSave(save);
-  const int cash = save["item"].value("MN00002", 0) + 50;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](json& save) {
+    save["item"]["IT00002"] = 20;
+    save["item"]["QXBREAD0023"] = 1;
+    save["bread"] = {
+        {"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 0}, {"level", 4}, {"isOpen", 1}, {"isVisible", 1}}}};
+  });
+  const int cash = game.save()["item"].value("MN00002", 0) + 50;
 
   const std::string worn = game.file("worn.png").string();
   const std::string notice = game.file("notice.png").string();
   const auto run = game.run(
-      "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\ngive MN00002 50\ntap name managementBtn\nwait 0.5\n"
+      std::string(TO_PLAY) +
+      "give MN00002 50\ntap name managementBtn\nwait 0.5\n"
       "tap name characterroombtn\nwait-name tryBtn 10\ntap name tryBtn\nwait 0.2\nprint slot userData\n"
       "tap name costbumBuybtn\nwait-name yesbtn 10\ntap name yesbtn\nwait-name checkbtn 10\ntap name checkbtn\nwait 0.5\n"
       "print slot userData\nprint slot item\ntap name cancle\nwait-name checkBtn 10\nshot " + notice +
           "\ntap name checkBtn\nwait 1\nshot " + worn + "\nprint slot userData\n",
-      OPTIONS);
+      clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   const std::vector<json> userData = velku::test::printedSlots(run.out, "userData");
   ASSERT_EQ(userData.size(), 3u) << run.out;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,14 +10,16 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::Picture;
+using velku::test::printedSlots;
+using velku::test::TO_PLAY;
 
 // What the seeded drink game below pays: its customer orders strawberry milk, a drink of another
 // base than the hot water chosen there, so one star.
 constexpr long long DRINK_GOLD = 30;
-constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 constexpr int STAND_PIECES = 600;
 
 // The counts of each `print figures`: figures on the map and hidden ones, with the seated count.
@@ -47,33 +48,21 @@ std::vector<Figures> printedFigures(const std::string& out) {
 
 // The gold of each `print slot item`.
 std::vector<long long> printedGold(const std::string& out) {
-  std::istringstream in(out);
-  std::string line;
   std::vector<long long> found;
-  const std::string head = "slot item ";
-  while (std::getline(in, line)) {
-    if (line.rfind(head, 0) != 0) continue;
-    // The slot holds each stocked code with its count; none of a code is no entry.
-    const json items = json::parse(line.substr(head.size()), nullptr, false);
-    const long long gold = items.is_object() ? items.value("MN00001", 0LL) : -1;
-    found.push_back(gold);
-  }
+  // The slot holds each stocked code with its count; none of a code is no entry.
+  for (const json& items : printedSlots(out, "item"))
+    found.push_back(items.is_object() ? items.value("MN00001", 0LL) : -1);
   return found;
 }
 
 // A first run makes the save; it then holds a bakery past the tutorial with a selling stand.
 void saveBakeryWithASellingStand(GameRunner& game) {
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(game.saveFile());
-  json save = json::parse(in, nullptr, false);
-  in.close();
-  save["quest"] = {{"lastNormalIndex", 5}};
-  // 600 pieces of 6 s: the stand sells for an hour, longer than any run here.
-  json stand = {{"pos", "(10,13)"}, {"state", "selling"}, {"startTime", 1800000000000.0}, {"bread", "QXBREAD0022"},
-                {"btype", "bread"}, {"cnt", STAND_PIECES}};
-  save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
-  velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(game.saveFile()) << save.dump();
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](json& save) {
+    // 600 pieces of 6 s: the stand sells for an hour, longer than any run here.
+    const json stand = {{"pos", "(10,13)"}, {"state", "selling"}, {"startTime", FIXED_CLOCK_MS},
+                        {"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", STAND_PIECES}};
+    save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
+  });
 }
 
 TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
@@ -85,7 +74,7 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   const auto shot = game.file("seated.png");
   script += "shot " + shot.string() + "\n";
   // Seeded to repeat exactly; any seed passes.
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
   ASSERT_EQ(prints.size(), 24u) << run.out;
@@ -103,12 +92,8 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
 
 // The stand's saved piece count of each `print slot stand`.
 std::vector<int> printedStandPieces(const std::string& out) {
-  std::istringstream in(out);
   std::vector<int> found;
-  const std::string head = "slot stand ";
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind(head, 0) != 0) continue;
-    const json slot = json::parse(line.substr(head.size()), nullptr, false);
+  for (const json& slot : printedSlots(out, "stand")) {
     const json stand = slot.is_object() && slot.contains("1") ? json::parse(slot["1"].get<std::string>(), nullptr, false) : json();
     found.push_back(stand.is_object() ? stand.value("cnt", -1) : -1);
   }
@@ -128,7 +113,7 @@ TEST(Customers, TakeOutsAndStreetTrashPayWhileThePlatesAreCleared) {
     script += "wait-object takeout,table 120\ntap object takeout,table\nwait 1.5\nprint slot item\nprint slot stand\n";
   script += "camera object trash\nwait 0.5\nshot trash.png\ntap object trash\nwait 1.5\nprint slot item\n";
   // Seeded to repeat exactly; any seed passes.
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto gold = printedGold(run.out);
   const auto pieces = printedStandPieces(run.out);
@@ -152,7 +137,7 @@ TEST(Customers, ATapWakesADozingSleepyCustomerForGold) {
   const auto shot = game.file("dozing.png");
   const std::string script = std::string(TO_PLAY) + "print slot item\nwait-object sleepy 300\nprint figures\nshot " +
                              shot.string() + "\ntap object sleepy\nwait 1.5\nprint slot item\nwait 20\nprint figures\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=19");
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=19");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto gold = printedGold(run.out);
   ASSERT_EQ(gold.size(), 2u) << run.out;
@@ -178,7 +163,7 @@ TEST(Customers, ATapOnADrinkOrderPlaysTheDrinkGameAndPaysGold) {
   const std::string script = std::string(TO_PLAY) + "print slot item\nwait-object drink 300\ntap object drink\nwait 6.8\nshot " +
                              choice.string() + "\ntap name materialHolder2\nwait 0.8\ntap name materialHolder2\nwait 3.2\nshot " +
                              card.string() + "\ntap 640 360\nwait 1\nprint slot item\nprint figures\n";
-  const auto run = game.run(script, OPTIONS, "VELKU_RANDOM_SEED=1");
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto gold = printedGold(run.out);
   ASSERT_EQ(gold.size(), 2u) << run.out;

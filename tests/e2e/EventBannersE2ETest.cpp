@@ -11,24 +11,23 @@ namespace {
 using nlohmann::json;
 using velku::test::GameRunner;
 using velku::test::Picture;
+using velku::test::TO_PLAY;
 
 constexpr const char* SETTINGS = "VELKU_HEADLESS_CLOCK_START=1767139200000";
 constexpr std::int64_t START_SECOND = 1767139200;
-// Past the tutorial, the start-up notice closed.
-constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 
 // A bakery past the tutorial at level 2, with the quest of the shop score (its quick link
 // "interior.tab5") next in line.
 class EventBannersE2E : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SETTINGS).status, 0);
-    json save = game.save();
-    ASSERT_TRUE(save.is_object());
-    save["quest"] = {{"lastNormalIndex", 8}};
-    save["item"]["IT00002"] = 30;
-    velku::test::markAttendanceTaken(save, START_SECOND * 1000.0);
-    game.writeSave(save);
+    velku::test::startReturningPlayer(
+        game, START_SECOND * 1000.0,
+        [](json& save) {
+          save["quest"] = {{"lastNormalIndex", 8}};
+          save["item"]["IT00002"] = 30;
+        },
+        SETTINGS);
   }
   GameRunner game;
 };

@@ -1,9 +1,4 @@
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,32 +8,22 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::linesStarting;
+using velku::test::nearColour;
 using velku::test::printedSlot;
 using velku::test::Picture;
-
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
 // A returning player past the tutorial, at level 5 with 30 best decoration points and 6000 gold:
 // enough for the first extension of the 8-wide bakery (5000 gold).
 void prepare(GameRunner& game) {
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  std::ifstream in(game.saveFile());
-  json save = json::parse(in, nullptr, false);
-  in.close();
-  save["quest"] = {{"lastNormalIndex", 5}};
-  save["item"]["MN00001"] = 6000;
-  save["item"]["IT00002"] = 400;
-  save["userData"]["maxDeco"] = 30;
-  velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(game.saveFile()) << save.dump();
-}
-
-bool near(std::uint32_t rgb, std::uint32_t expected) {
-  for (int shift : {0, 8, 16})
-    if (std::abs(static_cast<int>((rgb >> shift) & 0xff) - static_cast<int>((expected >> shift) & 0xff)) > 24) return false;
-  return true;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](json& save) {
+    save["item"]["MN00001"] = 6000;
+    save["item"]["IT00002"] = 400;
+    save["userData"]["maxDeco"] = 30;
+  });
 }
 
 // From the management dock's limit button to the extension list and its first card: the map
@@ -48,12 +33,13 @@ TEST(ExtensionShop, TheLimitScreenLeadsToAnExtensionThatWidensTheBakery) {
   prepare(game);
   const auto limitShot = game.file("limit.png");
   const auto noticeShot = game.file("notice.png");
-  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\nprint map\nprint slot map\n"
-                            "tap name managementBtn\nwait 0.5\ntap name ybankBtn\nwait 0.8\nshot " +
+  const auto run = game.run(std::string(velku::test::TO_PLAY) +
+                                "print map\nprint slot map\n"
+                                "tap name managementBtn\nwait 0.5\ntap name ybankBtn\nwait 0.8\nshot " +
                                 limitShot.string() +
                                 "\ntap name btn_extend\nwait 0.8\ntap name DP_QXEXTEND0001\nwait 1.5\nshot " +
                                 noticeShot.string() + "\nprint map\nprint slot map\nprint slot item\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto sizes = linesStarting(run.out, "map start ");
   ASSERT_EQ(sizes.size(), 2u) << run.out;
@@ -71,8 +57,10 @@ TEST(ExtensionShop, TheLimitScreenLeadsToAnExtensionThatWidensTheBakery) {
   const Picture limit(limitShot), notice(noticeShot);
   ASSERT_TRUE(limit.loaded());
   ASSERT_TRUE(notice.loaded());
-  EXPECT_TRUE(near(limit.rgb(640, 555), 0x4fae5a)) << std::hex << limit.rgb(640, 555) << ": the extend button";
-  EXPECT_TRUE(near(notice.rgb(600, 260), 0xc8e6a0)) << std::hex << notice.rgb(600, 260) << ": the extension's picture";
+  EXPECT_TRUE(nearColour(limit.rgb(640, 555), 0x4fae5a, 24))
+      << std::hex << limit.rgb(640, 555) << ": the extend button";
+  EXPECT_TRUE(nearColour(notice.rgb(600, 260), 0xc8e6a0, 24))
+      << std::hex << notice.rgb(600, 260) << ": the extension's picture";
 }
 
 }  // namespace

@@ -1,24 +1,18 @@
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
 namespace {
 
-using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRun;
 using velku::test::GameRunner;
 using velku::test::Picture;
 
-constexpr double CLOCK_MS = 1'800'000'000'000;
 constexpr const char* SETTINGS = "VELKU_COMMUNITY_BOARD_HOST=https://board.example ";
-// The notice of a finished tutorial comes first, then the attendance calendar and its reward.
-constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
-
-std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
 
 // The friend management screen and the friendship-box screen, opened from the friend bar while
 // visiting the neighbour, on a bakery past the tutorial: both lists are empty without a friend
@@ -26,13 +20,9 @@ std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", s
 // stays. A help on the neighbour's baking oven runs its gauge and gains nothing.
 TEST(FriendManagement, TheBarsScreensOpenWithEmptyListsAndAHelpOnTheNeighboursOvenGainsNothing) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), SETTINGS).status, 0);
-  json save = game.save();
-  save["quest"] = {{"lastNormalIndex", 5}};
-  velku::test::markAttendanceTaken(save, CLOCK_MS);
-  game.writeSave(save);
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, {}, SETTINGS);
 
-  const GameRun run = game.run(std::string(PAST_NOTICE) +
+  const GameRun run = game.run(std::string(velku::test::TO_PLAY) +
                                    "print slot item\ndebug visit-neighbour\nwait 0.5\n"
                                    "camera object oven\ntap object oven\nwait 0.3\nshot help.png\nwait 1.5\n"
                                    "tap name community\nwait 0.5\ntap name addFriendBtn.png\nwait 0.7\nshot manage.png\n"
@@ -42,7 +32,7 @@ TEST(FriendManagement, TheBarsScreensOpenWithEmptyListsAndAHelpOnTheNeighboursOv
                                    // Still open: its close button is there to tap.
                                    "tap name cancle\nwait 0.3\n"
                                    "tap name community\nwait 0.5\ntap name sendBoxBtn\nwait 0.7\nshot box.png\nprint state\nprint slot item\n",
-                               clockAt(CLOCK_MS), SETTINGS);
+                               clockAt(FIXED_CLOCK_MS), SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_NE(run.out.find("browser https://board.example/velkubakery/board?cd=227"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("state friend"), std::string::npos) << run.out;

@@ -1,37 +1,24 @@
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
 namespace {
 
-using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::linesStarting;
 using velku::test::Picture;
+using velku::test::TO_PLAY;
 
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
-constexpr double CLOCK_MS = 1'800'000'000'000;
-// The notice popup of a finished tutorial comes first and covers the bakery.
-constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
 const std::vector<std::string> MACHINE_SLOTS{"map", "oven", "stand", "freezer"};
-
-// A new player's bakery after the opening, past the tutorial (whose pointers hold back HUD taps).
-void openBakery(GameRunner& game) {
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  json save = game.save();
-  save["quest"] = {{"lastNormalIndex", 5}};
-  velku::test::markAttendanceTaken(save, CLOCK_MS);
-  game.writeSave(save);
-}
 
 TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakeryBack) {
   GameRunner game;
-  openBakery(game);
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
   const auto visitShot = game.file("visit.png");
   const auto barShot = game.file("bar.png");
   std::string script = std::string(TO_PLAY) + "print friends\n";
@@ -47,7 +34,7 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
             "wait 3\nprint slot item\n"
             "tap name returnbtn\nwait 1\nprint state\nprint map\nprint machines\nprint friendbar\n";
   for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
-  const auto run = game.run(script, OPTIONS);
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
 
   EXPECT_NE(run.out.find("neighbour 0 토바린 level 30 desk 3"), std::string::npos) << run.out;

@@ -1,11 +1,13 @@
 #include "GameRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 namespace velku::test {
@@ -13,28 +15,62 @@ namespace {
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
+
+std::vector<std::string> clockAt(double ms) {
+  return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))};
+}
 
 nlohmann::json GameRunner::save() const {
   std::ifstream in(saveFile());
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-void GameRunner::writeSave(const nlohmann::json& save) const { std::ofstream(saveFile()) << save.dump(); }
+void GameRunner::writeSave(const nlohmann::json& save) const {
+  std::filesystem::create_directories(saveFile().parent_path());
+  std::ofstream(saveFile()) << save.dump();
+}
+
+void startReturningPlayer(GameRunner& game, double clockMs, const std::function<void(nlohmann::json&)>& change,
+                          const std::string& prefix) {
+  ASSERT_EQ(game.run(playOpening(), clockAt(clockMs), prefix).status, 0);
+  nlohmann::json save = game.save();
+  ASSERT_TRUE(save.is_object());
+  markReturningPlayer(save, clockMs);
+  if (change) change(save);
+  game.writeSave(save);
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> allLines(const std::string& out) {
+  std::istringstream in(out);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
 
 std::vector<std::string> linesStarting(const std::string& out, const std::string& prefix) {
-  std::istringstream in(out);
   std::vector<std::string> found;
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  for (std::string& line : allLines(out))
+    if (line.starts_with(prefix)) found.push_back(std::move(line));
   return found;
+}
+
+bool hasLine(const std::string& out, const std::string& line) {
+  const auto lines = allLines(out);
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int countOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 std::vector<nlohmann::json> printedSlots(const std::string& out, const std::string& name) {
@@ -81,6 +117,13 @@ int Picture::distinctColours() const {
     for (int x = 0; x < width(); x += 4) colours.insert(rgb(x, y));
   }
   return static_cast<int>(colours.size());
+}
+
+bool nearColour(std::uint32_t rgb, std::uint32_t expected, int tolerance) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > tolerance)
+      return false;
+  return true;
 }
 
 }  // namespace velku::test

@@ -1,6 +1,3 @@
-#include <fstream>
-#include <sstream>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,31 +6,25 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::printedSlot;
 using velku::test::Picture;
-
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
 // The lottery reached by the runner, as no control opens it yet: one pick takes 15 cash and saves
 // one of the single pick's prizes in the inventory.
 TEST(Lottery, OnePickTakesFifteenCashAndSavesThePrize) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  const auto saveFile = game.file("storage") / "configs" / "default_uid";
-  json save = json::parse(std::ifstream(saveFile), nullptr, false);
-  ASSERT_TRUE(save.is_object());
-  save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial, whose gate would hold the taps
-  velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile) << save.dump();
-  const json before = save["item"];
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
+  const json before = game.save()["item"];
 
   const std::string machine = game.file("machine.png").string();
   const std::string prize = game.file("prize.png").string();
-  const auto run = game.run("wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\ndebug open LotteryPopup\nwait 1\nshot " +
+  const auto run = game.run(std::string(velku::test::TO_PLAY) + "debug open LotteryPopup\nwait 1\nshot " +
                                 machine + "\ntap name btn_1_turn\nwait 1\ntap name yesbtn\nwait-name checkbtn 10\nshot " + prize +
                                 "\ntap name checkbtn\nwait 1\nprint slot item\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   const json item = printedSlot(run.out, "item");
   ASSERT_TRUE(item.is_object()) << run.out;

@@ -12,15 +12,13 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
+using velku::test::linesStarting;
 using velku::test::printedSlot;
 using velku::test::printedSlots;
-
-// The notice popup of a finished tutorial comes first and covers the bakery.
-constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
-// The game clock of these runs starts here, so the saved start times are exact.
-constexpr double CLOCK_MS = 1'800'000'000'000;
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
+using velku::test::TO_PLAY;
 
 json record(const json& slot, const std::string& number) {
   return slot.contains(number) && slot[number].is_string() ? json::parse(slot[number].get<std::string>(), nullptr, false)
@@ -29,12 +27,9 @@ json record(const json& slot, const std::string& number) {
 
 // The state and seconds left of a machine in the lines of `print machines`, in the order printed.
 std::vector<std::pair<std::string, double>> machineLines(const std::string& out, const std::string& kind, int number) {
-  std::istringstream in(out);
-  std::string line;
   std::vector<std::pair<std::string, double>> found;
   const std::string prefix = "machine " + kind + " " + std::to_string(number) + " ";
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) != 0) continue;
+  for (const std::string& line : linesStarting(out, prefix)) {
     std::istringstream rest(line.substr(prefix.size()));
     std::pair<std::string, double> entry;
     rest >> entry.first >> entry.second;
@@ -46,12 +41,12 @@ std::vector<std::pair<std::string, double>> machineLines(const std::string& out,
 // A returning player with the tutorial done, whose save holds the given machine slots.
 void prepare(GameRunner& game, const json& slots) {
   const bool fresh = !std::filesystem::exists(game.saveFile());
-  ASSERT_EQ(game.run(fresh ? velku::test::playOpening() : "wait-state in_game 60\n", OPTIONS).status, 0);
+  const std::string script = fresh ? velku::test::playOpening() : "wait-state in_game 60\n";
+  ASSERT_EQ(game.run(script, clockAt(FIXED_CLOCK_MS)).status, 0);
   json save = game.save();
-  save["quest"] = {{"lastNormalIndex", 5}};
-  velku::test::markAttendanceTaken(save, CLOCK_MS);
+  velku::test::markReturningPlayer(save, FIXED_CLOCK_MS);
   for (const auto& [name, value] : slots.items()) save[name] = value;
-  std::ofstream(game.saveFile()) << save.dump();
+  game.writeSave(save);
 }
 
 json slotOf(const json& first, const json& second = nullptr) {
@@ -64,12 +59,13 @@ TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
   GameRunner game;
   prepare(game, {{"oven", {{"1", json{{"pos", "(7,7)"},
                                        {"state", "baking"},
-                                       {"startTime", CLOCK_MS - 3'600'000},
+                                       {"startTime", FIXED_CLOCK_MS - 3'600'000},
                                        {"bread", "QXBREAD0022"},
                                        {"btype", "bread"},
                                        {"cnt", 5}}
                                      .dump()}}},
-                 {"freezer", slotOf({{"pos", "(7,11)"}, {"state", "delivered"}, {"startTime", CLOCK_MS}, {"material", "QXMETL0001"}})}});
+                 {"freezer", slotOf({{"pos", "(7,11)"}, {"state", "delivered"}, {"startTime", FIXED_CLOCK_MS},
+                                     {"material", "QXMETL0001"}})}});
   const json before = game.save()["item"];
   const auto run = game.run(
       std::string(TO_PLAY) + "print machines\nprint slot oven\n"
@@ -77,7 +73,7 @@ TEST(Machines, BreadGoesFromAnOverdueOvenToAStandThatSellsAndPays) {
       "tap name freezer_delivered\nwait 1.5\nprint slot freezer\nprint slot item\n"
       "wait 26.5\nprint machines\nwait 1\nprint machines\ntap name stand_sold_out\nwait 1.5\nprint machines\n"
       "print slot stand\nprint slot item\n",
-      OPTIONS);
+      clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
 
   const auto oven = machineLines(run.out, "oven", 1);
@@ -112,11 +108,11 @@ TEST(Machines, ARestartResumesARunningSaleAtItsTimeLeft) {
   GameRunner game;
   prepare(game, {{"stand", slotOf({{"pos", "(10,13)"},
                                     {"state", "selling"},
-                                    {"startTime", CLOCK_MS},
+                                    {"startTime", FIXED_CLOCK_MS},
                                     {"bread", "QXBREAD0022"},
                                     {"btype", "bread"},
                                     {"cnt", 5}})}});
-  const auto run = game.run("wait-state in_game 60\nprint machines\n", OPTIONS);
+  const auto run = game.run("wait-state in_game 60\nprint machines\n", clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   const auto resumed = machineLines(run.out, "stand", 1);
   ASSERT_EQ(resumed.size(), 1u) << run.out;
@@ -126,7 +122,7 @@ TEST(Machines, ARestartResumesARunningSaleAtItsTimeLeft) {
 
   const auto later = game.run("wait-state in_game 60\nprint machines\nwait " + std::to_string(resumed[0].second) +
                                   "\nprint machines\n",
-                              OPTIONS);
+                              clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(later.status, 0) << later.err;
   const auto lines = machineLines(later.out, "stand", 1);
   ASSERT_EQ(lines.size(), 2u);
@@ -156,7 +152,7 @@ TEST(Machines, EachFixtureSaveBringsItsMachineBack) {
     const json slots = fixture(c.save);
     ASSERT_TRUE(slots.is_object()) << c.save;
     prepare(game, slots);
-    const auto run = game.run("wait-state in_game 60\nprint machines\n", OPTIONS);
+    const auto run = game.run("wait-state in_game 60\nprint machines\n", clockAt(FIXED_CLOCK_MS));
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = machineLines(run.out, c.kind, 1);
     ASSERT_EQ(lines.size(), 1u) << c.save << run.out;
@@ -171,7 +167,7 @@ TEST(Machines, UnusableSlotsLeaveTheMachinesIdle) {
   prepare(game, {{"oven", "not an object"},
                  {"stand", {{"1", ""}, {"2", "{broken"}, {"x", "{}"}, {"9", "{}"}}},
                  {"freezer", slotOf({{"state", "delivering"}, {"startTime", "soon"}, {"material", "QXMETL9999"}})}});
-  const auto run = game.run("wait-state in_game 60\nprint machines\nprint slot stand\n", OPTIONS);
+  const auto run = game.run("wait-state in_game 60\nprint machines\nprint slot stand\n", clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   for (const auto& [kind, number] : std::vector<std::pair<std::string, int>>{{"oven", 1}, {"stand", 1}, {"stand", 2}, {"freezer", 1}}) {
     const auto lines = machineLines(run.out, kind, number);
@@ -189,7 +185,7 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
   const std::string shot = (game.file("storage") / "freezer_popup.png").string();
   const auto run = game.run(std::string(TO_PLAY) + "give MN00002 10\ntap object freezer\nwait 1\nshot " + shot +
                                 "\ntap name cashBtn\nwait 3\nprint machines\nprint slot freezer\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   const auto lines = machineLines(run.out, "freezer", 1);
   ASSERT_EQ(lines.size(), 1u) << run.out;
@@ -211,7 +207,7 @@ TEST(Machines, TheIdleOvenBakesTheBreadChosenOnItsScreen) {
   const std::string shot = (game.file("storage") / "bread_screen.png").string();
   const auto run = game.run(std::string(TO_PLAY) + "give IT00001 20\n" + TAP_OVEN + "wait 1\nshot " + shot +
                                 "\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 1\nprint machines\nprint slot oven\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   const auto lines = machineLines(run.out, "oven", 1);
   ASSERT_EQ(lines.size(), 1u) << run.out;
@@ -232,7 +228,7 @@ TEST(Machines, MaterialIsOrderedFromTheOrderScreenHurriedAndHarvested) {
                                 "\ntap name DP_QXMETL0001\nwait 2\nprint machines\nprint slot freezer\nprint slot item\n"
                                 "tap object freezer\nwait 1\ntap name cashBtn\nwait 2\nprint machines\n"
                                 "tap object freezer\nwait 2\nprint machines\nprint slot freezer\nprint slot item\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
   const auto freezer = machineLines(run.out, "freezer", 1);
@@ -285,7 +281,8 @@ TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
                            "wait 1\ntap name cashsellbtn\nwait 2\nprint machines\n" + TAP_OVEN +
                            "wait 2\nprint machines\nprint slot oven\nprint slot stand\n";
   const std::string sell = "wait 31\nprint machines\ntap object stand\nwait 2\nprint machines\nprint slot stand\nprint slot item\n";
-  const auto run = game.run(std::string(TO_PLAY) + "give MN00001 100\ngive MN00002 10\n" + order + bake + sell, OPTIONS);
+  const auto run = game.run(std::string(TO_PLAY) + "give MN00001 100\ngive MN00002 10\n" + order + bake + sell,
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
 
@@ -319,7 +316,7 @@ TEST(Machines, TheWholeProductionLoopIsPlayedByTaps) {
 
 TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
+  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(FIXED_CLOCK_MS)).status, 0);
   prepare(game, withSecondOven(game.save()));
   const json before = game.save()["item"];
   const std::string shot = (game.file("storage") / "remembered.png").string();
@@ -327,7 +324,7 @@ TEST(Machines, ASecondIdleOvenBakesTheRememberedRecipeWithoutTheScreen) {
                                 "wait 1\ntap name DP_QXBREAD0022\nwait 0.5\ntap name makebtn\nwait 2\nprint machines\nshot " +
                                 shot + "\n"
                                 "tap 240 330\nwait 2\nprint machines\nprint slot oven\nprint slot item\n",
-                            OPTIONS);
+                            clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   ASSERT_NE(run.out.find("piece QXDECO0030 (11,6) 0 "), std::string::npos) << run.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
@@ -349,7 +346,7 @@ void prepareStudy(GameRunner& game) {
   prepare(game, {{"bread", {{"QXBREAD0022", {{"code", "QXBREAD0022"}, {"exp", 20}, {"level", 1}, {"isOpen", 1}, {"isVisible", 1}}}}}});
   json save = game.save();
   save["item"]["MN00001"] = 12000;
-  std::ofstream(game.saveFile()) << save.dump();
+  game.writeSave(save);
 }
 
 }  // namespace
@@ -366,7 +363,7 @@ TEST(Machines, ARecipeIsStudiedForGoldFromTheHelpFriendButton) {
     const auto run = game.run(std::string(TO_PLAY) + "tap name helpfriend\nwait 1\nshot " + list +
                                   "\ntap name upgradebtn\nwait 1\nshot " + study +
                                   "\ntap name goldBtn\nwait 1\nprint slot bread\nprint slot item\n",
-                              OPTIONS, "VELKU_RANDOM_SEED=" + std::to_string(seed));
+                              clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=" + std::to_string(seed));
     ASSERT_EQ(run.status, 0) << run.err << run.out;
     EXPECT_TRUE(std::filesystem::exists(list));
     EXPECT_TRUE(std::filesystem::exists(study));
@@ -385,7 +382,7 @@ TEST(Machines, TheFreeStudyShowsItsNoticeAndChangesNothing) {
   const auto run = game.run(std::string(TO_PLAY) + "tap name helpfriend\nwait 1\ntap name upgradebtn\nwait 1\n"
                                 "tap name friendBtn\nwait 1\nshot " + notice + "\ntap name checkbtn\nwait 1\n"
                                 "print slot bread\nprint slot item\ntap name backbtn\nwait 0.5\n",
-                            OPTIONS, "VELKU_RANDOM_SEED=1");
+                            clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   EXPECT_TRUE(std::filesystem::exists(notice));
   EXPECT_EQ(printedSlot(run.out, "bread")["QXBREAD0022"].value("level", 0), 1) << run.out;

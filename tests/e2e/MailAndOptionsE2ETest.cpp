@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,45 +10,44 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRun;
 using velku::test::GameRunner;
 using velku::test::printedSlot;
 using velku::test::Picture;
 using velku::test::TestHttpServer;
+using velku::test::TO_PLAY;
 
-constexpr double CLOCK_MS = 1'800'000'000'000;
 constexpr double DAY_MS = 24 * 3600 * 1000.0;
 constexpr const char* MENU = "tap name managementBtn\nwait 0.3\n";
-// The notice of a finished tutorial comes first; the attendance claim follows its close.
-constexpr const char* PAST_NOTICE = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
-
-std::vector<std::string> clockAt(double ms) { return {"--headless", "--clock", std::to_string(static_cast<long long>(ms))}; }
 
 // A player past the tutorial, at the clock's day, who has not yet taken today's attendance.
-void prepareReturningPlayer(GameRunner& game, const std::string& settings = "") {
-  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(CLOCK_MS), settings).status, 0);
-  json save = json::parse(std::ifstream(game.saveFile()), nullptr, false);
+void prepareUnclaimedDay(GameRunner& game) {
+  ASSERT_EQ(game.run(velku::test::playOpening(), clockAt(FIXED_CLOCK_MS)).status, 0);
+  json save = game.save();
   ASSERT_TRUE(save.is_object());
   save["quest"] = {{"lastNormalIndex", 5}};
-  std::ofstream(game.saveFile()) << save.dump();
+  game.writeSave(save);
 }
 
 TEST(MailAndAttendance, TheDayIsClaimedAsPlayBeginsAndItsLetterPaysFromTheMailbox) {
   GameRunner game;
-  prepareReturningPlayer(game);
-  const json before = json::parse(std::ifstream(game.saveFile()))["item"];
+  prepareUnclaimedDay(game);
+  const json before = game.save()["item"];
 
-  const GameRun first = game.run(std::string(PAST_NOTICE) +
+  // The attendance claim follows the close of the notice.
+  const GameRun first = game.run(std::string(TO_PLAY) +
                                      "wait 0.4\nshot calendar.png\nwait 1.5\nshot reward.png\n"
                                      "print slot daily_count\nprint slot letter\n"
                                      "tap name checkbtn\nwait 0.6\ntap name cancle\nwait 0.6\n" +
                                      MENU + "tap name letter\nwait 0.8\nshot mailbox.png\n"
                                      "tap name acceptBtn\nwait 0.6\nshot received.png\nprint slot item\nprint slot letter\n",
-                                 clockAt(CLOCK_MS));
+                                 clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(first.status, 0) << first.err << first.out;
   const json claimed = printedSlot(first.out, "daily_count");
   EXPECT_EQ(claimed["idx"], 1);
-  EXPECT_GE(claimed["time"].get<double>(), CLOCK_MS);
+  EXPECT_GE(claimed["time"].get<double>(), FIXED_CLOCK_MS);
   EXPECT_EQ(printedSlot(first.out, "item")["MN00001"].get<double>(), before.value("MN00001", 0.0) + 100);
   EXPECT_EQ(printedSlot(first.out, "letter"), json::array());
   for (const char* shot : {"calendar.png", "reward.png", "mailbox.png", "received.png"}) {
@@ -59,14 +56,15 @@ TEST(MailAndAttendance, TheDayIsClaimedAsPlayBeginsAndItsLetterPaysFromTheMailbo
     EXPECT_GT(picture.distinctColours(), 8) << shot;
   }
 
-  const GameRun sameDay = game.run(std::string(PAST_NOTICE) + "wait 2\nshot same_day.png\nprint slot daily_count\nprint slot letter\n",
-                                   clockAt(CLOCK_MS + 3600 * 1000.0));
+  const GameRun sameDay =
+      game.run(std::string(TO_PLAY) + "wait 2\nshot same_day.png\nprint slot daily_count\nprint slot letter\n",
+               clockAt(FIXED_CLOCK_MS + 3600 * 1000.0));
   ASSERT_EQ(sameDay.status, 0) << sameDay.err;
   EXPECT_EQ(printedSlot(sameDay.out, "daily_count")["idx"], 1);
   EXPECT_EQ(printedSlot(sameDay.out, "letter"), json::array());
 
-  const GameRun nextDay = game.run(std::string(PAST_NOTICE) + "wait 2\nprint slot daily_count\nprint slot letter\n",
-                                   clockAt(CLOCK_MS + DAY_MS));
+  const GameRun nextDay = game.run(std::string(TO_PLAY) + "wait 2\nprint slot daily_count\nprint slot letter\n",
+                                   clockAt(FIXED_CLOCK_MS + DAY_MS));
   ASSERT_EQ(nextDay.status, 0) << nextDay.err;
   EXPECT_EQ(printedSlot(nextDay.out, "daily_count")["idx"], 2);
   const json letters = printedSlot(nextDay.out, "letter");
@@ -85,10 +83,7 @@ class OptionsE2E : public ::testing::Test {
     web.start();
     settings = "VELKU_COUPON_HOST=" + web.url("") +
                " VELKU_GAME_SERVICES_PLAYER=player-7 VELKU_GOOGLEPLAYCLIENTID_DEBUG=client-1";
-    prepareReturningPlayer(game, settings);
-    json save = json::parse(std::ifstream(game.saveFile()));
-    velku::test::markAttendanceTaken(save, CLOCK_MS);
-    std::ofstream(game.saveFile()) << save.dump();
+    velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, {}, settings);
   }
   std::vector<std::string> seen() {
     std::lock_guard<std::mutex> lock(mutex);
@@ -103,8 +98,8 @@ class OptionsE2E : public ::testing::Test {
 };
 
 TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
-  const json before = json::parse(std::ifstream(game.saveFile()))["item"];
-  const GameRun options = game.run(std::string(PAST_NOTICE) + MENU +
+  const json before = game.save()["item"];
+  const GameRun options = game.run(std::string(TO_PLAY) + MENU +
                                        "tap name config\nwait 0.8\nshot options.png\ntap name tab2_off\nwait 0.2\n"
                                        "tap name OFFbtn_inact1\nwait 0.2\nshot switches.png\ntap name cancle\nwait 0.6\n"
                                        "print slot config\n"
@@ -112,7 +107,7 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
                                        "type 봄 쿠폰 #1\ntap name cuponbtn\nwait 1.5\nshot coupon.png\nprint slot item\n"
                                        "tap name checkbtn\nwait 0.6\ntap name tab1_off\nwait 0.2\ntap name logoutBtn\nwait 0.6\n"
                                        "shot logout.png\ntap name checkbtn\nwait 1\nprint state\n",
-                                   clockAt(CLOCK_MS), settings);
+                                   clockAt(FIXED_CLOCK_MS), settings);
   ASSERT_EQ(options.status, 0) << options.err << options.out;
   EXPECT_EQ(printedSlot(options.out, "config")["bgm"], 0);
   EXPECT_EQ(seen(), std::vector<std::string>{"player-7|봄 쿠폰 #1"});
@@ -123,7 +118,8 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
   for (const char* shot : {"options.png", "switches.png", "coupon.png", "logout.png"})
     EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
 
-  const GameRun fresh = game.run(velku::test::playOpening() + "print slot quest\nprint slot config\n", clockAt(CLOCK_MS), settings);
+  const GameRun fresh =
+      game.run(velku::test::playOpening() + "print slot quest\nprint slot config\n", clockAt(FIXED_CLOCK_MS), settings);
   ASSERT_EQ(fresh.status, 0) << fresh.err;
   const json quest = printedSlot(fresh.out, "quest");
   EXPECT_TRUE(!quest.is_object() || quest.value("lastNormalIndex", 0) != 5) << "a new player's quests: " << quest;

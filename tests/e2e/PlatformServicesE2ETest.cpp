@@ -1,16 +1,15 @@
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
 namespace {
 
-using nlohmann::json;
+using velku::test::allLines;
 using velku::test::GameRunner;
+using velku::test::hasLine;
+using velku::test::linesStarting;
 using velku::test::Picture;
 
 // The service ids an installation would set; without them the services are skipped.
@@ -18,29 +17,15 @@ constexpr const char* SERVICE_SETTINGS =
     "VELKU_SHORTCUT_STORE_ID=kr.example.velku VELKU_SHORTCUT_ACTIVITY=Main "
     "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1 VELKU_HEADLESS_CLOCK_START=1767139200000";
 constexpr double CLOCK_MS = 1767139200000;
-constexpr const char* TO_PLAY = "wait-state in_game 60\n";
 // The menu button of the right-bottom corner opens and closes the dock.
 constexpr const char* MENU_BUTTON = "tap name managementBtn\nwait 0.3\n";
 constexpr std::uint32_t BANNER_FILL = 0x3b6fb6;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) result.push_back(line);
-  return result;
-}
-
 // The extension calls of a `print services`, in order.
 std::vector<std::string> tnkCalls(const std::string& out) {
   std::vector<std::string> calls;
-  for (const auto& line : lines(out))
-    if (line.starts_with("tnk ")) calls.push_back(line.substr(4));
+  for (const auto& line : linesStarting(out, "tnk ")) calls.push_back(line.substr(4));
   return calls;
-}
-
-bool hasLine(const std::string& out, const std::string& wanted) {
-  const auto all = lines(out);
-  return std::find(all.begin(), all.end(), wanted) != all.end();
 }
 
 TEST(PlatformServices, AFirstStartBringsUpTheOfferWallAndNoBannerDuringTheTutorial) {
@@ -68,30 +53,22 @@ TEST(PlatformServices, TheBackKeyShowsTheExitAdvertWhoseCloseDecidesWhetherTheGa
   ASSERT_GE(calls.size(), 2u) << run.out;
   EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
             (std::vector<std::string>{"interstitial_ad EndingAd", "prepare_interstitial_ad EndingAd"}));
-  const auto all = lines(run.out);
+  const auto all = allLines(run.out);
   EXPECT_EQ(std::count(all.begin(), all.end(), "state in_game"), 1) << "the second close ends the run before its print";
   EXPECT_EQ(all.back(), "state in_game");
 }
 
 TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SERVICE_SETTINGS).status, 0);
-  const auto saveFile = game.file("storage") / "configs" / "default_uid";
-  json save = json::parse(std::ifstream(saveFile), nullptr, false);
-  ASSERT_TRUE(save.is_object());
-  save["quest"] = {{"lastNormalIndex", 5}};
-  velku::test::markAttendanceTaken(save, CLOCK_MS);
-  std::ofstream(saveFile) << save.dump();
+  velku::test::startReturningPlayer(game, CLOCK_MS, {}, SERVICE_SETTINGS);
 
   // The notice popup of a finished tutorial comes first; the banner stays over it, as a native view.
-  const std::string script = std::string(TO_PLAY) + "wait 1\ntap name closeBtn\nwait 0.6\nshot banner.png\nprint services\n" + MENU_BUTTON +
+  const std::string script = std::string(velku::test::TO_PLAY) + "shot banner.png\nprint services\n" + MENU_BUTTON +
                              "shot dock.png\nprint services\n" + MENU_BUTTON + "shot closed.png\nprint services\n";
   const auto run = game.run(script, {"--headless"}, SERVICE_SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;
-  std::vector<std::string> banner;
-  for (const auto& line : lines(run.out))
-    if (line.starts_with("banner ")) banner.push_back(line);
-  EXPECT_EQ(banner, (std::vector<std::string>{"banner shown", "banner hidden", "banner shown"}));
+  EXPECT_EQ(linesStarting(run.out, "banner "),
+            (std::vector<std::string>{"banner shown", "banner hidden", "banner shown"}));
 
   // A point of the strip left of its label, and one of the picture above it.
   for (const auto& [shot, shown] : {std::pair{"banner.png", true}, {"dock.png", false}, {"closed.png", true}}) {

@@ -1,38 +1,28 @@
 #include <filesystem>
-#include <fstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
 namespace {
 
-using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
-
-const std::vector<std::string> OPTIONS{"--headless", "--clock", "1800000000000"};
 
 // The floor tiles are tap kinds in cell order, x first, from (7, 7) of the default bakery.
 std::string floorTileOf(int x, int y) { return std::to_string((x - 7) * 7 + (y - 7) + 1); }
 
 TEST(PlayerCharacter, StandsInTheBakeryWithTheClerkAndWalksToATappedFloorCell) {
   GameRunner game;
-  ASSERT_EQ(game.run(velku::test::playOpening(), OPTIONS).status, 0);
-  const auto saveFile = game.file("storage") / "configs" / "default_uid";
-  std::ifstream in(saveFile);
-  json save = json::parse(in, nullptr, false);
-  in.close();
-  save["quest"] = {{"lastNormalIndex", 5}};  // past the tutorial
-  velku::test::markAttendanceTaken(save, 1800000000000.0);
-  std::ofstream(saveFile) << save.dump();
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
 
   const auto shot = game.file("player.png");
-  const std::string script = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n"
+  const std::string script = std::string(velku::test::TO_PLAY) +
                              "print figures\nprint map\n"
                              "tap object QXDECO0001 " + floorTileOf(12, 12) + "\nwait 8\nprint map\nprint figures\n"
                              "shot " + shot.string() + "\n";
-  const auto run = game.run(script, OPTIONS);
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   // `print map` ends with the player's cell and the camera.
   const auto first = run.out.find("\nplayer (");

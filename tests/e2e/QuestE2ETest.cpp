@@ -1,4 +1,3 @@
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -34,14 +33,13 @@ std::string block(const std::string& out, const std::string& first) {
 // crosses levels and is saved.
 TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
   GameRunner game;
-  std::filesystem::create_directories(game.saveFile().parent_path());
   const json quest{{"lastNormalIndex", 5},
                    {"lastStoryIndex", 0},
                    {"data",
                     {{{"code", "TQ1_4"}, {"state", "2"}},
                      {{"code", "MQ1_2"}, {"state", "1"}, {"conds", "broken"}},
                      {{"code", "TQ1_5"}, {"state", "1"}, {"conds", {{{"cv", 0}}}}}}}};
-  std::ofstream(game.saveFile()) << json{{"quest", quest}}.dump();
+  game.writeSave(json{{"quest", quest}});
 
   const auto run = game.run(velku::test::playOpening() + "print quests\nprint slot item\ngive IT00002 100\nprint slot item\n",
                             {"--headless"});
@@ -54,8 +52,7 @@ TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
   const int experience = items[0].value("IT00002", 0);
   EXPECT_LT(experience, 18) << "the player starts at level 1";
   EXPECT_EQ(items[1]["IT00002"], experience + 100) << "level 3 now";
-  std::ifstream saved(game.saveFile());
-  EXPECT_EQ(json::parse(saved, nullptr, false)["item"]["IT00002"], experience + 100);
+  EXPECT_EQ(game.save()["item"]["IT00002"], experience + 100);
 }
 
 // The welcome quest as a new player meets it: its icon opens the opening scene (veil, figure,

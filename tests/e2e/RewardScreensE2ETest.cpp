@@ -1,60 +1,28 @@
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
 namespace {
 
-using nlohmann::json;
+using velku::test::allLines;
 using velku::test::GameRunner;
+using velku::test::hasLine;
 using velku::test::Picture;
+using velku::test::printedSlots;
+using velku::test::TO_PLAY;
 
 constexpr const char* SETTINGS =
     "VELKU_ADMOB_BOTTOM_BANNER_UNIT=unit-bottom VELKU_STORE_APPLICATION_ID=app-1 VELKU_HEADLESS_CLOCK_START=1767139200000";
 constexpr std::int64_t START_SECOND = 1767139200;
 constexpr std::uint32_t BANNER_FILL = 0x3b6fb6;
-// Past the tutorial, the start-up notice closed.
-constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) result.push_back(line);
-  return result;
-}
-
-// The values of the `print slot NAME` lines, in order.
-std::vector<json> slots(const std::string& out, const std::string& name) {
-  std::vector<json> values;
-  const std::string prefix = "slot " + name + " ";
-  for (const auto& line : lines(out))
-    if (line.starts_with(prefix)) values.push_back(json::parse(line.substr(prefix.size()), nullptr, false));
-  return values;
-}
-
-bool hasLine(const std::string& out, const std::string& wanted) {
-  for (const auto& line : lines(out))
-    if (line == wanted) return true;
-  return false;
-}
 
 // A started game whose save has the tutorial behind it.
 class RewardScreensE2E : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(game.run(velku::test::playOpening(), {"--headless"}, SETTINGS).status, 0);
-    const auto saveFile = game.file("storage") / "configs" / "default_uid";
-    json save = json::parse(std::ifstream(saveFile), nullptr, false);
-    ASSERT_TRUE(save.is_object());
-    save["quest"] = {{"lastNormalIndex", 5}};
-    velku::test::markAttendanceTaken(save, START_SECOND * 1000.0);
-    std::ofstream(saveFile) << save.dump();
-  }
+  void SetUp() override { velku::test::startReturningPlayer(game, START_SECOND * 1000.0, {}, SETTINGS); }
   GameRunner game;
 };
 
@@ -74,13 +42,13 @@ TEST_F(RewardScreensE2E, TheStationPaysTheWallBalanceOnceTheWallConfirmsIt) {
   const auto run = game.run(script, {"--headless"}, SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(hasLine(run.out, "tnk tnk_purchase_item cash_30 30")) << run.out;
-  const auto items = slots(run.out, "item");
+  const auto items = printedSlots(run.out, "item");
   ASSERT_EQ(items.size(), 3u) << run.out;
   const int before = items[0].value("MN00002", 0);
   EXPECT_EQ(items[1].value("MN00002", 0), before + 30);
   EXPECT_EQ(items[2].value("MN00002", 0), before + 30) << "a second close pays nothing";
   bool reminder = false;
-  for (const auto& line : lines(run.out)) reminder = reminder || (line.starts_with("notification 10005 delay=7200"));
+  for (const auto& line : allLines(run.out)) reminder = reminder || (line.starts_with("notification 10005 delay=7200"));
   EXPECT_TRUE(reminder) << run.out;
   EXPECT_TRUE(Picture(game.file("congratulation.png")).loaded());
 }
@@ -96,7 +64,7 @@ TEST_F(RewardScreensE2E, ALongBoosterRunsFiveDaysAndTakesTheBannerAway) {
                              "shot later.png\nprint services\n";
   const auto run = game.run(script, {"--headless"}, SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto milestones = slots(run.out, "milestone");
+  const auto milestones = printedSlots(run.out, "milestone");
   ASSERT_EQ(milestones.size(), 1u) << run.out;
   const double end = milestones[0].value("exp_booster_time", 0.0);
   EXPECT_GE(end, START_SECOND + 432000);
@@ -119,7 +87,7 @@ TEST_F(RewardScreensE2E, FreeExperienceAcrossALevelShowsTheLevelUpNotice) {
                              "shot levelup.png\nprint slot item\nprint hud\n";
   const auto run = game.run(script, {"--headless"}, SETTINGS);
   ASSERT_EQ(run.status, 0) << run.err;
-  const auto items = slots(run.out, "item");
+  const auto items = printedSlots(run.out, "item");
   ASSERT_EQ(items.size(), 1u) << run.out;
   EXPECT_GE(items[0].value("IT00002", 0), 33) << "30 points and the level-1 bonus of 3";
   EXPECT_TRUE(Picture(game.file("levelup.png")).loaded());

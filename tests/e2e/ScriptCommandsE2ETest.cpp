@@ -9,16 +9,12 @@
 namespace {
 
 using nlohmann::json;
+using velku::test::clockAt;
+using velku::test::countOf;
 using velku::test::GameRunner;
+using velku::test::readAll;
 
-constexpr const char* kNewYearMs = "1767225600000";  // 2026-01-01 00:00:00 UTC
-
-std::string readAll(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+constexpr double NEW_YEAR_MS = 1'767'225'600'000;  // 2026-01-01 00:00:00 UTC
 
 // The JSON after "PREFIX " on the printed line that starts with it.
 json printed(const std::string& out, const std::string& prefix) {
@@ -29,18 +25,12 @@ json printed(const std::string& out, const std::string& prefix) {
   return json::value_t::discarded;
 }
 
-int countOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
 TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   GameRunner game;
   // The last gift is saved in the frame that quits: the run waits for that write.
   const auto run = game.run(velku::test::playOpening() + "print hud\ngive MN00001 500\nprint slot item\ngive MN00001 1\n"
                             "print hud\nquit\n",
-                            {"--headless", "--clock", kNewYearMs});
+                            clockAt(NEW_YEAR_MS));
   ASSERT_EQ(run.status, 0) << run.err;
   const json hud = printed(run.out, "hud");
   ASSERT_TRUE(hud.is_object()) << run.out;
@@ -53,16 +43,14 @@ TEST(ScriptCommands, AScriptPreparesANewPlayerAndTheSaveKeepsIt) {
   const auto lastHud = run.out.rfind("hud ");
   ASSERT_NE(lastHud, std::string::npos);
   EXPECT_EQ(printed(run.out.substr(lastHud), "hud")["gold"], std::to_string(gold + 1)) << run.out;
-  const json save = json::parse(readAll(game.saveFile()), nullptr, false);
-  EXPECT_EQ(save["item"]["MN00001"], gold + 1);
+  EXPECT_EQ(game.save()["item"]["MN00001"], gold + 1);
 }
 
 // A returning player past the tutorial (whose taps the tutorial would hold) who has not agreed
 // to the terms yet.
 TEST(ScriptCommands, NamedControlsAndDialogAnswersAreUsedAsAPlayerWould) {
   GameRunner game;
-  std::filesystem::create_directories(game.saveFile().parent_path());
-  std::ofstream(game.saveFile()) << R"({"nick": "벨쿠빵집", "quest": {"lastNormalIndex": 5}})";
+  game.writeSave({{"nick", "벨쿠빵집"}, {"quest", {{"lastNormalIndex", 5}}}});
   // The terms dialog: "이용 약관" opens the terms and asks again, closing asks again, then the
   // headless stand-in confirms.
   const auto run = game.run(
@@ -140,7 +128,7 @@ TEST(ScriptCommands, ASeedThatIsNotANumberIsLoggedAndTheRunGoesOn) {
 TEST(ScriptCommands, ASeededRunWithAFixedClockRepeatsExactly) {
   const auto loadingShot = [](const std::string& seed) {
     GameRunner game;
-    const auto run = game.run("wait 4\nshot loading.png\n", {"--headless", "--clock", kNewYearMs}, "VELKU_RANDOM_SEED=" + seed);
+    const auto run = game.run("wait 4\nshot loading.png\n", clockAt(NEW_YEAR_MS), "VELKU_RANDOM_SEED=" + seed);
     EXPECT_EQ(run.status, 0) << run.err;
     return readAll(game.file("loading.png"));
   };
@@ -155,8 +143,9 @@ TEST(ScriptCommands, TheFixedClockIsTheWallClockOfTheGame) {
   const struct {
     std::vector<std::string> options;
     std::string settings;
-  } starts[] = {{{"--headless", "--clock", kNewYearMs}, "{}"},
-                {{"--headless"}, std::string("{\"headless_clock_start\": \"") + kNewYearMs + "\"}"}};
+  } starts[] = {
+      {clockAt(NEW_YEAR_MS), "{}"},
+      {{"--headless"}, json{{"headless_clock_start", std::to_string(static_cast<long long>(NEW_YEAR_MS))}}.dump()}};
   for (const auto& start : starts) {
     GameRunner game;
     std::filesystem::create_directories(game.saveFile().parent_path());

@@ -1,7 +1,4 @@
-#include <fstream>
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
@@ -23,8 +20,7 @@ TEST(SplashStartup, TermsAreAskedOnceOverTheTitleAndTheAcceptanceIsSaved) {
   ASSERT_TRUE(title.loaded());
   EXPECT_GT(title.distinctColours(), 3) << "the title picture";
 
-  std::ifstream save(game.file("storage") / "configs" / "default_uid");
-  EXPECT_EQ(nlohmann::json::parse(save, nullptr, false)["config"]["isContracted"], true);
+  EXPECT_EQ(game.save()["config"]["isContracted"], true);
 
   const auto second = game.run("wait 1.5\n", {"--headless"}, "VELKU_LOG=1");
   ASSERT_EQ(second.status, 0) << second.err;
