@@ -65,19 +65,45 @@ void saveBakeryWithASellingStand(GameRunner& game) {
   });
 }
 
+// The cells of the default bakery's chairs in a `print map`.
+std::vector<std::string> chairCells(const std::string& out) {
+  std::vector<std::string> cells;
+  for (const auto& line : velku::test::linesStarting(out, "piece QXDECO0012 ")) {
+    std::istringstream words(line);
+    std::string piece, code, cell;
+    words >> piece >> code >> cell;
+    cells.push_back(cell);
+  }
+  return cells;
+}
+
+// Whether a figure of the print stands on one of the cells.
+bool onACell(const Figures& print, const std::vector<std::string>& cells) {
+  return std::any_of(print.lines.begin(), print.lines.end(), [&cells](const std::string& line) {
+    std::istringstream words(line);
+    std::string figure, code, type, cell;
+    words >> figure >> code >> type >> cell;
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+  });
+}
+
+// Two minutes of visitors; then the first meal's plate, which waits on the one table, is cleared,
+// and the next visitor sits down.
 TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
+  constexpr int ARRIVAL_PRINTS = 24, SEATING_PRINTS = 15;
   GameRunner game;
   saveBakeryWithASellingStand(game);
 
-  std::string script = TO_PLAY;
-  for (int i = 0; i < 24; ++i) script += "wait 5\nprint figures\n";
-  const auto shot = game.file("seated.png");
-  script += "shot " + shot.string() + "\n";
+  std::string script = std::string(TO_PLAY) + "print map\n";
+  for (int i = 0; i < ARRIVAL_PRINTS; ++i) script += "wait 5\nprint figures\n";
+  script += "wait-object table 60\ntap object table\n";
+  for (int i = 0; i < SEATING_PRINTS; ++i)
+    script += "wait 1\nprint figures\nshot " + game.file("seated" + std::to_string(i) + ".png").string() + "\n";
   // Seeded to repeat exactly; any seed passes.
   const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_RANDOM_SEED=1");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto prints = printedFigures(run.out);
-  ASSERT_EQ(prints.size(), 24u) << run.out;
+  ASSERT_EQ(prints.size(), std::size_t{ARRIVAL_PRINTS + SEATING_PRINTS}) << run.out;
   int most = 0;
   bool seen = false;
   for (const auto& print : prints) {
@@ -87,7 +113,16 @@ TEST(Customers, OverTwoMinutesVisitorsComeEverySixSecondsAndLeave) {
   }
   EXPECT_TRUE(seen) << run.out;
   EXPECT_GE(most, 3) << "one every 6 s while records are free";
-  EXPECT_TRUE(std::filesystem::exists(shot));
+
+  const auto chairs = chairCells(run.out);
+  ASSERT_FALSE(chairs.empty()) << run.out;
+  int seatedAt = -1;
+  for (int i = 0; i < SEATING_PRINTS && seatedAt < 0; ++i)
+    if (onACell(prints[ARRIVAL_PRINTS + i], chairs)) seatedAt = i;
+  ASSERT_GE(seatedAt, 0) << "a visitor sits at the cleared table\n" << run.out;
+  Picture seated(game.file("seated" + std::to_string(seatedAt) + ".png"));
+  ASSERT_TRUE(seated.loaded());
+  EXPECT_GT(seated.distinctColours(), 20);
 }
 
 // The stand's saved piece count of each `print slot stand`.
