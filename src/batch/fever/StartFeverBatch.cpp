@@ -38,25 +38,28 @@ std::shared_ptr<Step> selfOf(Step* step) {
   return std::static_pointer_cast<Step>(step->shared_from_this());
 }
 
+// No fever after all: the batch fails, and the stickers paid for it come back, saved at once.
+void giveBackStickers(const BatchParamPtr& param, const std::string& why) {
+  Logger::writeLog(LogTag::FEVER, why);
+  param->set(BatchParameterType::RESULT, false);
+  if (const auto cost = param->get<ItemVO>(BatchParameterType::COST)) {
+    ItemDataManager& items = ItemDataManager::getInstance();
+    items.getItem(cost->code(), cost->cnt());
+    items.saveItemData();
+  }
+  RootUI& root = RootUI::getInstance();
+  for (const auto& part : {root.rightBottomUI(), root.leftTopUI()})
+    if (part) part->update();
+}
+
 }  // namespace
 
 void SpawnFeverCustomerTask::execute() {
   if (!stillSucceeding(batchParam())) return finishBatch();
   CustomerSpawnHandler::getInstance().spawnFeverCustomer([self = selfOf(this)](const std::shared_ptr<Character>& leader) {
-    if (!leader) self->giveBackCost();
+    if (!leader) giveBackStickers(self->batchParam(), "no fever leader could be made; the stickers are given back");
     self->finishBatch();
   });
-}
-
-void SpawnFeverCustomerTask::giveBackCost() {
-  Logger::writeLog(LogTag::FEVER, "no fever leader could be made; the stickers are given back");
-  const BatchParamPtr param = batchParam();
-  param->set(BatchParameterType::RESULT, false);
-  if (const auto cost = param->get<ItemVO>(BatchParameterType::COST))
-    ItemDataManager::getInstance().getItem(cost->code(), cost->cnt());
-  RootUI& root = RootUI::getInstance();
-  for (const auto& part : {root.rightBottomUI(), root.leftTopUI()})
-    if (part) part->update();
 }
 
 void ShowFeverSplashTask::execute() {
@@ -85,9 +88,9 @@ void StartFeverPostActionTask::execute() {
     GameStateManager::getInstance().dispatchEvent(started);
   } else {
     // The leader was taken off the map meanwhile: nothing would ever end this fever.
-    Logger::writeLog(LogTag::FEVER, "the fever leader left before the parade; no fever");
     GameConstants::IS_FEVER = false;
     RootUI::getInstance().showLayer(UILayerConstants::BASE_UI_LAYER);
+    giveBackStickers(batchParam(), "the fever leader left before the parade; no fever, the stickers are given back");
   }
   finishBatch();
 }

@@ -14,9 +14,6 @@ namespace velku {
 class SpawnFeverCustomerTask : public AbstractBatchTask {
  public:
   void execute() override;
-
- private:
-  void giveBackCost();
 };
 
 // The splash: the spawner pauses, the HUD hides, and when the splash is gone the fever is on with
