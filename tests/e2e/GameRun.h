@@ -18,9 +18,8 @@ inline constexpr double FIXED_CLOCK_MS = 1'800'000'000'000;
 // A headless run's options with the game clock fixed at that time.
 std::vector<std::string> clockAt(double ms);
 
-// A returning player's start up to play: the notice of a finished tutorial, which comes up first
-// and covers the bakery, closed.
-inline constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1\ntap name closeBtn\nwait 0.6\n";
+// A returning player's start up to play (no notice host, so no start-up notice).
+inline constexpr const char* TO_PLAY = "wait-state in_game 60\nwait 1.6\n";
 
 // Marks the save as a returning player's who took the attendance reward on the day of that clock,
 // so that the attendance calendar does not come up as play begins.

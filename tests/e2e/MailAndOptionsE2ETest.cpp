@@ -36,7 +36,7 @@ TEST(MailAndAttendance, TheDayIsClaimedAsPlayBeginsAndItsLetterPaysFromTheMailbo
   prepareUnclaimedDay(game);
   const json before = game.save()["item"];
 
-  // The attendance claim follows the close of the notice.
+  // Without a start-up notice the attendance claim comes as play begins.
   const GameRun first = game.run(std::string(TO_PLAY) +
                                      "wait 0.4\nshot calendar.png\nwait 1.5\nshot reward.png\n"
                                      "print slot daily_count\nprint slot letter\n"

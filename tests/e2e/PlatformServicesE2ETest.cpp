@@ -62,7 +62,6 @@ TEST(PlatformServices, PastTheTutorialTheBannerShowsAtTheBottomAndTheDockHidesIt
   GameRunner game;
   velku::test::startReturningPlayer(game, CLOCK_MS, {}, SERVICE_SETTINGS);
 
-  // The notice popup of a finished tutorial comes first; the banner stays over it, as a native view.
   const std::string script = std::string(velku::test::TO_PLAY) + "shot banner.png\nprint services\n" + MENU_BUTTON +
                              "shot dock.png\nprint services\n" + MENU_BUTTON + "shot closed.png\nprint services\n";
   const auto run = game.run(script, {"--headless"}, SERVICE_SETTINGS);

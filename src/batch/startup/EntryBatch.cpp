@@ -83,8 +83,11 @@ void callIfInstalled(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
+// A notice reply without a picture has nothing to show: no empty window comes up, and what
+// follows the notice follows at once.
 void showNotice(const std::function<void()>& onHidden) {
   const NoticeManager& notice = NoticeManager::getInstance();
+  if (notice.imgUrl().empty()) return callIfInstalled(onHidden);
   auto popup = std::make_shared<NoticePopup>(notice.imgUrl(), notice.linkURL());
   popup->addEventListener(PopupEvent::HIDE_POPUP, [onHidden](platform::Event&) { callIfInstalled(onHidden); });
   RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, popup);

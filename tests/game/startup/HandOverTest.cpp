@@ -69,6 +69,18 @@ TEST_F(HandOverTest, AFinishedTutorialAddsTheBannerAndTheNoticeBeforeQuestsAndIn
   EXPECT_EQ(GameStateManager::getInstance().state(), GameStateConstants::IN_GAME_STATE);
 }
 
+// No notice host, or a reply without a picture: no empty notice, and the attendance claim that
+// waits for its close comes at once.
+TEST_F(HandOverTest, ANoticeWithoutAPictureIsNotShownAndTheAttendanceFollowsAtOnce) {
+  NoticeManager::getInstance().setData(nlohmann::json::object());
+  PlayStartHooks::getInstance().acceptDailyReward = [this] { calls.push_back("attendance"); };
+  UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
+  HandOver(*stage).batchAllComplete();
+  EXPECT_EQ(notices(), 0);
+  EXPECT_EQ(calls, (Calls{"customers", "attendance", "quests", "map indication", "indication"}));
+  EXPECT_TRUE(banner().visible());
+}
+
 TEST_F(HandOverTest, DuringTheTutorialNeitherBannerNorNotice) {
   HandOver(*stage).batchAllComplete();
   EXPECT_EQ(calls, (Calls{"customers", "quests", "map indication", "indication"}));
