@@ -135,6 +135,8 @@ class FeverTest : public test::MachineTest {
 
 TEST_F(FeverTest, FifteenStickersBringTheLeaderTheSplashAndThenTheParade) {
   ItemDataManager::getInstance().getItem(ItemCode::STICKER, 20);
+  ASSERT_TRUE(oven()->overlay()) << "the idle oven's dough mark";
+  EXPECT_TRUE(oven()->overlay()->visible());
   startFeverBatch();
   // The camera is moving; the leader is on the map already.
   EXPECT_EQ(stepNames(*startBatch),
@@ -165,6 +167,11 @@ TEST_F(FeverTest, FifteenStickersBringTheLeaderTheSplashAndThenTheParade) {
   EXPECT_TRUE(queued(*leader, Action::CALL_FUNC)) << "the laps are queued";
   EXPECT_TRUE(playing(FeverCustomer::FEVER_MUSIC));
   EXPECT_FALSE(hudShown()) << "the HUD stays away during the fever";
+  EXPECT_FALSE(oven()->overlay()->visible()) << "and so do the machines' marks";
+
+  for (double t = 0; t < 60 && GameConstants::IS_FEVER; t += 0.1) advance(0.1);
+  ASSERT_FALSE(GameConstants::IS_FEVER);
+  EXPECT_TRUE(oven()->overlay()->visible()) << "the marks come back when the fever ends";
 }
 
 TEST_F(FeverTest, AStartWithoutLeaderOrStickersTakesNothingShowsNoSplashAndGivesTheCameraBack) {

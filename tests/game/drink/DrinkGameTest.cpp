@@ -5,15 +5,14 @@
 #include "batch/ItemLists.h"
 #include "batch/drink/DrinkSteps.h"
 #include "batch/drink/ServeDrinkBatch.h"
-#include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/character/CharacterDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/QuestTargetKey.h"
 #include "data/drink/DrinkDataManager.h"
 #include "data/vo/BreadGroupVO.h"
-#include "data/vo/QuestVO.h"
 #include "game/production/MachineFixture.h"
+#include "game/quest/ReceivedQuest.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/RandomSource.h"
@@ -110,18 +109,6 @@ class DrinkGameTest : public test::MachineTest {
     }
     FAIL() << "no choice " << name;
   }
-  // Quest conditions of the given types, each counted from 0 in one received quest.
-  static std::vector<QuestCondPtr> receive(const std::vector<std::string>& types) {
-    auto& quests = QuestDataManager::getInstance();
-    const QuestPtr quest = quests.findQuestByCode("MQ1_1");
-    quest->conds().clear();
-    for (const auto& type : types)
-      quest->conds().push_back(std::make_shared<QuestCondVO>(json{{"Code", "C" + type}, {"TargetSubCode", "MQ1_1"},
-                                                                  {"Cond_type", std::stoi(type)}, {"Cond_target", ""},
-                                                                  {"Cond_value", 100}}));
-    quests.setOngoingQuestData({{"data", {{{"code", "MQ1_1"}, {"state", "1"}}}}});
-    return quest->conds();
-  }
   // The order the customer says in its bubble.
   DrinkOrderVO spokenOrder() const {
     const auto bubble = std::dynamic_pointer_cast<CommentOverlay>(customer->overlay());
@@ -139,7 +126,8 @@ class DrinkGameTest : public test::MachineTest {
 TEST_F(DrinkGameTest, ATapOnAThirstyCustomerPlaysTheGameAndTheRightDrinkPaysGoldAndASticker) {
   ASSERT_TRUE(customer->isThirsty());
   ASSERT_TRUE(std::dynamic_pointer_cast<DrinkOverlay>(customer->overlay())) << "the drink icon";
-  const auto counted = receive({QuestTargetKey::BEVERAGE_BUILD, QuestTargetKey::BEVERAGE_EARN_STAR, QuestTargetKey::STICKER_HARVEST});
+  const auto counted = test::receiveQuestCounting(
+      {QuestTargetKey::BEVERAGE_BUILD, QuestTargetKey::BEVERAGE_EARN_STAR, QuestTargetKey::STICKER_HARVEST});
   const int gold = stock("MN00001"), stickers = stock("IT00003");
   tapOn(*customer);
   EXPECT_FALSE(customer->isThirsty()) << "the chance is taken";
@@ -254,7 +242,7 @@ TEST_F(DrinkGameTest, TheCardShowsWhatWasMadeWithGreenAndRedRowsAndItsStarsGrowO
 }
 
 TEST_F(DrinkGameTest, TheChoiceCannotBeLeftButAPopupTakenAwayEndsTheGameUnpaid) {
-  const auto counted = receive({QuestTargetKey::BEVERAGE_BUILD});
+  const auto counted = test::receiveQuestCounting({QuestTargetKey::BEVERAGE_BUILD});
   const int gold = stock("MN00001");
   tapOn(*customer);
   advance(6 + AbstractPopup::POP_IN_TIME + 0.1);
@@ -286,28 +274,49 @@ TEST_F(DrinkGameTest, TheChoiceCannotBeLeftButAPopupTakenAwayEndsTheGameUnpaid) 
 }
 
 TEST_F(DrinkGameTest, TheBatchHandsBackTheStarsAndTheBaseAndPopsOutTheGoldAlone) {
-  auto param = std::make_shared<BatchParam>();
-  param->set(BatchParameterType::DRINK_REQUESTED, std::make_shared<DrinkOrderVO>(DrinkOrderVO{"QXDRINK0004", "커피 주세요"}));
-  param->set(BatchParameterType::TARGET, std::static_pointer_cast<GameObject>(customer));
-  BatchParamPtr handed;
-  std::make_shared<ServeDrinkBatch>()->startBatch(param, [&handed](BatchParamPtr done) { handed = std::move(done); });
-  advance(6);
-  const int gold = stock("MN00001");
-  choose("뜨거운 물");
-  choose("홍찻잎");
-  advance(AbstractPopup::POP_IN_TIME + 0.1);
-  tapAt(20, 20);  // on the backdrop, before the stars are through
-  ASSERT_TRUE(handed);
-  EXPECT_EQ(handed->get<int>(BatchParameterType::DRINK_SATISFACTION), 2);
-  ASSERT_TRUE(handed->get<DrinkBaseVO>(BatchParameterType::DRINK_BASE));
-  EXPECT_EQ(handed->get<DrinkBaseVO>(BatchParameterType::DRINK_BASE)->code(), "QXDRBS0002");
-  EXPECT_EQ(handed->get<bool>(BatchParameterType::RESULT), true);
-  const auto* popped = ItemLists::of(*handed, BatchParameterType::POPOUT);
-  ASSERT_TRUE(popped);
-  ASSERT_EQ(popped->size(), 1u);
-  EXPECT_EQ(popped->front()->code(), "MN00001");
-  EXPECT_EQ(stock("MN00001"), gold + 50);
-  EXPECT_TRUE(world().touchable());
+  struct Case {
+    DrinkOrderVO order;
+    const char* base;
+    const char* additive;
+    int stars;
+    const char* baseCode;
+    int gold;
+    std::vector<std::string> gains;
+  };
+  const Case cases[] = {
+      {{"QXDRINK0004", "커피 주세요"}, "뜨거운 물", "홍찻잎", 2, "QXDRBS0002", 50, {"MN00001"}},
+      {{"QXDRINK0001", "바나나우유 주세요"}, "우유", "바나나", 3, "QXDRBS0003", 100, {"MN00001", "IT00003"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order.drinkCode);
+    auto param = std::make_shared<BatchParam>();
+    param->set(BatchParameterType::DRINK_REQUESTED, std::make_shared<DrinkOrderVO>(c.order));
+    param->set(BatchParameterType::TARGET, std::static_pointer_cast<GameObject>(customer));
+    BatchParamPtr handed;
+    std::make_shared<ServeDrinkBatch>()->startBatch(param, [&handed](BatchParamPtr done) { handed = std::move(done); });
+    advance(6);
+    const int gold = stock("MN00001");
+    choose(c.base);
+    choose(c.additive);
+    advance(AbstractPopup::POP_IN_TIME + 0.1);
+    tapAt(20, 20);  // on the backdrop, before the stars are through
+    ASSERT_TRUE(handed);
+    EXPECT_EQ(handed->get<int>(BatchParameterType::DRINK_SATISFACTION), c.stars);
+    ASSERT_TRUE(handed->get<DrinkBaseVO>(BatchParameterType::DRINK_BASE));
+    EXPECT_EQ(handed->get<DrinkBaseVO>(BatchParameterType::DRINK_BASE)->code(), c.baseCode);
+    EXPECT_EQ(handed->get<bool>(BatchParameterType::RESULT), true);
+    const auto* gains = ItemLists::of(*handed, BatchParameterType::GAIN);
+    ASSERT_TRUE(gains);
+    std::vector<std::string> gained;
+    for (const auto& gain : *gains) gained.push_back(gain->code());
+    EXPECT_EQ(gained, c.gains);
+    const auto* popped = ItemLists::of(*handed, BatchParameterType::POPOUT);
+    ASSERT_TRUE(popped);
+    ASSERT_EQ(popped->size(), 1u);
+    EXPECT_EQ(popped->front()->code(), "MN00001");
+    EXPECT_EQ(stock("MN00001"), gold + c.gold);
+    EXPECT_TRUE(world().touchable());
+  }
 }
 
 }  // namespace

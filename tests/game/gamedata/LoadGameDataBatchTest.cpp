@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -27,12 +28,14 @@
 #include "data/UserDataManager.h"
 #include "data/UserTitleDataManager.h"
 #include "data/friend/FriendsDataManager.h"
+#include "data/lottery/LotteryDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/DataSynchronizer.h"
 #include "game/gamedata/GameDataFixture.h"
+#include "platform/core/Logger.h"
 #include "view/splash/LoadingSplash.h"
 
 namespace velku::test {
@@ -157,6 +160,35 @@ TEST_F(LoadGameDataTest, MissingOrBrokenTableStopsStartUpWithAnErrorRecord) {
     EXPECT_EQ(error->code(), GameErrorCode::RESOURCE_ERROR);
     EXPECT_NE(error->desc().find("LevelTable.json"), std::string::npos) << error->desc();
     EXPECT_EQ(LevelTableManager::getInstance().levelCount(), 0) << broken;
+  }
+}
+
+// The lottery table is optional: without a usable one there are no prizes, a line says why, and
+// start-up goes on.
+TEST_F(LoadGameDataTest, AMissingOrBrokenLotteryTableLeavesNoPrizesIsLoggedAndStartUpGoesOn) {
+  struct Case {
+    const char* what;
+    const char* content;  // nullptr: no file
+    const char* logged;   // in the one line about it
+  };
+  for (const Case& each : {Case{"missing", nullptr, "LotteryData.json (cannot read)"},
+                           Case{"not JSON", "{\"Data\": [", "LotteryData.json (not JSON)"},
+                           Case{"without the list", R"({"Data": {}})", "no Data.Lotteries list"}}) {
+    SCOPED_TRACE(each.what);
+    freshProcess();
+    const auto table = downloaded() / LotteryDataManager::TABLE;
+    std::filesystem::remove(table);
+    if (each.content) std::ofstream(table) << each.content;
+    int lines = 0;
+    platform::Logger::setSink([&lines, &each](platform::LogLevel level, std::string_view, std::string_view message) {
+      if (level >= platform::LogLevel::Warning && message.find(each.logged) != std::string_view::npos) ++lines;
+    });
+    ASSERT_TRUE(loadGameData());
+    platform::Logger::setSink(nullptr);
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(LotteryDataManager::getInstance().lotteries().empty());
+    EXPECT_EQ(param->get<bool>(BatchParameterType::RESULT), true);
+    EXPECT_FALSE(param->get<GameErrorVO>(BatchParameterType::ERROR));
   }
 }
 

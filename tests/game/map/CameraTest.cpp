@@ -6,9 +6,11 @@
 #include "data/GameStateManager.h"
 #include "data/ExtraDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/constants/QuestTargetKey.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
+#include "game/quest/ReceivedQuest.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
@@ -295,9 +297,12 @@ TEST_F(CameraTest, AClearTapOnAnEmptyPlatePaysItsRewardOnceAndClearsTheTable) {
 
   table->placeEmptyPlate();
   EXPECT_TRUE(table->touchable());
+  const auto counted = test::receiveQuestCounting({QuestTargetKey::TABLE_CLEAR, QuestTargetKey::GOLD_EARN});
   tapTable();
   EXPECT_EQ(stock("MN00001"), gold + 25) << "the extra clearTableReward";
   EXPECT_EQ(stock("IT00002"), experience + 2);
+  EXPECT_EQ(counted[0]->currentValue(), 1) << "one table cleared";
+  EXPECT_EQ(counted[1]->currentValue(), 10) << "a clear counts 10 gold earned whatever it pays";
   EXPECT_TRUE(table->gaugeOnProgress()) << "the gauge runs its second";
   EXPECT_FALSE(table->emptyPlate());
   EXPECT_EQ(table->overlay(), nullptr);
@@ -305,6 +310,7 @@ TEST_F(CameraTest, AClearTapOnAnEmptyPlatePaysItsRewardOnceAndClearsTheTable) {
   EXPECT_FALSE(table->touchable());
   tapTable();
   EXPECT_EQ(stock("MN00001"), gold + 25) << "one clear pays once";
+  EXPECT_EQ(counted[0]->currentValue(), 1) << "and counts once";
   for (int frame = 0; frame < 11; ++frame) platform::Juggler::main().advanceTime(0.1);
   EXPECT_FALSE(table->gaugeOnProgress());
 

@@ -1,18 +1,27 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SWFDomains.h"
 #include "novel/NovelScriptTarget.h"
 #include "novel/ScriptVO.h"
 #include "novel/VelkuNovelPlayer.h"
 #include "novel/VelkuNovelScriptInterpreter.h"
 #include "platform/anim/Juggler.h"
 #include "platform/assets/AssetLibrary.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchProcessor.h"
+#include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "view/ui/AbstractUIComp.h"
 #include "view/ui/UINode.h"
@@ -135,20 +144,40 @@ TEST_F(StoryScriptTest, AnLfOnlyFileOrAnEmptyScriptEndsAtOnce) {
   }
 }
 
-// The real player on the shipped figure library, its clock moved by hand.
+// The real player on a stage, on the shipped figure library, its clock moved by hand.
 class NovelPlayerTest : public test::CleanStateTest {
  protected:
   std::shared_ptr<VelkuNovelPlayer> play(const std::string& script, std::shared_ptr<platform::AssetLibrary> pictures = nullptr) {
     auto player = std::make_shared<VelkuNovelPlayer>();
-    root->addChild(player);
+    stage->addChild(player);
     player->start({1280, 720, nullptr, script, nullptr, library("package/swf/NovelCharacter.vlib"), std::move(pictures)},
                   [this] { ++ends; });
+    return player;
+  }
+  // The player with the shipped text window's layout and its pictures, and nothing else.
+  std::shared_ptr<VelkuNovelPlayer> playInWindow(const std::string& script) {
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
+    bool loaded = false;
+    GameAssetManager::getInstance().loadSwf(SWFDomains::USER_INTERFACE, "app:/assets/KO/embedSWF/1280x720/UserInterface.vlib",
+                                            [&loaded] { loaded = true; });
+    for (int wait = 0; wait < 500 && !loaded; ++wait) {
+      platform::MainThreadQueue::instance().drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(loaded);
+    layout = std::make_shared<AbstractUIComp>(
+        ui_node::make(nlohmann::json::parse(readAll(fs::path(VELKU_APP_DIR) / "package/ui/novel_window_config.json"))));
+    auto player = std::make_shared<VelkuNovelPlayer>();
+    stage->addChild(player);
+    player->start({1280, 720, layout, script, nullptr, nullptr, nullptr}, [this] { ++ends; });
     return player;
   }
   static void advance(double seconds) {
     for (; seconds > 1e-9; seconds -= 0.05) platform::Juggler::main().advanceTime(std::min(0.05, seconds));
   }
-  std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+  std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
+  std::shared_ptr<AbstractUIComp> layout;
+  test::TempFolder storage;
   int ends = 0;
 };
 
@@ -161,6 +190,27 @@ TEST_F(NovelPlayerTest, TheEndCallbackRunsOnceWhateverIsPending) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(player->parent(), nullptr);
   EXPECT_EQ(player->textWindow()->name(), "") << "no line runs after the end";
+}
+
+TEST_F(NovelPlayerTest, TwoTouchesEndingOnTheSkipButtonEndTheSceneOnce) {
+  const auto player = playInWindow("showTextWindow\r\nsetName A\r\nwaitInput\r\n");
+  advance(0.45);
+  const auto button = layout->findChildByID(VelkuNovelPlayer::SKIP_BUTTON);
+  ASSERT_TRUE(button);
+  const platform::Rectangle box = button->getBounds(nullptr);
+  const float x = box.x + box.width / 2, y = box.y + box.height / 2;
+  ASSERT_LT(y, 720) << "the button has come up on the screen";
+  ASSERT_GT(player->textWindow()->y(), 720 - TextWindowComponent::WINDOW_HEIGHT) << "the window is still sliding";
+  platform::TouchProcessor& touches = stage->touchProcessor();
+  touches.onTouch(1, platform::TouchPhase::BEGAN, x, y);
+  touches.onTouch(2, platform::TouchPhase::BEGAN, x, y);
+  touches.onTouch(1, platform::TouchPhase::ENDED, x, y);
+  touches.onTouch(2, platform::TouchPhase::ENDED, x, y);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(player->parent(), nullptr);
+  advance(1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(player->textWindow()->name(), "") << "the slide's end runs no line";
 }
 
 TEST_F(NovelPlayerTest, DimFadesTheFigureToBlackAndWaits) {
@@ -195,13 +245,7 @@ TEST_F(NovelPlayerTest, ImageMotionsEndWhereTheyShouldAndRunTheNextLineOnce) {
 }
 
 TEST_F(NovelPlayerTest, TheWindowSlidesUpAndTextBreaksAtEachDoubleDollar) {
-  const auto layout = std::make_shared<AbstractUIComp>(
-      ui_node::make(nlohmann::json::parse(readAll(fs::path(VELKU_APP_DIR) / "package/ui/novel_window_config.json"))));
-  auto player = std::make_shared<VelkuNovelPlayer>();
-  root->addChild(player);
-  player->start({1280, 720, layout, "showTextWindow\r\nsetName 빵집 집사\r\nshowText 하나$$둘$$셋\r\nwaitInput\r\n", nullptr,
-                 nullptr, nullptr},
-                [this] { ++ends; });
+  const auto player = playInWindow("showTextWindow\r\nsetName 빵집 집사\r\nshowText 하나$$둘$$셋\r\nwaitInput\r\n");
   const auto& window = player->textWindow();
   EXPECT_FLOAT_EQ(window->y(), 720);
   EXPECT_EQ(window->name(), "") << "nothing runs before the slide ends";

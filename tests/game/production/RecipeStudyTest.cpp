@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "batch/letter/LetterSteps.h"
@@ -5,10 +9,12 @@
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
+#include "data/constants/PackageFiles.h"
 #include "data/letter/LetterConst.h"
 #include "data/letter/LetterDataManager.h"
 #include "data/letter/LetterVO.h"
 #include "game/production/MachineScreenFixture.h"
+#include "platform/core/Logger.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/DisplayEvent.h"
 #include "view/ui/UIScrollLister.h"
@@ -120,6 +126,36 @@ TEST_F(RecipeStudyTest, ARecipeIsListedOnceItsExperienceReachesItsLevelsThreshol
     const auto ready = codes(UpgradeBreadSelectPopup::readyRecipes());
     EXPECT_EQ(std::count(ready.begin(), ready.end(), BREAD), c.listed ? 1 : 0) << c.level << " " << c.exp;
   }
+}
+
+TEST_F(RecipeStudyTest, ARecipeWithNoRowAfterItsLevelIsNeverListedAndIsNamedInAWarning) {
+  // The shipped table with butter bread cut to its first three grade rows.
+  nlohmann::json table = *LoadTableTask::read(LoadTableTask::package(std::string(PackageFiles::BREAD_DATA)));
+  nlohmann::json kept = nlohmann::json::array();
+  for (const auto& row : table["Bread"])
+    if (row["code"] != BREAD || row["grade"].get<int>() <= 3) kept.push_back(row);
+  table["Bread"] = kept;
+  ItemDataManager::getInstance().loadBreadFromJson(table);
+  ASSERT_EQ(recipe(BREAD)->breads().size(), 3u);
+  std::vector<std::string> warnings;
+  platform::Logger::setSink([&warnings](platform::LogLevel level, std::string_view, std::string_view message) {
+    if (level == platform::LogLevel::Warning) warnings.emplace_back(message);
+  });
+  const auto listed = [] {
+    const auto ready = codes(UpgradeBreadSelectPopup::readyRecipes());
+    return std::count(ready.begin(), ready.end(), BREAD);
+  };
+
+  const BreadGroupPtr bread = prepare(BREAD, 2, 0);
+  bread->setExp(bread->maxExp());
+  EXPECT_EQ(listed(), 1) << "level 2 studies toward the third row";
+  EXPECT_TRUE(warnings.empty());
+  bread->setLevel(3);
+  bread->setExp(bread->maxExp() + 5);
+  EXPECT_EQ(listed(), 0) << "past level 3's threshold with no fourth row";
+  platform::Logger::setSink(nullptr);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(BREAD), std::string::npos) << warnings[0];
 }
 
 TEST_F(RecipeStudyTest, TheListShowsTheReadyRecipesOfItsTabAndItsHeader) {
