@@ -210,6 +210,28 @@ TEST_F(FeverTest, AStartWithoutLeaderOrStickersTakesNothingShowsNoSplashAndGives
   EXPECT_TRUE(events.empty());
 }
 
+// The leader taken off the map while the camera moves to it: no fever would ever end, so none
+// starts, and the stickers paid for it come back, saved.
+TEST_F(FeverTest, ALeaderGoneBeforeTheParadeGivesTheStickersBackAndCountsNoFever) {
+  ItemDataManager::getInstance().getItem(ItemCode::STICKER, 20);
+  startFeverBatch();
+  ASSERT_EQ(stock(ItemCode::STICKER), 5);
+  {
+    const auto leader = FeverCustomer::getInstance();
+    ASSERT_NE(leader, nullptr);
+    over().removeSubObject(leader);
+    leader->dispose();
+  }
+  ASSERT_EQ(FeverCustomer::getInstance(), nullptr);
+  runFor(4.1);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(GameConstants::IS_FEVER);
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(hudShown());
+  EXPECT_EQ(stock(ItemCode::STICKER), 20);
+  EXPECT_EQ(slot("item").value(ItemCode::STICKER, -1), 20) << "saved";
+}
+
 TEST_F(FeverTest, OnlyVisibleOrdinaryCustomersNotYetInsideFallInAndEnterAtTheEntrance) {
   const auto normal = records(CharacterTypeConstants::NORMAL);
   const IntegerPair street(0, 16);
