@@ -13,6 +13,7 @@
 #include "data/vo/QuestVO.h"
 #include "data/vo/RandomRewardVO.h"
 #include "game/production/MachineFixture.h"
+#include "game/quest/ReceivedQuest.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Stage.h"
@@ -105,14 +106,7 @@ class ShopChoresTest : public test::MachineTest {
     return found;
   }
   // A received quest counting one condition type from 0.
-  static QuestCondPtr receive(const std::string& type) {
-    auto& quests = QuestDataManager::getInstance();
-    const QuestPtr quest = quests.findQuestByCode("MQ1_1");
-    quest->conds().assign({std::make_shared<QuestCondVO>(json{
-        {"Code", "C1"}, {"TargetSubCode", "MQ1_1"}, {"Cond_type", std::stoi(type)}, {"Cond_target", ""}, {"Cond_value", 100}})});
-    quests.setOngoingQuestData({{"data", {{{"code", "MQ1_1"}, {"state", "1"}}}}});
-    return quest->conds()[0];
-  }
+  static QuestCondPtr receive(const std::string& type) { return test::receiveQuestCondition(type); }
   // A customer at the entrance that has chosen the selling stand's bread and sits eating with a
   // take-out offer open.
   static std::shared_ptr<Customer> customerOfferingTakeout() {

@@ -15,6 +15,7 @@
 #include "data/friend/FriendsDataManager.h"
 #include "data/vo/QuestVO.h"
 #include "game/production/MachineScreenFixture.h"
+#include "game/quest/ReceivedQuest.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
 #include "view/ui/UIInputLabel.h"
@@ -197,14 +198,7 @@ TEST_F(FriendManageAndGiftTest, APresentNeverTakesCashWithoutAFriendService) {
 // A box that did not go counts no box quest, and the row turns to "already sent", which starts
 // nothing more.
 TEST_F(FriendManageAndGiftTest, ABoxThatDidNotGoCountsNoQuestAndTheSentButtonStartsNothing) {
-  QuestDataManager& quests = QuestDataManager::getInstance();
-  const QuestPtr quest = quests.findQuestByCode("MQ1_1");
-  ASSERT_TRUE(quest);
-  quest->conds().assign({std::make_shared<QuestCondVO>(nlohmann::json{{"Code", "C1"}, {"TargetSubCode", "MQ1_1"},
-                                                                      {"Cond_type", std::stoi(QuestTargetKey::FRIENDBOX_SEND)},
-                                                                      {"Cond_target", ""}, {"Cond_value", 5}})});
-  quests.setOngoingQuestData({{"data", {{{"code", "MQ1_1"}, {"state", "1"}}}}});
-  const QuestCondPtr cond = quest->conds()[0];
+  const QuestCondPtr cond = test::receiveQuestCondition(QuestTargetKey::FRIENDBOX_SEND, "", 5);
 
   FriendsDataManager& friends = FriendsDataManager::getInstance();
   friends.inGameFriends().assign({friendNamed("g1")});

@@ -13,6 +13,7 @@
 #include "data/constants/QuestTargetKey.h"
 #include "data/quests/QuestHooks.h"
 #include "game/quest/QuestFixture.h"
+#include "game/quest/ReceivedQuest.h"
 #include "view/gameobj/GameObject.h"
 
 namespace velku::test {
@@ -60,12 +61,7 @@ class QuestProgressStepsTest : public QuestTest {
   }
   // A received quest with one condition of that type and target, counted from 0.
   static QuestCondPtr receive(const std::string& type, const std::string& target, int goal = 100) {
-    const QuestPtr quest = quests().findQuestByCode("MQ1_1");
-    quest->conds().assign({std::make_shared<QuestCondVO>(json{
-        {"Code", "C1"}, {"TargetSubCode", "MQ1_1"}, {"Cond_type", std::stoi(type)}, {"Cond_target", target},
-        {"Cond_value", goal}})});
-    quests().setOngoingQuestData({{"data", {{{"code", "MQ1_1"}, {"state", "1"}}}}});
-    return quest->conds()[0];
+    return test::receiveQuestCondition(type, target, goal);
   }
 
   BreadGroupPtr bread, cookie;
