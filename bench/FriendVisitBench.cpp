@@ -1,6 +1,10 @@
 // A visit to the neighbour and the way home, each against start-up's restore of the same own
 // bakery (map, machines, table pairing): each lays one bakery and sets its machines as the restore
-// does, and stays within twice its cost.
+// does, and stays within twice its cost. The two together are not held within twice the restore:
+// the neighbour's bakery (9 x 9, 94 pieces) is larger than a new player's (8 x 8, 73 pieces), so
+// the round trip builds and takes down 167 pieces where the restore builds and takes down 73, and
+// besides it starts the neighbour's machines, switches the game state twice, veils the screen
+// twice and makes the player character anew.
 #include <chrono>
 #include <ctime>
 #include <filesystem>

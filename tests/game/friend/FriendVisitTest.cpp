@@ -18,6 +18,7 @@
 #include "util/Base64.h"
 #include "util/StringFormatter.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/character/Clerk.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
 #include "view/gameobj/machine/Machine.h"
 #include "view/ui/RootUI.h"
@@ -30,7 +31,9 @@
 #include "view/ui/hud/MainHud.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "data/TextDataManager.h"
+#include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Touch.h"
 
 namespace velku {
@@ -245,6 +248,26 @@ TEST_F(FriendVisitTest, TheWayHomeLaysTheSavedBakeryAndPutsThePlayerOnTheFirstFr
     ASSERT_TRUE(free.has_value());
     EXPECT_EQ(bakery().player()->position().toCoordString(), free->toCoordString());
   }
+}
+
+// The map off the stage, where taking a bakery away disposes none of its figures.
+class FriendVisitOffStageTest : public MapTest {};
+
+TEST_F(FriendVisitOffStageTest, TheWayHomeTakesTheNeighboursClerkOffTheClock) {
+  ASSERT_TRUE(startGame());
+  GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::FRIEND, FriendPtr(FriendsDataManager::getInstance().npcFriends().front()));
+  std::make_shared<VisitNPCFriendsMapBatch>()->startBatch(param);
+  const std::shared_ptr<platform::MovieClip> clip = [] {
+    const auto counters = over().findSubObjectsByType(GameObjectType::CASHER);
+    return counters.size() == 1 ? std::static_pointer_cast<Casher>(counters.front())->clerk()->clip() : nullptr;
+  }();
+  ASSERT_NE(clip, nullptr) << "the switch to the visit put the clerk of the one counter up";
+  ASSERT_TRUE(platform::Juggler::main().contains(clip.get()));
+
+  std::make_shared<ReturnFromFriendMapBatch>()->startBatch();
+  EXPECT_FALSE(platform::Juggler::main().contains(clip.get()));
 }
 
 TEST_F(FriendVisitTest, ATapOnAWorkingMachineOfTheVisitedBakeryAsksForHelpWhileChancesLast) {

@@ -84,7 +84,12 @@ Character::Character(std::shared_ptr<CharacterVO> vo)
                    [this](platform::Event& event) { onTouch(static_cast<platform::TouchEvent&>(event)); });
 }
 
-Character::~Character() { stopTweens(); }
+// A figure dropped without being hidden or disposed (its bakery laid anew off the stage, where no
+// removal disposes it) leaves no clip on the clock.
+Character::~Character() {
+  stopTweens();
+  if (clip_) platform::Juggler::main().remove(clip_.get());
+}
 
 std::shared_ptr<Character> Character::self() { return std::static_pointer_cast<Character>(sharedFromThis()); }
 
