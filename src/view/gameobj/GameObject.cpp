@@ -76,7 +76,11 @@ void GameObject::drawGridOutline() {
   wrapper_->addChild(outline_);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // A piece someone else still holds must not point back at a parent that is gone.
+  for (const auto& child : subObjects_)
+    if (child->parentObject_ == this) child->parentObject_ = nullptr;
+}
 
 void GameObject::startGauge(const std::string& caption) {
   if (gauge_) stopGauge();

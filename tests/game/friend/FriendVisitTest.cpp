@@ -270,6 +270,26 @@ TEST_F(FriendVisitOffStageTest, TheWayHomeTakesTheNeighboursClerkOffTheClock) {
   EXPECT_FALSE(platform::Juggler::main().contains(clip.get()));
 }
 
+// A counter of the neighbour's bakery still held after the way home no longer points at the
+// layer that went with that bakery, so a later switch of state does not reach into it.
+TEST_F(FriendVisitOffStageTest, APieceHeldPastItsBakeryForgetsTheGoneLayer) {
+  ASSERT_TRUE(startGame());
+  GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::FRIEND, FriendPtr(FriendsDataManager::getInstance().npcFriends().front()));
+  std::make_shared<VisitNPCFriendsMapBatch>()->startBatch(param);
+  const auto counters = over().findSubObjectsByType(GameObjectType::CASHER);
+  ASSERT_EQ(counters.size(), 1u);
+  const auto counter = std::static_pointer_cast<Casher>(counters.front());
+  ASSERT_NE(counter->parentObject(), nullptr);
+
+  std::make_shared<ReturnFromFriendMapBatch>()->startBatch();
+  EXPECT_EQ(counter->parentObject(), nullptr);
+  EXPECT_EQ(counter->clerk()->parentObject(), nullptr);
+  GameStateManager::getInstance().setState(GameStateConstants::DECORATE_STATE);
+  GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
+}
+
 TEST_F(FriendVisitTest, ATapOnAWorkingMachineOfTheVisitedBakeryAsksForHelpWhileChancesLast) {
   UserDataManager::getInstance().user()->setIsCompletedTutorial(true);
   const auto visited = neighbourWith(neighbour()->map(), {"QXBREAD0023"});
