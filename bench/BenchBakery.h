@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/ItemDataManager.h"
+#include "data/UserDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureDataManager.h"
@@ -103,6 +104,8 @@ struct Bakery {
     collect(*stage);
   }
   ~Bakery() {
+    // The map outlives this bakery: it must not keep pointing at this bakery's owner.
+    velku::GameMap::getInstance()->userMap()->setOwner(velku::UserDataManager::getInstance().user().get());
     for (auto& [surface, texture] : raw) SDL_DestroyTexture(texture);
   }
 
