@@ -72,7 +72,7 @@ const char* const kPackageLibraries[] = {
     "swf/Background.vlib",   "swf/BreadDP.vlib",   "swf/BreadTable.vlib",        "swf/Effects.vlib",
     "swf/GameObj.vlib",      "swf/HowToImage.vlib", "swf/MaterialDP.vlib",       "swf/NovelCharacter.vlib",
     "swf/Plumi.vlib",        "swf/QuestIcons.vlib", "swf/RegularCustomerDP.vlib", "swf/Rizovu.vlib",
-    "swf/ShopItemDP.vlib",   "swf/Tobarin.vlib",    "swf/Velku_QXCOTM0000.vlib"};
+    "swf/ShopItemDP.vlib",   "swf/Tobarin.vlib",    "swf/Velku_QXCOTM0000.vlib", "event.vlib"};
 
 std::string readBare(const std::string& relative) {
   std::ifstream in(std::filesystem::path(VELKU_APP_DIR) / relative, std::ios::binary);
