@@ -15,6 +15,7 @@
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
@@ -53,38 +54,63 @@ std::optional<std::string_view> missingRequiredFile(const std::vector<ZipEntry>&
 
 }  // namespace
 
-void DownloadCompressedResourceTask::execute() {
-  const auto package = platform::readFile(outerPackagePath());
-  if (!package) return fail("cannot read " + outerPackagePath());
-  std::string identity = identityOf(*package);
-  if (platform::readFile(markPath()) == identity) {
-    finishBatch();
-    return;
+// Reads, checks and inflates the package: plain file and zip work, done on the storage thread.
+DownloadCompressedResourceTask::Unpacked DownloadCompressedResourceTask::unpack(const std::string& packagePath,
+                                                                                const std::string& markPath) {
+  Unpacked unpacked;
+  const auto package = platform::readFile(packagePath);
+  if (!package) {
+    unpacked.error = "cannot read " + packagePath;
+    return unpacked;
   }
-  install(*package, std::move(identity));
-}
-
-void DownloadCompressedResourceTask::install(const std::string& package, std::string identity) {
-  ZipContents outer = ZipArchive::read(package);
-  if (!outer.ok) return fail(outerPackagePath() + ": " + outer.error);
+  unpacked.identity = identityOf(*package);
+  if (platform::readFile(markPath) == unpacked.identity) {
+    unpacked.installed = true;
+    return unpacked;
+  }
+  ZipContents outer = ZipArchive::read(*package);
+  if (!outer.ok) {
+    unpacked.error = packagePath + ": " + outer.error;
+    return unpacked;
+  }
   auto innerEntry = std::find_if(outer.entries.begin(), outer.entries.end(),
                                  [](const ZipEntry& entry) { return entry.name == INNER_PACKAGE; });
-  if (innerEntry == outer.entries.end()) return fail(outerPackagePath() + ": no " + INNER_PACKAGE + " inside");
+  if (innerEntry == outer.entries.end()) {
+    unpacked.error = packagePath + ": no " + INNER_PACKAGE + " inside";
+    return unpacked;
+  }
   const std::string innerBytes = std::move(innerEntry->data);
   outer.entries.erase(innerEntry);
   ZipContents inner = ZipArchive::read(innerBytes);
-  if (!inner.ok) return fail(INNER_PACKAGE + ": " + inner.error);
+  if (!inner.ok) {
+    unpacked.error = INNER_PACKAGE + ": " + inner.error;
+    return unpacked;
+  }
+  unpacked.files = std::move(outer.entries);
+  std::move(inner.entries.begin(), inner.entries.end(), std::back_inserter(unpacked.files));
+  if (auto missing = missingRequiredFile(unpacked.files)) unpacked.error = packagePath + ": no " + std::string(*missing) + " inside";
+  return unpacked;
+}
 
-  std::vector<ZipEntry> files = std::move(outer.entries);
-  std::move(inner.entries.begin(), inner.entries.end(), std::back_inserter(files));
-  if (auto missing = missingRequiredFile(files)) return fail(outerPackagePath() + ": no " + std::string(*missing) + " inside");
+// The package is some megabytes: reading and inflating it stays off the frame loop.
+void DownloadCompressedResourceTask::execute() {
+  auto self = std::static_pointer_cast<DownloadCompressedResourceTask>(shared_from_this());
+  platform::runOnStorageThread([self, package = outerPackagePath(), mark = markPath()] {
+    auto unpacked = std::make_shared<Unpacked>(unpack(package, mark));
+    platform::MainThreadQueue::instance().post([self, unpacked] { self->install(std::move(*unpacked)); });
+  });
+}
 
+void DownloadCompressedResourceTask::install(Unpacked unpacked) {
+  if (!unpacked.error.empty()) return fail(unpacked.error);
+  if (unpacked.installed) return finishBatch();
   std::error_code error;
   std::filesystem::remove_all(folderOf(STAGING_FOLDER), error);
   if (error) return fail("cannot clear " + STAGING_FOLDER + ": " + error.message());
   auto self = std::static_pointer_cast<DownloadCompressedResourceTask>(shared_from_this());
   Unzipper::writeEntries(
-      std::move(files), STAGING_FOLDER, true, [self, identity = std::move(identity)] { self->switchIn(identity); },
+      std::move(unpacked.files), STAGING_FOLDER, true,
+      [self, identity = std::move(unpacked.identity)] { self->switchIn(identity); },
       [self](const std::string& reason) { self->fail(reason); });
 }
 

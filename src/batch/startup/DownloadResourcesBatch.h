@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/AbstractBatchTask.h"
 #include "batch/BatchProcessManager.h"
+#include "util/zip/ZipArchive.h"
 
 namespace velku {
 
@@ -14,7 +16,8 @@ namespace velku {
 // "downloaded/" only once it is complete. Its mark, "1280720ASSET_tmp.zip" written last, holds
 // the identity (size and CRC-32) of the outer package it came from: a start that finds the mark
 // of the shipped package finishes at once, any other start installs again, so an interrupted
-// start or a newer package shipped with an update is unpacked afresh. A missing, damaged,
+// start or a newer package shipped with an update is unpacked afresh. The package is read,
+// checked and inflated on the storage thread; the step goes on in a later frame. A missing, damaged,
 // oversized or incomplete package (lacking a file of PackageFiles::REQUIRED), or a file that
 // cannot be written, is logged and ends the step with result false and an error record; the
 // folder in use is left as it was.
@@ -31,7 +34,16 @@ class DownloadCompressedResourceTask : public AbstractBatchTask {
   void execute() override;
 
  private:
-  void install(const std::string& package, std::string identity);
+  // What reading the package found: an error, the mark of this very package already in place, or
+  // the files to install.
+  struct Unpacked {
+    std::string error;
+    bool installed = false;
+    std::string identity;
+    std::vector<ZipEntry> files;
+  };
+  static Unpacked unpack(const std::string& packagePath, const std::string& markPath);
+  void install(Unpacked unpacked);
   void switchIn(const std::string& identity);
   void fail(const std::string& reason);
 };

@@ -85,7 +85,8 @@ TEST_F(DownloadResourcesTest, AStartThatFindsTheMarkOfTheShippedPackageTouchesNo
   putPackage(outerPackage());
   bool done = false;
   std::make_shared<DownloadResourcesBatch>()->startBatch(nullptr, [&](BatchParamPtr) { done = true; });
-  EXPECT_TRUE(done) << "finishes within the call";
+  EXPECT_FALSE(done) << "the package is read off the frame loop";
+  EXPECT_TRUE(drainUntil([&] { return done; }));
   EXPECT_EQ(contentOf(downloaded() / "shared.json"), "kept");
   EXPECT_EQ(downloadedFiles().size(), 2u);
 }
