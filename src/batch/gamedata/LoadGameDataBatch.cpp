@@ -25,6 +25,16 @@ LoadGameDataBatch::StepMaker step() {
   return [] { return std::make_shared<T>(); };
 }
 
+// A table step after which the chain goes on in the next frame.
+template <class T>
+LoadGameDataBatch::StepMaker endingFrame() {
+  return [] {
+    auto table = std::make_shared<T>();
+    table->endFrameAfter();
+    return table;
+  };
+}
+
 }  // namespace
 
 const std::vector<LoadGameDataBatch::StepMaker>& LoadGameDataBatch::steps() {
@@ -35,14 +45,14 @@ const std::vector<LoadGameDataBatch::StepMaker>& LoadGameDataBatch::steps() {
       step<LoadTextureDataTask>(),
       step<LoadTextDataTask>(),
       step<LoadItemDataTask>(),
-      step<LoadDecoItemDataTask>(),
+      endingFrame<LoadDecoItemDataTask>(),
       step<LoadBreadDataTask>(),
       step<LoadIABItemDataTask>(),
       step<InitItemPriceValueTask>(),
       step<LoadMainQuestDataTask>(),
       step<LoadSubQuestDataTask>(),
       step<LoadQuestCondDataTask>(),
-      step<LoadQuestIndicationDataTask>(),
+      endingFrame<LoadQuestIndicationDataTask>(),
       step<LoadDrinkDataTask>(),
       step<LoadCharacterDataTask>(),
       step<LoadLotteryDataTask>(),

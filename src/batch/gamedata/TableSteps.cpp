@@ -22,6 +22,7 @@
 #include "data/lottery/LotteryDataManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
+#include "platform/core/MainThreadQueue.h"
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"
 
@@ -51,7 +52,8 @@ void LoadTableTask::execute() {
   } else {
     return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
   }
-  finishBatch();
+  if (!endsFrame_) return finishBatch();
+  platform::MainThreadQueue::instance().post([self = selfOf(this)] { self->finishBatch(); });
 }
 
 LoadTextureDataTask::LoadTextureDataTask()

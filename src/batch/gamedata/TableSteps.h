@@ -26,6 +26,9 @@ class LoadTableTask : public AbstractBatchTask {
       : path_(std::move(path)), take_(std::move(take)), missing_(std::move(missing)) {}
   void execute() override;
   const std::string& path() const { return path_; }
+  // The step after this one starts in the next frame: the tables are loaded in one chain, which
+  // would otherwise fill a single frame.
+  void endFrameAfter() { endsFrame_ = true; }
 
   // The parsed file, nothing when it cannot be read or is not JSON (the loader logs why).
   static std::optional<nlohmann::json> read(const std::string& path);
@@ -37,6 +40,7 @@ class LoadTableTask : public AbstractBatchTask {
   std::string path_;
   Taker take_;
   MissingHandler missing_;
+  bool endsFrame_ = false;
 };
 
 // The tables, each with its owner. The item table comes first among the catalogue tables: its
