@@ -57,38 +57,26 @@ std::optional<std::string_view> missingRequiredFile(const std::vector<ZipEntry>&
 // Reads, checks and inflates the package: plain file and zip work, done on the storage thread.
 DownloadCompressedResourceTask::Unpacked DownloadCompressedResourceTask::unpack(const std::string& packagePath,
                                                                                 const std::string& markPath) {
-  Unpacked unpacked;
+  const auto failure = [](std::string reason) { return Unpacked{.error = std::move(reason)}; };
   const auto package = platform::readFile(packagePath);
-  if (!package) {
-    unpacked.error = "cannot read " + packagePath;
-    return unpacked;
-  }
-  unpacked.identity = identityOf(*package);
+  if (!package) return failure("cannot read " + packagePath);
+  Unpacked unpacked{.identity = identityOf(*package)};
   if (platform::readFile(markPath) == unpacked.identity) {
     unpacked.installed = true;
     return unpacked;
   }
   ZipContents outer = ZipArchive::read(*package);
-  if (!outer.ok) {
-    unpacked.error = packagePath + ": " + outer.error;
-    return unpacked;
-  }
+  if (!outer.ok) return failure(packagePath + ": " + outer.error);
   auto innerEntry = std::find_if(outer.entries.begin(), outer.entries.end(),
                                  [](const ZipEntry& entry) { return entry.name == INNER_PACKAGE; });
-  if (innerEntry == outer.entries.end()) {
-    unpacked.error = packagePath + ": no " + INNER_PACKAGE + " inside";
-    return unpacked;
-  }
+  if (innerEntry == outer.entries.end()) return failure(packagePath + ": no " + INNER_PACKAGE + " inside");
   const std::string innerBytes = std::move(innerEntry->data);
   outer.entries.erase(innerEntry);
   ZipContents inner = ZipArchive::read(innerBytes);
-  if (!inner.ok) {
-    unpacked.error = INNER_PACKAGE + ": " + inner.error;
-    return unpacked;
-  }
+  if (!inner.ok) return failure(INNER_PACKAGE + ": " + inner.error);
   unpacked.files = std::move(outer.entries);
   std::move(inner.entries.begin(), inner.entries.end(), std::back_inserter(unpacked.files));
-  if (auto missing = missingRequiredFile(unpacked.files)) unpacked.error = packagePath + ": no " + std::string(*missing) + " inside";
+  if (auto missing = missingRequiredFile(unpacked.files)) return failure(packagePath + ": no " + std::string(*missing) + " inside");
   return unpacked;
 }
 
