@@ -22,8 +22,6 @@ bool isRestoredState(const std::string& state) {
   return state == QuestState::RECEIVED || state == QuestState::COMPLETE || state == QuestState::TRIGGERED;
 }
 
-int playerLevel() { return UserDataManager::getInstance().user()->level(); }
-
 bool rowsOf(const nlohmann::json& rows, const char* file) {
   if (rows.is_array()) return true;
   Log::error(std::string("quest table ") + file + " is not a list");
@@ -178,7 +176,7 @@ void QuestDataManager::invokeNormalQuests(int limit) {
       lastNormalIndex_ = number;
       continue;
     }
-    if (quest->triggerLv() > playerLevel()) return;
+    if (quest->triggerLv() > UserDataManager::getInstance().level()) return;
     trigger(quest);
     lastNormalIndex_ = number;
   }
@@ -195,7 +193,7 @@ void QuestDataManager::invokeStoryQuests() {
       lastStoryIndex_ = number;
       continue;
     }
-    if (quest->triggerLv() > playerLevel()) return;
+    if (quest->triggerLv() > UserDataManager::getInstance().level()) return;
     trigger(quest);
     lastStoryIndex_ = number;
     return;

@@ -42,7 +42,7 @@ CleanUpDecoModeBatch::CleanUpDecoModeBatch(bool freezerChanged, bool ovenChanged
   if (ovenChanged) addBatchProcess(std::make_shared<SaveAllOvenDataTask>());
   if (standChanged) addBatchProcess(std::make_shared<SaveAllStandDataTask>());
   addBatchProcess(std::make_shared<MatchTableChairConnTask>());
-  addBatchProcess(std::make_shared<CheckBreadUnlockTask>(UserDataManager::getInstance().user()->level()));
+  addBatchProcess(std::make_shared<CheckBreadUnlockTask>(UserDataManager::getInstance().level()));
   addBatchProcess(std::make_shared<HidePageLoadingSplashView>());
 }
 

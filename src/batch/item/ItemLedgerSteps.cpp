@@ -30,8 +30,6 @@ namespace {
 
 bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParameterType::RESULT) == false; }
 
-int playerLevel() { return UserDataManager::getInstance().user()->level(); }
-
 void saveItems() { ItemDataManager::getInstance().saveItemData(); }
 
 // Twice the count, held at the largest count an item can have.
@@ -71,12 +69,12 @@ void GetItemTask::execute() {
   const auto* list = ItemGains::of(*param);
   if (failedBefore(*param) || !list) return finishBatch();
 
-  const int previousLevel = playerLevel();
+  const int previousLevel = UserDataManager::getInstance().level();
   bool gainedExp = false;
   for (const ItemPtr& gain : *list) {
     if (gain) applyGain(gain->code(), gain->cnt(), gainedExp);
   }
-  LevelUpHandoff::handOver(gainedExp ? previousLevel : playerLevel(),
+  LevelUpHandoff::handOver(gainedExp ? previousLevel : UserDataManager::getInstance().level(),
                            [self = std::static_pointer_cast<GetItemTask>(shared_from_this())] { self->succeed(); });
 }
 

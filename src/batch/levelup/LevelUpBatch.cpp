@@ -22,8 +22,6 @@ namespace velku {
 
 namespace {
 
-int playerLevel() { return UserDataManager::getInstance().user()->level(); }
-
 void queuePopup(std::shared_ptr<platform::DisplayObject> popup) {
   ActionQueue::getInstance().pushAction(
       std::make_shared<GameAction>(GameSysActionConstants::SHOW_POPUP, GameAction::Params{std::move(popup)}));
@@ -63,7 +61,7 @@ void LevelUpBatch::batchAllComplete() {
 }
 
 void LevelUpHandoff::handOver(int previousLevel, const std::function<void()>& finish) {
-  const int level = playerLevel();
+  const int level = UserDataManager::getInstance().level();
   if (level == previousLevel) {
     ItemDataManager::getInstance().saveItemData();
     if (finish) finish();

@@ -19,8 +19,6 @@ namespace velku {
 
 namespace {
 
-int playerLevel() { return UserDataManager::getInstance().user()->level(); }
-
 bool failedBefore(const BatchParam& param) { return param.get<bool>(BatchParameterType::RESULT) == false; }
 
 int expOf(const BatchParam& param) { return param.getOr<int>(FreeExpParam::EXP, 0); }
@@ -47,7 +45,7 @@ int UpdateFreeExpLotteryTask::bonusFor(int exp, int level) {
 
 void UpdateFreeExpLotteryTask::execute() {
   const BatchParamPtr param = batchParam();
-  if (!failedBefore(*param)) param->set(FreeExpParam::BONUS, bonusFor(expOf(*param), playerLevel()));
+  if (!failedBefore(*param)) param->set(FreeExpParam::BONUS, bonusFor(expOf(*param), UserDataManager::getInstance().level()));
   finishBatch();
 }
 
@@ -56,7 +54,7 @@ void ExpNoticeTask::execute() {
   const Credit gain = credit();
   const bool boosted = TimeManager::getInstance().checkBoostActive();
   const int total = (gain.exp + gain.bonus) * (boosted ? 2 : 1);
-  const int previousLevel = playerLevel();
+  const int previousLevel = UserDataManager::getInstance().level();
   ItemDataManager& items = ItemDataManager::getInstance();
   items.getItem(ItemCode::EXPERIENCE, total);
   // Saved now, so that points spent at the wall are not lost if the game ends before the tap.

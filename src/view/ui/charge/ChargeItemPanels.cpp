@@ -82,7 +82,7 @@ IABItemDP::IABItemDP(const std::shared_ptr<IABItemVO>& product, Callback onSelec
   setText(*this, "decoTf", decoText(*product));
   setText(*this, "nameTf", product->name());
   setText(*this, "decoLvTf", "");
-  const bool locked = UserDataManager::getInstance().user()->level() < product->levelLimit();
+  const bool locked = UserDataManager::getInstance().level() < product->levelLimit();
   for (const char* lock : {"locksymbol", "blockImg", "decoLvTf"}) setShown(*this, lock, locked);
   for (const char* hidden : {"deco_symbol", "paysymbol_cash", "paysymbol_gold", "paysymbol_heart"}) setShown(*this, hidden, false);
   if (const auto image = pictureOf(picture_, product->code())) {

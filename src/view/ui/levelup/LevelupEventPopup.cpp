@@ -18,7 +18,7 @@ void setLabel(const AbstractUIComp& popup, const std::string& id, int value) {
 }  // namespace
 
 LevelupEventPopup::LevelupEventPopup(int targetLevel, int cash) : AbstractPopup(LAYOUT) {
-  setLabel(*this, "levelTf", UserDataManager::getInstance().user()->level());
+  setLabel(*this, "levelTf", UserDataManager::getInstance().level());
   setLabel(*this, "levelTf1", targetLevel);
   setLabel(*this, "cashTf", cash);
 }

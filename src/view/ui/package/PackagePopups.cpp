@@ -104,7 +104,7 @@ void PackageBannerDP::onDispose() {
 PackageBannerPopup::PackageBannerPopup() : AbstractPopup(LAYOUT) {
   const auto lister = std::dynamic_pointer_cast<UIScrollLister>(findChildByID("vlister"));
   if (!lister) return;
-  const int level = UserDataManager::getInstance().user()->level();
+  const int level = UserDataManager::getInstance().level();
   for (const PackagePtr& package : PackagePurchase::listedAt(level)) lister->addItem(std::make_shared<PackageBannerDP>(package));
   lister->redrawList();
 }
