@@ -3,16 +3,14 @@
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/constants/BatchParameterType.h"
-#include "data/constants/LogTag.h"
 #include "data/friend/KakaoUserVO.h"
 #include "data/letter/LetterConst.h"
-#include "platform/core/Logger.h"
 #include "platform/display/Image.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
-#include "platform/net/UrlLoader.h"
 #include "util/StringFormatter.h"
+#include "util/WebPicture.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UIContainers.h"
 #include "view/ui/UILabel.h"
@@ -80,18 +78,12 @@ void FriendDP::showPicture(const std::string& file) {
 
 void FriendDP::fetchProfilePicture(const std::string& url) {
   pending_ = std::make_shared<PendingPicture>(PendingPicture{this});
-  platform::loadUrl(url, {}, [pending = pending_](platform::HttpReply reply) {
-    if (!pending->panel) return;
-    if (!reply.ok) {
-      platform::logWarning(LogTag::USER_INTERFACE, "profile picture not loaded: " + reply.error);
-      return pending->panel->showPicture(DEFAULT_PICTURE);
-    }
-    pending->panel->onProfilePicture(reply.body);
+  WebPicture::load(url, [pending = pending_](std::shared_ptr<platform::Texture> picture) {
+    if (pending->panel) pending->panel->onProfilePicture(std::move(picture));
   });
 }
 
-void FriendDP::onProfilePicture(const std::string& bytes) {
-  auto texture = platform::Texture::fromMemory(bytes.data(), bytes.size());
+void FriendDP::onProfilePicture(std::shared_ptr<platform::Texture> texture) {
   if (!texture) return showPicture(DEFAULT_PICTURE);
   picture_.release();
   pictureHolder_->removeChildren();

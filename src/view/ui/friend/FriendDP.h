@@ -45,7 +45,7 @@ class FriendDP : public AbstractDP {
   bool removeShown() const;
   void showPicture(const std::string& file);
   void fetchProfilePicture(const std::string& url);
-  void onProfilePicture(const std::string& bytes);
+  void onProfilePicture(std::shared_ptr<platform::Texture> texture);
   void remove();
 
   FriendPtr friend_;
