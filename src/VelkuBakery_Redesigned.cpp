@@ -4,12 +4,14 @@
 #include "ad/IgawManager.h"
 #include "batch/BatchProcessManager.h"
 #include "batch/startup/EntryBatch.h"
+#include "batch/startup/PlayStartHooks.h"
 #include "data/QuestDataManager.h"
 #include "data/friend/FriendsDataManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/Script.h"
 #include "platform/app/ScriptProbes.h"
+#include "novel/StoryScenes.h"
 #include "platform/core/Singleton.h"
 #include "service/ServiceScriptCommands.h"
 #include "util/SoundKeyConst.h"
@@ -25,6 +27,7 @@ void VelkuBakery_Redesigned::onApplicationComplete(platform::NativeStage& stage)
   // The native stage is always aligned top left without scaling, as the game wants it.
   stage.focus();
   platform::NativeApplication::getInstance().setKeepAwake(true);
+  installStartHooks();
   std::make_shared<EntryBatch>(stage)->startBatch(std::make_shared<BatchParam>());
 }
 
@@ -37,6 +40,12 @@ struct ActivationHandlers : platform::Singleton<ActivationHandlers> {
 };
 
 }  // namespace
+
+void VelkuBakery_Redesigned::installStartHooks() {
+  PlayStartHooks& hooks = PlayStartHooks::getInstance();
+  hooks.installStoryScenes = &StoryScenes::install;
+  hooks.installActivationHandlers = &VelkuBakery_Redesigned::installActivationHandlers;
+}
 
 void VelkuBakery_Redesigned::installActivationHandlers() {
   platform::NativeApplication& application = platform::NativeApplication::getInstance();

@@ -20,6 +20,9 @@ class VelkuBakery_Redesigned {
   // The platform's application-complete notice: keyboard focus, keep-awake, then start-up.
   void onApplicationComplete(platform::NativeStage& stage);
 
+  // What start-up takes from the application: the story-scene player and the activation handlers.
+  static void installStartHooks();
+
   // What the application does on leaving and re-entering the foreground; installing twice
   // changes nothing.
   static void installActivationHandlers();

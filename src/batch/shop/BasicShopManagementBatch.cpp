@@ -17,18 +17,22 @@ void ShopManagementPostActionTask::execute() {
   finishBatch();
 }
 
+void addChorePayoutSteps(BatchProcessManager& batch, std::function<void()> onSuccess) {
+  batch.addBatchProcess(std::make_shared<GetItemTask>());
+  batch.addBatchProcess(std::make_shared<UpdateRightTopUITask>());
+  batch.addBatchProcess(std::make_shared<UpdateExpUITask>());
+  batch.addBatchProcess(std::make_shared<PopOutItemTask>());
+  batch.addBatchProcess(std::make_shared<DrawFadeEffectTask>());
+  batch.addBatchProcess(std::make_shared<ShopManagementPostActionTask>(std::move(onSuccess)));
+  batch.addBatchProcess(std::make_shared<HandleErrorTask>());
+  batch.addBatchProcess(std::make_shared<StopGaugeTask>());
+}
+
 BasicShopManagementBatch::BasicShopManagementBatch(std::function<void()> onSuccess, const std::string& questKey) {
   addBatchProcess(std::make_shared<StartGaugeTask>());
   addBatchProcess(std::make_shared<UpdateShopManageQuestStatusTask>(questKey));
   addBatchProcess(std::make_shared<CallShopManagementPageTask>());
-  addBatchProcess(std::make_shared<GetItemTask>());
-  addBatchProcess(std::make_shared<UpdateRightTopUITask>());
-  addBatchProcess(std::make_shared<UpdateExpUITask>());
-  addBatchProcess(std::make_shared<PopOutItemTask>());
-  addBatchProcess(std::make_shared<DrawFadeEffectTask>());
-  addBatchProcess(std::make_shared<ShopManagementPostActionTask>(std::move(onSuccess)));
-  addBatchProcess(std::make_shared<HandleErrorTask>());
-  addBatchProcess(std::make_shared<StopGaugeTask>());
+  addChorePayoutSteps(*this, std::move(onSuccess));
 }
 
 void BasicShopManagementBatch::start(const std::shared_ptr<GameObject>& target, std::vector<ItemPtr> gains,

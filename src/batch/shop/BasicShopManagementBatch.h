@@ -24,6 +24,11 @@ class ShopManagementPostActionTask : public AbstractBatchTask {
   std::function<void()> onSuccess_;
 };
 
+// What every chore of the shop does once its page has answered: "gain" into the stock, the HUD,
+// the pop-outs and the fade over the target, `onSuccess` ("result" true), the error report and the
+// gauge's end.
+void addChorePayoutSteps(BatchProcessManager& batch, std::function<void()> onSuccess);
+
 // A tapped chore of the shop (sweeping trash, waking a customer, clearing a plate): a 1 s gauge
 // over "target", the chore counted for quests under its key, "gain" into the stock, the HUD,
 // the pop-outs over the target, then `onSuccess`; the batch ends when the gauge is full.

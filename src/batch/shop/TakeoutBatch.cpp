@@ -1,13 +1,10 @@
 #include "batch/shop/TakeoutBatch.h"
 
-#include "batch/error/HandleErrorTask.h"
-#include "batch/item/ItemLedgerSteps.h"
 #include "batch/map/GaugeSteps.h"
 #include "batch/production/MachineSaveSteps.h"
 #include "batch/production/StandBatches.h"
 #include "batch/quest/QuestProgressSteps.h"
 #include "batch/shop/BasicShopManagementBatch.h"
-#include "batch/ui/UpdateHudUITasks.h"
 #include "data/constants/BatchParameterType.h"
 
 namespace velku {
@@ -29,14 +26,7 @@ TakeoutBatch::TakeoutBatch(const StandPtr& stand, std::function<void()> onSucces
   addBatchProcess(std::make_shared<UpdateTakeOutQuestStatusTask>());
   addBatchProcess(std::make_shared<CallShopManagementPageTask>());
   addBatchProcess(std::make_shared<RollbackStandStateTask>(stand));
-  addBatchProcess(std::make_shared<GetItemTask>());
-  addBatchProcess(std::make_shared<UpdateRightTopUITask>());
-  addBatchProcess(std::make_shared<UpdateExpUITask>());
-  addBatchProcess(std::make_shared<PopOutItemTask>());
-  addBatchProcess(std::make_shared<DrawFadeEffectTask>());
-  addBatchProcess(std::make_shared<ShopManagementPostActionTask>(std::move(onSuccess)));
-  addBatchProcess(std::make_shared<HandleErrorTask>());
-  addBatchProcess(std::make_shared<StopGaugeTask>());
+  addChorePayoutSteps(*this, std::move(onSuccess));
 }
 
 }  // namespace velku

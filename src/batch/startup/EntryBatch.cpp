@@ -1,6 +1,5 @@
 #include "batch/startup/EntryBatch.h"
 
-#include "VelkuBakery_Redesigned.h"
 #include "ad/ADMobManager.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
 #include "batch/item/ItemLedgerSteps.h"
@@ -106,7 +105,7 @@ void EntryBatch::batchAllComplete() {
   GameStateManager::getInstance().setState(GameStateConstants::IN_GAME_STATE);
   callIfInstalled(hooks.startSpawnNormalCustomer);
   platform::NativeStage& stage = *NativeStageHolder::getInstance().stage;
-  VelkuBakery_Redesigned::installActivationHandlers();
+  callIfInstalled(hooks.installActivationHandlers);
   stage.setDisplayState(platform::StageDisplayState::FullScreenInteractive);
   RootStageView::getInstance().readyToExit();
   stage.focus();

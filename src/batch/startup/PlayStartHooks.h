@@ -16,6 +16,10 @@ class PlayStartHooks : public platform::Singleton<PlayStartHooks> {
   std::function<void()> invokeQuests;
   // Claims the day's attendance reward; run once the notice popup has closed.
   std::function<void()> acceptDailyReward;
+  // What the application itself puts in place: the story-scene player as the screens are
+  // installed, its activation handlers as play begins.
+  std::function<void()> installStoryScenes;
+  std::function<void()> installActivationHandlers;
 
  private:
   friend class platform::Singleton<PlayStartHooks>;

@@ -46,7 +46,6 @@
 #include "view/ui/letter/LetterScreens.h"
 #include "view/ui/lottery/LotteryScreens.h"
 #include "view/ui/quest/QuestScreens.h"
-#include "novel/StoryScenes.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/CharacterProbes.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
@@ -89,7 +88,7 @@ void InitUITask::execute() {
   InviteScreens::install();
   EventScreens::install();
   FriendScreens::install();
-  StoryScenes::install();
+  if (const auto& install = PlayStartHooks::getInstance().installStoryScenes) install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
   PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };

@@ -4,11 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "batch/AbstractBatchTask.h"
 #include "data/freecash/FreeCashLogVO.h"
 #include "platform/core/Singleton.h"
 
@@ -27,10 +27,6 @@ class FreeCashLogDataManager : public platform::Singleton<FreeCashLogDataManager
   static constexpr const char* ARRIVED = "무료 충전소 보상이 도착했습니다.";
   static constexpr const char* ALL_PAID = "보상이 모두 지급되었습니다.";
 
-  // Fetches the rewards and pays the unfinished ones; a player who is not signed in to the game
-  // services has no rewards of their own, so nothing is asked.
-  void refresh();
-
   // Appends the unfinished entries of the reply's "List" (emptying it); others are dropped.
   void loadDoNotDataFromJson(nlohmann::json& reply);
   // Appends the finished entries of the reply's "List" (emptying it).
@@ -39,6 +35,10 @@ class FreeCashLogDataManager : public platform::Singleton<FreeCashLogDataManager
   nlohmann::json vo() const;
 
   const std::deque<FreeCashLogPtr>& doNotList() const { return doNotList_; }
+  // Hands over the unfinished rewards, oldest first, leaving none.
+  std::deque<FreeCashLogPtr> takeDoNotList() { return std::exchange(doNotList_, {}); }
+  // Credits a reward the server confirmed as finished and lists it as finished.
+  void markPaid(const FreeCashLogPtr& record);
   const std::vector<FreeCashLogPtr>& finishedList() const { return finished_; }
   bool hasNewReward() const { return !doNotList_.empty(); }
 
@@ -48,46 +48,13 @@ class FreeCashLogDataManager : public platform::Singleton<FreeCashLogDataManager
 
  private:
   friend class platform::Singleton<FreeCashLogDataManager>;
-  friend class ConsumFreeCashProcess;
   FreeCashLogDataManager() = default;
 
   template <class Keep>
   void takeEntries(nlohmann::json& reply, Keep keep);
-  void payOut(const std::string& usn);
-  void markPaid(const FreeCashLogPtr& record);
 
   std::deque<FreeCashLogPtr> doNotList_;
   std::vector<FreeCashLogPtr> finished_;
-};
-
-// Fetches the reward list for "usn" into the ledger.
-class LoadFreeCashLogList : public AbstractBatchTask {
- public:
-  explicit LoadFreeCashLogList(std::string usn) : usn_(std::move(usn)) {}
-  void execute() override;
-
- private:
-  std::string usn_;
-};
-
-// Reports one reward as finished; on "ok" its cash is credited and it joins the finished list,
-// otherwise the status word's toast (if any) is shown and it is left unpaid. Sets "result" false
-// on anything but "ok"; "paid" counts the confirmed rewards.
-class ConsumFreeCashProcess : public AbstractBatchTask {
- public:
-  static inline const std::string PAID = "paid";
-
-  ConsumFreeCashProcess(std::string usn, FreeCashLogPtr record) : usn_(std::move(usn)), record_(std::move(record)) {}
-  void execute() override;
-
-  // The toast of a status word, empty for none.
-  static std::string messageFor(const std::string& status);
-
- private:
-  void onReply(const nlohmann::json& reply);
-
-  std::string usn_;
-  FreeCashLogPtr record_;
 };
 
 }  // namespace velku

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "batch/freecash/FreeCashPayout.h"
 #include "data/freecash/FreeCashLogDataManager.h"
 #include "data/freecash/FreeCashLogVO.h"
 #include "game/levelup/LevelUpFixture.h"
@@ -64,7 +65,7 @@ class FreeCashLedgerTest : public RewardScreenTest {
   }
   // Refreshes and waits until the expected number of requests has been answered.
   void refreshAndWait(std::size_t requestCount) {
-    FreeCashLogDataManager::getInstance().refresh();
+    FreeCashPayout::refresh();
     drainUntil([&] { return seen().size() >= requestCount; });
     drainUntil([] { return false; }, std::chrono::milliseconds(150));
   }
@@ -105,7 +106,7 @@ TEST_F(FreeCashLedgerTest, ARewardTheServerRefusesIsNotPaidAndNotAllIsSaidToBePa
 
 TEST_F(FreeCashLedgerTest, WithoutASignedInPlayerNothingIsAsked) {
   signIn("");
-  FreeCashLogDataManager::getInstance().refresh();
+  FreeCashPayout::refresh();
   drainUntil([] { return false; }, std::chrono::milliseconds(150));
   EXPECT_TRUE(seen().empty());
   EXPECT_TRUE(toasts().empty());

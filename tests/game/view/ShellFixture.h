@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "VelkuBakery_Redesigned.h"
 #include "batch/startup/EntryBatch.h"
 #include "data/GameStateManager.h"
 #include "data/constants/GameConstants.h"
@@ -53,6 +54,7 @@ class ShellTest : public CleanStateTest {
     // The new player's opening waits for taps; its own tests play it.
     GameConstants::SKIP_INTRO_EVENT = true;
     stage = std::make_unique<platform::NativeStage>(window, w, h);
+    VelkuBakery_Redesigned::installStartHooks();
     std::make_shared<EntryBatch>(*stage)->startBatch();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (GameStateManager::getInstance().state() != GameStateConstants::IN_GAME_STATE &&

@@ -3,7 +3,7 @@
 #include "batch/reward/AdRewardSteps.h"
 #include "data/event/UICompEvent.h"
 #include "data/freecash/AdRewardType.h"
-#include "data/freecash/FreeCashLogDataManager.h"
+#include "batch/freecash/FreeCashPayout.h"
 #include "tnk/TnkADManager.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/freecharge/ScreenSupport.h"
@@ -25,7 +25,7 @@ void FreeShopPopup::onClick(UICompEvent& event) {
     RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ToastPopup>(NOT_READY));
   } else if (name == "closeBtn") {
     back();
-    FreeCashLogDataManager::getInstance().refresh();
+    FreeCashPayout::refresh();
   }
 }
 

@@ -45,9 +45,9 @@ const BreadSelectTab& BreadSelectTab::byId(const std::string& id) {
   return all().front();
 }
 
-BreadSelectPopup::BreadSelectPopup(const std::string& initTab) : AbstractPopup(LAYOUT, true), tab_(&BreadSelectTab::byId(initTab)) {
-  openScreen = this;
-  RecipeScreenHeader::showMaterial(*this);
+RecipeTabPopup::RecipeTabPopup(const std::string& layout, const std::string& initTab)
+    : AbstractPopup(layout, true), tab_(&BreadSelectTab::byId(initTab)) {
+  showMaterial();
   if (const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"))) {
     const UITabMenu* menu = tabs.get();
     tabs->addEventListener(UITabEvent::TAB_CHANGED, [this, menu](platform::Event&) {
@@ -55,7 +55,42 @@ BreadSelectPopup::BreadSelectPopup(const std::string& initTab) : AbstractPopup(L
       update();
     });
   }
-  changeTab(tab_->id);
+}
+
+void RecipeTabPopup::changeTab(const std::string& tabId) {
+  tab_ = &BreadSelectTab::byId(tabId);
+  const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"));
+  if (const auto tab = tabs ? tabs->findTabByID(tab_->id) : nullptr) return tabs->setCurrentActive(tab);
+  update();
+}
+
+void RecipeTabPopup::update(const std::any&) {
+  if (isDisposed()) return;
+  showCounts();
+  fillList();
+}
+
+void RecipeTabPopup::showMaterial() {
+  const int material = stock(ItemCode::MATERIAL);
+  if (const auto label = std::dynamic_pointer_cast<UILabel>(findChildByID("counttext4"))) label->setText(std::to_string(material));
+  const auto& capacity = HudHooks::getInstance().materialCapacity;
+  const int limit = capacity ? capacity() : 0;
+  // An empty bakery holds no material: the gauge stays empty.
+  if (const auto gauge = std::dynamic_pointer_cast<UIGauge>(findChildByID("bakerybasegauge")))
+    gauge->setRatio(limit > 0 ? static_cast<double>(material) / limit : 0);
+}
+
+void RecipeTabPopup::showCounts() {
+  const std::pair<const char*, int> counts[] = {{"counttext1", stock(ItemCode::HEART)},
+                                                {"counttext2", ItemDataManager::getInstance().cashCnt()},
+                                                {"counttext3", stock(ItemCode::GOLD)}};
+  for (const auto& [id, count] : counts)
+    if (const auto label = std::dynamic_pointer_cast<UILabel>(findChildByID(id))) label->setText(std::to_string(count));
+}
+
+BreadSelectPopup::BreadSelectPopup(const std::string& initTab) : RecipeTabPopup(LAYOUT, initTab) {
+  openScreen = this;
+  changeTab(currentTab().id);
   checkIndication();
 }
 
@@ -72,45 +107,14 @@ std::vector<BreadGroupPtr> BreadSelectPopup::recipesOf(const BreadSelectTab& tab
   return listed;
 }
 
-void BreadSelectPopup::changeTab(const std::string& tabId) {
-  tab_ = &BreadSelectTab::byId(tabId);
-  const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"));
-  if (const auto tab = tabs ? tabs->findTabByID(tab_->id) : nullptr) return tabs->setCurrentActive(tab);
-  update();
-}
-
-void RecipeScreenHeader::showMaterial(const AbstractUIComp& screen) {
-  const int material = stock(ItemCode::MATERIAL);
-  if (const auto label = std::dynamic_pointer_cast<UILabel>(screen.findChildByID("counttext4"))) label->setText(std::to_string(material));
-  const auto& capacity = HudHooks::getInstance().materialCapacity;
-  const int limit = capacity ? capacity() : 0;
-  // An empty bakery holds no material: the gauge stays empty.
-  if (const auto gauge = std::dynamic_pointer_cast<UIGauge>(screen.findChildByID("bakerybasegauge")))
-    gauge->setRatio(limit > 0 ? static_cast<double>(material) / limit : 0);
-}
-
-void RecipeScreenHeader::showCounts(const AbstractUIComp& screen) {
-  const std::pair<const char*, int> counts[] = {{"counttext1", stock(ItemCode::HEART)},
-                                                {"counttext2", ItemDataManager::getInstance().cashCnt()},
-                                                {"counttext3", stock(ItemCode::GOLD)}};
-  for (const auto& [id, count] : counts)
-    if (const auto label = std::dynamic_pointer_cast<UILabel>(screen.findChildByID(id))) label->setText(std::to_string(count));
-}
-
-void BreadSelectPopup::update(const std::any&) {
-  if (isDisposed()) return;
-  RecipeScreenHeader::showCounts(*this);
-  fillList();
-}
-
 void BreadSelectPopup::fillList() {
   const auto lister = std::dynamic_pointer_cast<UIScrollLister>(findChildByID("inpanelhlister"));
   if (!lister) return;
   lister->removeItems();
   overlay_.reset();
   std::vector<std::shared_ptr<AbstractValueObject>> records;
-  for (const auto& recipe : recipesOf(*tab_)) records.push_back(recipe);
-  const bool premium = tab_->premium;
+  for (const auto& recipe : recipesOf(currentTab())) records.push_back(recipe);
+  const bool premium = currentTab().premium;
   lister->drawDPDynamically(
       [premium](const std::shared_ptr<AbstractValueObject>& record) -> std::shared_ptr<AbstractDP> {
         const auto recipe = std::static_pointer_cast<BreadGroupVO>(record);
@@ -131,7 +135,7 @@ void BreadSelectPopup::select(const std::shared_ptr<AbstractDP>& card) {
     overlay_->dispose();
   }
   const auto recipe = std::static_pointer_cast<BreadGroupVO>(card->valueObject());
-  if (tab_->premium) {
+  if (currentTab().premium) {
     overlay_ = std::make_shared<PremiumBreadSelectedDP>(recipe);
   } else {
     overlay_ = std::make_shared<SelectedBreadDP>(recipe);
@@ -142,7 +146,7 @@ void BreadSelectPopup::select(const std::shared_ptr<AbstractDP>& card) {
 }
 
 void BreadSelectPopup::choose(const BreadGroupPtr& recipe) {
-  DPEvent chosen(DPEvent::SELECTED, tab_->premium ? recipe->premiumBread() : recipe->currentBread());
+  DPEvent chosen(DPEvent::SELECTED, currentTab().premium ? recipe->premiumBread() : recipe->currentBread());
   dispatchEvent(chosen);
   hide();
 }

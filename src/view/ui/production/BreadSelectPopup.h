@@ -25,18 +25,31 @@ struct BreadSelectTab {
   static const BreadSelectTab& byId(const std::string& id);
 };
 
-// The header of the recipe screens: hearts, cash (with event cash) and gold, and the baking
-// material with its gauge against the bakery's capacity.
-struct RecipeScreenHeader {
-  static void showCounts(const AbstractUIComp& screen);
-  static void showMaterial(const AbstractUIComp& screen);
+// A recipe screen with the bread screen's tabs. Its header shows the baking material with its gauge
+// against the bakery's capacity as it was on opening, and the hearts, cash (with event cash) and gold
+// on every refresh, which also fills the current tab's list. A derived screen opens its first tab.
+class RecipeTabPopup : public AbstractPopup {
+ public:
+  void changeTab(const std::string& tabId);
+  const BreadSelectTab& currentTab() const { return *tab_; }
+  void update(const std::any& param = {}) override;
+
+ protected:
+  RecipeTabPopup(const std::string& layout, const std::string& initTab);
+  virtual void fillList() = 0;
+
+ private:
+  void showCounts();
+  void showMaterial();
+
+  const BreadSelectTab* tab_;
 };
 
 // The screen on which the player chooses what an idle oven bakes: the available recipes by tab,
 // the hearts, cash and gold on every refresh, the baking material as it was on opening. A first
 // tap lays the selected overlay on a card; its make button announces DPEvent::SELECTED with the
 // bread to bake (the premium bread on "tab5") and then closes the screen. It pays nothing itself.
-class BreadSelectPopup : public AbstractPopup {
+class BreadSelectPopup : public RecipeTabPopup {
  public:
   static constexpr const char* LAYOUT = "bread_select_config.json";
 
@@ -48,21 +61,17 @@ class BreadSelectPopup : public AbstractPopup {
   // The available recipes that tab lists, in catalogue order.
   static std::vector<BreadGroupPtr> recipesOf(const BreadSelectTab& tab);
 
-  void changeTab(const std::string& tabId);
-  const BreadSelectTab& currentTab() const { return *tab_; }
   // The overlay lying on a card, if any.
   const std::shared_ptr<BreadPanel>& selectedOverlay() const { return overlay_; }
-  void update(const std::any& param = {}) override;
 
  protected:
   void onDispose() override;
+  void fillList() override;
 
  private:
-  void fillList();
   void select(const std::shared_ptr<AbstractDP>& card);
   void choose(const BreadGroupPtr& recipe);
 
-  const BreadSelectTab* tab_;
   std::shared_ptr<BreadPanel> overlay_;
 };
 

@@ -5,15 +5,12 @@
 #include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/event/PopupEvent.h"
-#include "data/event/UITabEvent.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"
-#include "view/ui/UITabMenu.h"
 #include "view/ui/popup/PopupLayerToast.h"
-#include "view/ui/production/BreadSelectPopup.h"
 #include "view/ui/production/BreadUpgradePopup.h"
 
 namespace velku {
@@ -46,17 +43,9 @@ void UpgradeBreadDP::onTouchPhaseEnded(platform::TouchEvent& event) {
   if (touchEndedOn(event, UPGRADE_BUTTON)) AbstractDP::onTouchPhaseEnded(event);
 }
 
-UpgradeBreadSelectPopup::UpgradeBreadSelectPopup() : AbstractPopup(LAYOUT, true), tab_(&BreadSelectTab::byId("tab1")) {
+UpgradeBreadSelectPopup::UpgradeBreadSelectPopup() : RecipeTabPopup(LAYOUT, "tab1") {
   openList = this;
-  RecipeScreenHeader::showMaterial(*this);
-  if (const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"))) {
-    const UITabMenu* menu = tabs.get();
-    tabs->addEventListener(UITabEvent::TAB_CHANGED, [this, menu](platform::Event&) {
-      tab_ = &BreadSelectTab::byId(menu->currentActive() ? menu->currentActive()->uiLayoutID() : "");
-      update();
-    });
-  }
-  changeTab("tab1");
+  changeTab(currentTab().id);
   checkIndication();
   addEventListener(platform::DisplayEvent::ADDED_TO_STAGE, [this](platform::Event& event) {
     if (isOwn(event) && readyRecipes().empty())
@@ -77,25 +66,12 @@ std::vector<BreadGroupPtr> UpgradeBreadSelectPopup::readyRecipes() {
   return ready;
 }
 
-void UpgradeBreadSelectPopup::changeTab(const std::string& tabId) {
-  tab_ = &BreadSelectTab::byId(tabId);
-  const auto tabs = std::dynamic_pointer_cast<UITabMenu>(findChildByID("tabmenu"));
-  if (const auto tab = tabs ? tabs->findTabByID(tab_->id) : nullptr) return tabs->setCurrentActive(tab);
-  update();
-}
-
-void UpgradeBreadSelectPopup::update(const std::any&) {
-  if (isDisposed()) return;
-  RecipeScreenHeader::showCounts(*this);
-  fillList();
-}
-
 void UpgradeBreadSelectPopup::fillList() {
   const auto lister = std::dynamic_pointer_cast<UIScrollLister>(findChildByID("inpanelhlister"));
   if (!lister) return;
   lister->removeItems();
   for (const auto& recipe : readyRecipes()) {
-    if (!tab_->lists(*recipe)) continue;
+    if (!currentTab().lists(*recipe)) continue;
     auto card = std::make_shared<UpgradeBreadDP>(recipe);
     card->addEventListener(DPEvent::SELECTED, [this, recipe](platform::Event&) { select(recipe); });
     lister->addItem(card);

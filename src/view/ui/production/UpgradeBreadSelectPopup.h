@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "data/vo/BreadGroupVO.h"
-#include "view/ui/AbstractPopup.h"
 #include "view/ui/production/BreadPanels.h"
+#include "view/ui/production/BreadSelectPopup.h"
 
 namespace velku {
 
-struct BreadSelectTab;
 class BreadUpgradePopup;
 
 // A study card: the recipe's name, its level in stars and its picture. Only its "upgradebtn"
@@ -31,7 +30,7 @@ class UpgradeBreadDP : public BreadPanel {
 // The list of recipes ready for study, by tab, with the hearts, cash and gold on every refresh and
 // the baking material as it was on opening. A card's study button opens the study popup for a copy
 // of its recipe, one at a time.
-class UpgradeBreadSelectPopup : public AbstractPopup {
+class UpgradeBreadSelectPopup : public RecipeTabPopup {
  public:
   static constexpr const char* LAYOUT = "recipe_upgrade_config.json";
   static inline const std::string NOTHING_READY_TEXT = "#UI_TEXT_000107";
@@ -45,19 +44,16 @@ class UpgradeBreadSelectPopup : public AbstractPopup {
   // to study for, in catalogue order.
   static std::vector<BreadGroupPtr> readyRecipes();
 
-  void changeTab(const std::string& tabId);
-  void update(const std::any& param = {}) override;
   // The study popup open over the list, if any.
   const std::shared_ptr<BreadUpgradePopup>& studyPopup() const { return study_; }
 
  protected:
   void onDispose() override;
+  void fillList() override;
 
  private:
-  void fillList();
   void select(const BreadGroupPtr& recipe);
 
-  const BreadSelectTab* tab_;
   std::shared_ptr<BreadUpgradePopup> study_;
 };
 

@@ -2,20 +2,15 @@
 
 #include "batch/friend/FriendGiftBatches.h"
 #include "batch/friend/FriendManagementBatches.h"
-#include "data/TextDataManager.h"
-#include "data/constants/BatchParameterType.h"
 #include "data/friend/FriendsDataManager.h"
 #include "data/friend/KakaoUserVO.h"
 #include "platform/display/Image.h"
 #include "util/WebPicture.h"
 #include "view/ui/UIScrollLister.h"
-#include "view/ui/popup/PopupLayerToast.h"
 
 namespace velku {
 
 namespace {
-
-void toast(const char* key) { PopupLayerToast::show(TextDataManager::getInstance().getText(key)); }
 
 platform::Rectangle frameBox(const AbstractUIComp& row) {
   const auto frame = row.findChildByID("frame");
@@ -55,18 +50,9 @@ void FriendBoxListDP::showPicture(const std::shared_ptr<platform::Texture>& pict
 
 void FriendBoxListDP::onControl(const std::string& control) {
   if (control == SEND) {
-    auto param = std::make_shared<BatchParam>();
-    param->set(BatchParameterType::FRIEND, friendRecord());
-    std::make_shared<SendFriendBoxBatch>()->startBatch(param, [this, alive = std::weak_ptr<bool>(alive_)](BatchParamPtr done) {
-      if (done->get<bool>(BatchParameterType::RESULT) == true) toast(SENT_TEXT);
-      if (alive.lock()) markSent();
-    });
+    startOnFriend(std::make_shared<SendFriendBoxBatch>(), SENT_TEXT, nullptr, [this] { markSent(); });
   } else if (control == "byefriend") {
-    auto param = std::make_shared<BatchParam>();
-    param->set(BatchParameterType::FRIEND, friendRecord());
-    std::make_shared<RemoveFriendBatch>()->startBatch(param, [](BatchParamPtr done) {
-      toast(done->get<bool>(BatchParameterType::RESULT) == true ? REMOVED_TEXT : REMOVE_FAILED_TEXT);
-    });
+    startOnFriend(std::make_shared<RemoveFriendBatch>(), REMOVED_TEXT, REMOVE_FAILED_TEXT);
   }
 }
 

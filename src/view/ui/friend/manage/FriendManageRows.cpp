@@ -2,28 +2,10 @@
 
 #include "batch/friend/FriendManagementBatches.h"
 #include "data/TextDataManager.h"
-#include "data/constants/BatchParameterType.h"
 #include "view/ui/UIContainers.h"
 #include "view/ui/popup/PopupLayerToast.h"
 
 namespace velku {
-
-namespace {
-
-void toast(const char* key) { PopupLayerToast::show(TextDataManager::getInstance().getText(key)); }
-
-// Starts the batch on the row's friend; at its end one text for success, another for anything else
-// (none when that is null).
-void startOn(const BatchPtr& batch, const FriendPtr& friendRecord, const char* success, const char* failure) {
-  auto param = std::make_shared<BatchParam>();
-  param->set(BatchParameterType::FRIEND, friendRecord);
-  batch->startBatch(param, [success, failure](BatchParamPtr done) {
-    const char* shown = done->get<bool>(BatchParameterType::RESULT) == true ? success : failure;
-    if (shown != nullptr) toast(shown);
-  });
-}
-
-}  // namespace
 
 FriendRequestDP::FriendRequestDP(FriendPtr record, Callback onSelected)
     : FriendRowDP(std::move(record), LAYOUT, std::move(onSelected)) {
@@ -35,10 +17,13 @@ FriendRequestDP::FriendRequestDP(FriendPtr record, Callback onSelected)
 
 void FriendRequestDP::onControl(const std::string& control) {
   if (control == "friendyes") {
-    if (!FriendCap::canAccept()) return toast(CAP_REACHED_TEXT);
-    startOn(std::make_shared<RegisterFriendBatch>(), friendRecord(), ACCEPTED_TEXT, ACCEPT_FAILED_TEXT);
+    if (!FriendCap::canAccept()) {
+      PopupLayerToast::show(TextDataManager::getInstance().getText(CAP_REACHED_TEXT));
+      return;
+    }
+    startOnFriend(std::make_shared<RegisterFriendBatch>(), ACCEPTED_TEXT, ACCEPT_FAILED_TEXT);
   } else if (control == "friendno") {
-    startOn(std::make_shared<RemoveFriendRequestBatch>(), friendRecord(), REFUSED_TEXT, REFUSE_FAILED_TEXT);
+    startOnFriend(std::make_shared<RemoveFriendRequestBatch>(), REFUSED_TEXT, REFUSE_FAILED_TEXT);
   }
 }
 
@@ -52,7 +37,7 @@ RecommendFriendDP::RecommendFriendDP(FriendPtr record, Callback onSelected)
 }
 
 void RecommendFriendDP::onControl(const std::string& control) {
-  if (control == "friendrequest") startOn(std::make_shared<RequestFriendBatch>(), friendRecord(), REQUESTED_TEXT, nullptr);
+  if (control == "friendrequest") startOnFriend(std::make_shared<RequestFriendBatch>(), REQUESTED_TEXT, nullptr);
 }
 
 }  // namespace velku

@@ -1,11 +1,14 @@
 #include "view/ui/friend/manage/FriendRowDP.h"
 
+#include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/constants/BatchParameterType.h"
 #include "data/event/UICompEvent.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UINode.h"
+#include "view/ui/popup/PopupLayerToast.h"
 
 namespace velku {
 
@@ -34,6 +37,17 @@ void FriendRowDP::showDefaultPicture(float x, float y, float width, float height
   image->setX(x + image->pivotX() * image->scaleX());
   image->setY(y + image->pivotY() * image->scaleY());
   image->setTouchable(false);
+}
+
+void FriendRowDP::startOnFriend(const BatchPtr& batch, const char* success, const char* failure, std::function<void()> then) {
+  auto param = std::make_shared<BatchParam>();
+  param->set(BatchParameterType::FRIEND, friend_);
+  const std::weak_ptr<platform::DisplayObject> row = sharedFromThis();
+  batch->startBatch(param, [success, failure, then = std::move(then), row, this](BatchParamPtr done) {
+    const char* shown = done->get<bool>(BatchParameterType::RESULT) == true ? success : failure;
+    if (shown != nullptr) PopupLayerToast::show(TextDataManager::getInstance().getText(shown));
+    if (then && row.lock() && !isDisposed()) then();
+  });
 }
 
 void FriendRowDP::onClick(UICompEvent& event) {

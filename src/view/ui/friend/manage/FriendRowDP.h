@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "batch/BatchProcessManager.h"
 #include "data/friend/FriendVO.h"
 #include "view/ui/AbstractDP.h"
 #include "view/ui/quest/HeldPicture.h"
@@ -24,6 +25,9 @@ class FriendRowDP : public AbstractDP {
   void showNameAndLevel(const std::string& nameId, const std::string& levelId, const std::string& levelPrefix);
   // The default picture fitted into the box at (x, y) of that size in the row.
   void showDefaultPicture(float x, float y, float width, float height);
+  // Starts the batch on the row's friend; at its end the toast of `success` or, for anything else, of
+  // `failure` (none for a null text), then `then` while the row is still shown.
+  void startOnFriend(const BatchPtr& batch, const char* success, const char* failure, std::function<void()> then = {});
   void onClick(UICompEvent& event) final;
   virtual void onControl(const std::string& control) = 0;
   void onDispose() override;
