@@ -34,6 +34,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {
 void Painter::begin(const Matrix& base) {
   depth_ = 0;
   states_[0] = PaintState{base};
+  SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
   clipKnown_ = false;
 }
 
@@ -87,9 +88,17 @@ void Painter::applyClip() {
 
 Uint8 Painter::alphaByte() const { return static_cast<Uint8>(std::lround(state().alpha * 255)); }
 
+bool Painter::seen(const Rectangle& dest) const {
+  const Rectangle screen = state().matrix.transformBounds(dest);
+  const SDL_Rect& visible = state().clip ? *state().clip : target_;
+  return screen.right() > static_cast<float>(visible.x) && screen.bottom() > static_cast<float>(visible.y) &&
+         screen.x < static_cast<float>(visible.x + visible.w) && screen.y < static_cast<float>(visible.y + visible.h);
+}
+
 void Painter::drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint) {
   const Uint8 alpha = alphaByte();
-  if (!texture.valid() || alpha == 0 || source.isEmpty()) return;
+  // An unseen picture is never handed to SDL, so it is not uploaded either.
+  if (!texture.valid() || alpha == 0 || source.isEmpty() || !seen(dest)) return;
   if (recording_ != nullptr) {
     recording_->push_back({&texture, texture.pixelsId(), source, dest, tint, state()});
     return;
@@ -144,7 +153,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
 
 void Painter::fillRect(const Rectangle& dest, Color color) {
   const Uint8 alpha = alphaByte();
-  if (alpha == 0 || dest.isEmpty()) return;
+  if (alpha == 0 || dest.isEmpty() || !seen(dest)) return;
   if (recording_ != nullptr) {
     recording_->push_back({nullptr, 0, {}, dest, color, state()});
     return;

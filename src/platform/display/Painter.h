@@ -46,11 +46,14 @@ class Painter {
   const PaintState& state() const { return states_[depth_]; }
   void applyClip();
   Uint8 alphaByte() const;
+  // Whether `dest` (current coordinates) reaches the visible part of the target.
+  bool seen(const Rectangle& dest) const;
   void draw(const PaintedDraw& draw);
 
   SDL_Renderer* renderer_;
   std::vector<PaintState> states_;
   std::size_t depth_ = 0;
+  SDL_Rect target_{0, 0, 0, 0};  // the target's pixels, the bounds of what can be seen
   std::optional<SDL_Rect> appliedClip_;
   bool clipKnown_ = false;
   bool software_ = false;  // modulates colours and alpha slowly
