@@ -34,7 +34,14 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {
 void Painter::begin(const Matrix& base) {
   depth_ = 0;
   states_[0] = PaintState{base};
+  // The target in drawing coordinates: a renderer scale shows more or less of them.
+  float scaleX = 1, scaleY = 1;
   SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX > 0 && scaleY > 0) {
+    target_.w = static_cast<int>(std::ceil(static_cast<float>(target_.w) / scaleX));
+    target_.h = static_cast<int>(std::ceil(static_cast<float>(target_.h) / scaleY));
+  }
   clipKnown_ = false;
 }
 
