@@ -1,6 +1,7 @@
 // A frame of a full 14 x 14 bakery against a bare SDL_RenderCopy loop over the same pictures at the
 // same places, the map save's write and rebuild against raw zlib of the same text, and the
-// placement check of a held piece against one walk across the bakery.
+// placement check of a held piece against one walk across the bakery; decorate mode's frame, with
+// one layer at half opacity, against a play frame of the same bakery.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <zlib.h>
 
 #include "BenchBakery.h"
+#include "Limits.h"
 #include "data/ItemDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
@@ -60,6 +62,31 @@ void BM_FullBakeryFrameOverRaw(benchmark::State& state) {
   state.counters["ratio"] = msPerIteration(ours, state) / msPerIteration(raw, state);
 }
 BENCHMARK(BM_FullBakeryFrameOverRaw)->Unit(benchmark::kMillisecond);
+
+// Both frames in turn: every layer active for play, and in decorate mode the layer that is not
+// being edited at half opacity (the floor while pieces are edited, the pieces while the floor is).
+void BM_DecorateModeFrameOverPlay(benchmark::State& state, bool editingPieces) {
+  Bakery bakery;
+  auto& map = *velku::GameMap::getInstance()->userMap();
+  velku::Layer& faded = editingPieces ? static_cast<velku::Layer&>(*map.underLayer()) : *map.overLayer();
+  Clock::duration decorate{}, play{};
+  for (auto _ : state) {
+    auto t = Clock::now();
+    bakery.canvas.draw(*bakery.stage);
+    play += Clock::now() - t;
+    faded.setLayerActive(false);
+    t = Clock::now();
+    bakery.canvas.draw(*bakery.stage);
+    decorate += Clock::now() - t;
+    faded.setLayerActive(true);
+  }
+  state.counters["play_ms"] = msPerIteration(play, state);
+  state.counters["decorate_ms"] = msPerIteration(decorate, state);
+  bench::expectAtMost(state, editingPieces ? "decorate frame, floor faded, over play" : "decorate frame, pieces faded, over play",
+                      msPerIteration(decorate, state) / msPerIteration(play, state), 1.3);
+}
+BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_pieces, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_floor, false)->Unit(benchmark::kMillisecond);
 
 std::string rawCompress(const std::string& text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));

@@ -132,8 +132,22 @@ void DisplayObjectContainer::dispose() {
   DisplayObject::dispose();
 }
 
+void DisplayObjectContainer::setFadedAsOne(bool value) {
+  if (!value)
+    fadedAsOne_.reset();
+  else if (fadedAsOne_ == nullptr)
+    fadedAsOne_ = std::make_shared<DrawingCache>();
+}
+
 void DisplayObjectContainer::render(Painter& painter) {
   if (clipRect_ && !painter.clipTo(*clipRect_)) return;
+  if (fadedAsOne_ != nullptr)
+    painter.drawFaded(*fadedAsOne_, [this, &painter] { renderChildren(painter); });
+  else
+    renderChildren(painter);
+}
+
+void DisplayObjectContainer::renderChildren(Painter& painter) {
   for (const auto& child : children_) {
     if (!child->visible() || child->alpha() <= 0 || child->scaleX() == 0 || child->scaleY() == 0) continue;
     painter.pushState(*child);

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class DrawingCache;
+
 // An object that holds children, drawn in order (the last on top). A clip rectangle, in the
 // container's coordinates, cuts what its children draw and where they take touches; nested clips
 // intersect.
@@ -50,6 +52,10 @@ class DisplayObjectContainer : public DisplayObject {
 
   const std::optional<Rectangle>& clipRect() const { return clipRect_; }
   void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
+  // Faded as one: at less than full opacity the children are drawn opaque and the whole is faded,
+  // so they do not show through each other. On the software renderer this is also far cheaper
+  // than fading each child (see DrawingCache).
+  void setFadedAsOne(bool value);
 
   Rectangle getBounds(const DisplayObject* targetSpace) const override;
   DisplayObject* hitTest(Point local) override;
@@ -59,9 +65,11 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   // Tells the child it leaves; false when its handlers already moved it.
   bool detach(DisplayObject& child);
+  void renderChildren(Painter& painter);
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Rectangle> clipRect_;
+  std::shared_ptr<DrawingCache> fadedAsOne_;
 };
 
 // The plain container.

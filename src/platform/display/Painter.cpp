@@ -28,19 +28,27 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {
   SDL_RendererInfo info;
-  tintsFromCopies_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Painter::begin(const Matrix& base) {
   depth_ = 0;
-  states_[0] = State{base};
+  states_[0] = PaintState{base};
+  // The target in drawing coordinates: a renderer scale shows more or less of them.
+  float scaleX = 1, scaleY = 1;
+  SDL_GetRendererOutputSize(renderer_, &target_.w, &target_.h);
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX > 0 && scaleY > 0) {
+    target_.w = static_cast<int>(std::ceil(static_cast<float>(target_.w) / scaleX));
+    target_.h = static_cast<int>(std::ceil(static_cast<float>(target_.h) / scaleY));
+  }
   clipKnown_ = false;
 }
 
 void Painter::pushState(const DisplayObject& object) {
   if (depth_ + 1 == states_.size()) states_.resize(states_.size() * 2);
-  const State& parent = states_[depth_];
-  State& next = states_[++depth_];
+  const PaintState& parent = states_[depth_];
+  PaintState& next = states_[++depth_];
   next.matrix = parent.matrix * object.transformationMatrix();
   next.alpha = parent.alpha * object.alpha();
   switch (object.blendMode()) {
@@ -62,7 +70,7 @@ void Painter::popState() {
 }
 
 bool Painter::clipTo(const Rectangle& local) {
-  State& s = states_[depth_];
+  PaintState& s = states_[depth_];
   const Rectangle screen = s.matrix.transformBounds(local);
   const int left = static_cast<int>(std::lround(screen.x)), top = static_cast<int>(std::lround(screen.y));
   SDL_Rect rect{left, top, static_cast<int>(std::lround(screen.right())) - left,
@@ -87,12 +95,25 @@ void Painter::applyClip() {
 
 Uint8 Painter::alphaByte() const { return static_cast<Uint8>(std::lround(state().alpha * 255)); }
 
+bool Painter::seen(const Rectangle& dest) const {
+  const Rectangle screen = state().matrix.transformBounds(dest);
+  const SDL_Rect& visible = state().clip ? *state().clip : target_;
+  return screen.right() > static_cast<float>(visible.x) && screen.bottom() > static_cast<float>(visible.y) &&
+         screen.x < static_cast<float>(visible.x + visible.w) && screen.y < static_cast<float>(visible.y + visible.h);
+}
+
 void Painter::drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint) {
-  SDL_Texture* sdl = texture.sdlTexture(renderer_);
   const Uint8 alpha = alphaByte();
-  if (sdl == nullptr || alpha == 0 || source.isEmpty()) return;
+  // An unseen picture is never handed to SDL, so it is not uploaded either.
+  if (!texture.valid() || alpha == 0 || source.isEmpty() || !seen(dest)) return;
+  if (recording_ != nullptr) {
+    recording_->push_back({&texture, texture.pixelsId(), source, dest, tint, state()});
+    return;
+  }
+  SDL_Texture* sdl = texture.sdlTexture(renderer_);
+  if (sdl == nullptr) return;
   applyClip();
-  const State& s = state();
+  const PaintState& s = state();
   SDL_SetTextureBlendMode(sdl, s.blend);
   const SDL_Color color = toSdl(tint, alpha);
 
@@ -105,7 +126,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
     // A left-right mirror copies the same region of the mirrored picture, and on the software
     // renderer a tint draws from a tinted copy: both far cheaper there than flipping or modulating.
-    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = tintsFromCopies_ ? tint : PixelVariant::NO_TINT};
+    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = software_ ? tint : PixelVariant::NO_TINT};
     const bool plain = !variant.mirrored && variant.tint == PixelVariant::NO_TINT;
     SDL_Texture* prepared = plain ? nullptr : texture.sdlTexture(renderer_, variant);
     if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
@@ -139,9 +160,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
 
 void Painter::fillRect(const Rectangle& dest, Color color) {
   const Uint8 alpha = alphaByte();
-  if (alpha == 0 || dest.isEmpty()) return;
+  if (alpha == 0 || dest.isEmpty() || !seen(dest)) return;
+  if (recording_ != nullptr) {
+    recording_->push_back({nullptr, 0, {}, dest, color, state()});
+    return;
+  }
   applyClip();
-  const State& s = state();
+  const PaintState& s = state();
   const SDL_Color c = toSdl(color, alpha);
   SDL_SetRenderDrawBlendMode(renderer_, s.blend);
   if (s.matrix.isAxisAligned()) {
@@ -159,6 +184,51 @@ void Painter::fillRect(const Rectangle& dest, Color color) {
     vertex.tex_coord = {0, 0};
   }
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& content) {
+  const Uint8 alpha = alphaByte();
+  if (!software_ || recording_ != nullptr || alpha == 255) {
+    content();
+    return;
+  }
+  const float fade = states_[depth_].alpha;
+  std::vector<PaintedDraw> draws;
+  states_[depth_].alpha = 1;
+  recording_ = &draws;
+  content();
+  recording_ = nullptr;
+  if (!cache.shows(renderer_, draws, alpha)) {
+    const bool redrawing = cache.beginRedraw(renderer_, std::move(draws), alpha);
+    clipKnown_ = false;
+    if (!redrawing) {
+      states_[depth_].alpha = fade;
+      content();
+      return;
+    }
+    for (const PaintedDraw& each : cache.draws()) draw(each);
+    cache.endRedraw();
+    clipKnown_ = false;
+  }
+  states_[depth_].alpha = fade;
+  const SDL_Rect& area = cache.area();
+  if (SDL_RectEmpty(&area)) return;
+  applyClip();
+  const SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                     static_cast<float>(area.h)};
+  SDL_SetTextureColorMod(cache.texture(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(cache.texture(), 255);
+  SDL_RenderCopyF(renderer_, cache.texture(), &area, &to);
+}
+
+void Painter::draw(const PaintedDraw& draw) {
+  if (depth_ + 1 == states_.size()) states_.resize(states_.size() * 2);
+  states_[++depth_] = draw.state;
+  if (draw.texture != nullptr)
+    drawTexture(*draw.texture, draw.source, draw.dest, draw.color);
+  else
+    fillRect(draw.dest, draw.color);
+  --depth_;
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DrawingCache.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -35,24 +37,27 @@ class Painter {
   void drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint = 0xFFFFFF);
   void fillRect(const Rectangle& dest, Color color);
 
- private:
-  struct State {
-    Matrix matrix;
-    float alpha = 1;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    std::optional<SDL_Rect> clip;
-  };
+  // Draws `content` (what a container draws in the current state) faded as one: on the software
+  // renderer through `cache`, redrawn only when the content's draws change; elsewhere, and when
+  // nothing is faded, child by child as usual.
+  void drawFaded(DrawingCache& cache, const std::function<void()>& content);
 
-  const State& state() const { return states_[depth_]; }
+ private:
+  const PaintState& state() const { return states_[depth_]; }
   void applyClip();
   Uint8 alphaByte() const;
+  // Whether `dest` (current coordinates) reaches the visible part of the target.
+  bool seen(const Rectangle& dest) const;
+  void draw(const PaintedDraw& draw);
 
   SDL_Renderer* renderer_;
-  std::vector<State> states_;
+  std::vector<PaintState> states_;
   std::size_t depth_ = 0;
+  SDL_Rect target_{0, 0, 0, 0};  // the target's pixels, the bounds of what can be seen
   std::optional<SDL_Rect> appliedClip_;
   bool clipKnown_ = false;
-  bool tintsFromCopies_ = false;  // the software renderer modulates colours slowly
+  bool software_ = false;  // modulates colours and alpha slowly
+  std::vector<PaintedDraw>* recording_ = nullptr;
 };
 
 }  // namespace platform

@@ -12,7 +12,10 @@ namespace {
 constexpr const char* kTag = "render";
 }
 
-Renderer::~Renderer() { Texture::releaseRendererTextures(painter_.sdlRenderer()); }
+Renderer::~Renderer() {
+  Texture::releaseRendererTextures(painter_.sdlRenderer());
+  DrawingCache::releaseRendererTextures(painter_.sdlRenderer());
+}
 
 void Renderer::render(Stage& stage) {
   SDL_Renderer* sdl = painter_.sdlRenderer();

@@ -1,7 +1,7 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
-
+#include <atomic>
 #include <mutex>
 #include <unordered_set>
 
@@ -39,6 +39,7 @@ class TexturePixels {
   TexturePixels& operator=(const TexturePixels&) = delete;
 
   SDL_Surface* surface() const { return surface_; }
+  std::uint64_t id() const { return id_; }
 
   SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant) {
     useRenderer(renderer);
@@ -155,6 +156,12 @@ class TexturePixels {
     Color tint = PixelVariant::NO_TINT;
   };
 
+  static std::uint64_t nextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+
+  const std::uint64_t id_ = nextId();
   SDL_Surface* surface_;
   SDL_Surface* mirrored_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -230,6 +237,8 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 }
 
 SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nullptr; }
+
+std::uint64_t Texture::pixelsId() const { return pixels_ ? pixels_->id() : 0; }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) const {
   if (!valid() || pixels_ == nullptr) return nullptr;

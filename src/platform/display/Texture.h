@@ -59,6 +59,8 @@ class Texture {
 
   // The whole picture this texture is cut from (never null for a valid texture).
   SDL_Surface* surface() const;
+  // Tells pictures apart for their whole life: never reused, unlike an address (0: no pixels).
+  std::uint64_t pixelsId() const;
   // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;
   // null when the texture is empty. Each mirror side keeps one tinted copy, of the last tint asked.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer, PixelVariant variant = {}) const;

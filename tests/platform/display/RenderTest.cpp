@@ -75,6 +75,47 @@ TEST_F(RenderTest, TintAndAlphaHoldAfterATransformedDraw) {
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
+// A container faded as one looks like its children faded one by one where they do not overlap,
+// straight colours included (a half-transparent edge); where they overlap only the top one shows.
+// Its picture follows every change of what it draws, and of its own opacity.
+TEST_F(RenderTest, ContainerFadedAsOneMatchesChildFadesAndFollowsChanges) {
+  auto edge = Texture::empty(10, 10);
+  SDL_FillRect(edge->surface(), nullptr, 0x80FF0000);  // red at half alpha
+  auto stage = std::make_shared<Stage>(40, 10);
+  stage->addChild(std::make_shared<Quad>(40, 10, 0xFFFFFF));
+  auto layer = stage->addChild(std::make_shared<Sprite>());
+  layer->setFadedAsOne(true);
+  layer->setAlpha(0.5f);
+  layer->addChild(std::make_shared<Image>(edge));
+  auto lower = layer->addChild(std::make_shared<Quad>(10, 10, 0xFF0000));
+  lower->setX(20);
+  auto upper = layer->addChild(std::make_shared<Quad>(10, 10, 0x0000FF));
+  upper->setX(20);
+  SoftwareCanvas canvas(40, 10);
+  const auto expectNear = [&](int x, Color want) {
+    const Color got = rgbAt(canvas.surface(), x, 5);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at x " << x;
+  };
+
+  for (int frame = 0; frame < 2; ++frame) {  // drawn, then from the cache
+    canvas.draw(*stage);
+    expectNear(5, 0xFFBFBF);   // red at a quarter over white
+    expectNear(25, 0x8080FF);  // only blue, at half
+    expectNear(35, 0xFFFFFF);
+  }
+  upper->setX(30);
+  canvas.draw(*stage);
+  expectNear(25, 0xFF8080);
+  expectNear(35, 0x8080FF);
+  layer->setAlpha(1);
+  canvas.draw(*stage);
+  expectNear(35, 0x0000FF);
+  layer->setAlpha(0.25f);
+  canvas.draw(*stage);
+  expectNear(35, 0xBFBFFF);
+}
+
 // The software canvas draws tinted pictures from a tinted copy: the colours must be the renderer's
 // own modulation (c * m / 255), on either mirror side, and follow a tint changed later.
 TEST_F(RenderTest, TintedCopiesMatchModulationAndFollowTheTint) {

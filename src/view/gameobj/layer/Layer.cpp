@@ -35,7 +35,9 @@ const IntegerPair* entranceCell() {
 
 }  // namespace
 
-Layer::Layer() : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)) {}
+Layer::Layer() : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)) {
+  setFadedAsOne(true);
+}
 
 const std::string& Layer::type() const { return GameObjectType::LAYER; }
 
