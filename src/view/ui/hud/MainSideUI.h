@@ -12,9 +12,7 @@ class MainRightUI : public HudPart {
   static constexpr const char* LAYOUT = "main_right_config.json";
   // Settings of the two links, with their defaults.
   static constexpr const char* MOVIE_LINK_KEY = "movie_link";
-  static constexpr const char* MOVIE_LINK_DEFAULT = "https://example.com/velku-bakery/movie";
   static constexpr const char* COMPANION_ID_KEY = "companion_store_id";
-  static constexpr const char* COMPANION_ID_DEFAULT = "com.example.velku.companion";
 
   MainRightUI();
 
