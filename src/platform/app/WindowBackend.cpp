@@ -140,6 +140,9 @@ void WindowBackend::checkFullScreenGranted() {
   logInfo(kTag, "full screen was not granted; the game plays in its " + std::to_string(real->width) + " x " +
                     std::to_string(real->height) + " window");
   SDL_SetWindowFullscreen(window_, 0);
+  // SDL still believes in the screen's size; two real size changes make the server tell it.
+  SDL_SetWindowSize(window_, real->width, real->height + 1);
+  SDL_SetWindowSize(window_, real->width, real->height);
 }
 
 void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
@@ -211,6 +214,10 @@ double WindowBackend::nextFrame() {
 }
 
 void WindowBackend::setFullScreen(bool fullScreen) {
+  if (fullScreen && !fullScreenOffered(window_)) {
+    logInfo(kTag, "no window manager offers full screen; the game plays in its window");
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     logWarning(kTag, std::string("full screen is not available: ") + SDL_GetError());
     return;

@@ -10,7 +10,7 @@ namespace velku {
 class MainRightUI : public HudPart {
  public:
   static constexpr const char* LAYOUT = "main_right_config.json";
-  // Settings of the two links, with their defaults.
+  // Settings of the two links, empty by default: an unset link opens nothing.
   static constexpr const char* MOVIE_LINK_KEY = "movie_link";
   static constexpr const char* COMPANION_ID_KEY = "companion_store_id";
 
