@@ -183,7 +183,7 @@ TEST(RealWindow, TheStageIsTheWindowItHasAndFollowsItsSize) {
     const auto roots = linesStarting(run.out, "root ");
     ASSERT_EQ(roots.size(), 2u) << run.out;
     EXPECT_NE(roots[0].find(c.scale), std::string::npos) << roots[0];
-    EXPECT_NE(roots[1].find("scaleX=0.5 scaleY=0.666667"), std::string::npos) << roots[1];
+    EXPECT_NE(roots[1].find("scaleX=0.5 scaleY=0.666666687"), std::string::npos) << roots[1];
   }
 }
 
