@@ -158,7 +158,7 @@ TEST(RealWindow, TheStageIsTheWindowItHasAndFollowsItsSize) {
     GameRunner game;
     startReturningPlayer(game, FIXED_CLOCK_MS);
     GameRun run;
-    std::thread playing([&] {
+    std::jthread playing([&] {
       run = game.run(std::string(TO_PLAY) + "wait 2\nprint root\nshot first.png\nwait 4\nprint root\nshot resized.png\nwait 4\n",
                      c.options, screen.prefix());
     });
@@ -196,7 +196,7 @@ TEST(RealWindow, EscapeShowsTheExitPanelWhichLeavesOrStays) {
   GameRunner game;
   startReturningPlayer(game, FIXED_CLOCK_MS);
   GameRun run;
-  std::thread playing([&] {
+  std::jthread playing([&] {
     run = game.run(std::string(TO_PLAY) +
                        "key back\nwait 0.5\nshot panel.png\nwait 2\ntap name button1\nwait 0.5\nprint state\nprint services\n"
                        "key back\nwait 0.5\nkey back\nwait 5\nprint state\n",
@@ -217,6 +217,25 @@ TEST(RealWindow, EscapeShowsTheExitPanelWhichLeavesOrStays) {
   EXPECT_EQ(countOf(run.out, "state in_game"), 1) << run.out;
   EXPECT_EQ(countOf(run.out, "tnk prepare_interstitial_ad EndingAd"), 2) << run.out;
   EXPECT_TRUE(game.save().contains("quest"));
+}
+
+// A tapped booster card asks on the store's panel: cancel buys nothing, buy starts the booster.
+TEST(RealWindow, ABoosterCardAsksOnTheStorePanel) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  VirtualScreen screen(1280, 720);
+  ASSERT_TRUE(screen.ready());
+  GameRunner game;
+  startReturningPlayer(game, FIXED_CLOCK_MS);
+  const auto run = game.run(std::string(TO_PLAY) +
+                                "tap name expbooster\nwait 0.7\n"
+                                "tap name boostercard_2\nwait 0.3\ntap name button1\nwait 0.7\nprint slot milestone\n"
+                                "tap name boostercard_2\nwait 0.3\ntap name button0\nwait 0.7\nprint slot milestone\n",
+                            {}, screen.prefix());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto milestones = printedSlots(run.out, "milestone");
+  ASSERT_EQ(milestones.size(), 2u) << run.out;
+  EXPECT_FALSE(milestones[0].is_object() && milestones[0].contains("exp_booster_time")) << milestones[0];
+  EXPECT_TRUE(milestones[1].contains("exp_booster_time")) << milestones[1];
 }
 
 }  // namespace
