@@ -114,6 +114,12 @@ class VirtualScreen {
   int pid_ = 0;
 };
 
+// A window run's game clock is the wall clock: the returning player's attendance is taken today.
+double windowClockMs() {
+  using namespace std::chrono;
+  return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
 // Waits up to 120 s for the running game to write the file.
 bool waitForFile(const std::filesystem::path& file) {
   for (int i = 0; i < 1200; ++i) {
@@ -156,7 +162,7 @@ TEST(RealWindow, TheStageIsTheWindowItHasAndFollowsItsSize) {
     VirtualScreen screen(c.screenWidth, c.screenHeight);
     ASSERT_TRUE(screen.ready());
     GameRunner game;
-    startReturningPlayer(game, FIXED_CLOCK_MS);
+    startReturningPlayer(game, windowClockMs());
     GameRun run;
     std::jthread playing([&] {
       run = game.run(std::string(TO_PLAY) + "wait 2\nprint root\nshot first.png\nwait 4\nprint root\nshot resized.png\nwait 4\n",
@@ -194,7 +200,7 @@ TEST(RealWindow, EscapeShowsTheExitPanelWhichLeavesOrStays) {
   VirtualScreen screen(1280, 720);
   ASSERT_TRUE(screen.ready());
   GameRunner game;
-  startReturningPlayer(game, FIXED_CLOCK_MS);
+  startReturningPlayer(game, windowClockMs());
   GameRun run;
   std::jthread playing([&] {
     run = game.run(std::string(TO_PLAY) +
@@ -222,20 +228,25 @@ TEST(RealWindow, EscapeShowsTheExitPanelWhichLeavesOrStays) {
 // A tapped booster card asks on the store's panel: cancel buys nothing, buy starts the booster.
 TEST(RealWindow, ABoosterCardAsksOnTheStorePanel) {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  VirtualScreen screen(1280, 720);
-  ASSERT_TRUE(screen.ready());
-  GameRunner game;
-  startReturningPlayer(game, FIXED_CLOCK_MS);
-  const auto run = game.run(std::string(TO_PLAY) +
-                                "tap name expbooster\nwait 0.7\n"
-                                "tap name boostercard_2\nwait 0.3\ntap name button1\nwait 0.7\nprint slot milestone\n"
-                                "tap name boostercard_2\nwait 0.3\ntap name button0\nwait 0.7\nprint slot milestone\n",
-                            {}, screen.prefix());
-  ASSERT_EQ(run.status, 0) << run.err;
-  const auto milestones = printedSlots(run.out, "milestone");
-  ASSERT_EQ(milestones.size(), 2u) << run.out;
-  EXPECT_FALSE(milestones[0].is_object() && milestones[0].contains("exp_booster_time")) << milestones[0];
-  EXPECT_TRUE(milestones[1].contains("exp_booster_time")) << milestones[1];
+  struct Case {
+    const char* button;
+    bool bought;
+  };
+  for (const Case& c : {Case{"button1", false}, Case{"button0", true}}) {
+    SCOPED_TRACE(c.button);
+    VirtualScreen screen(1280, 720);
+    ASSERT_TRUE(screen.ready());
+    GameRunner game;
+    // The store is reached only with the game's store id set.
+    const std::string store = "VELKU_STORE_APPLICATION_ID=app-1 ";
+    startReturningPlayer(game, windowClockMs(), {}, store);
+    const auto run = game.run(std::string(TO_PLAY) + "tap name expbooster\nwait 0.7\ntap name boostercard_2\nwait 0.3\n" +
+                                  "tap name " + c.button + "\nwait 0.7\nprint slot milestone\n",
+                              {}, store + screen.prefix());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json milestone = printedSlot(run.out, "milestone");
+    EXPECT_EQ(milestone.is_object() && milestone.contains("exp_booster_time"), c.bought) << run.out;
+  }
 }
 
 }  // namespace
