@@ -11,6 +11,7 @@
 
 #include "GameRun.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -69,6 +70,14 @@ class VirtualScreen {
     }
     if (children) XFree(children);
     return found;
+  }
+  // Says on the root window that full screen is offered, as a window manager would, with none
+  // there to grant it: the request goes unanswered.
+  void offerFullScreenWithoutGrantingIt() const {
+    Atom fullScreen = XInternAtom(connection_, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(connection_, DefaultRootWindow(connection_), XInternAtom(connection_, "_NET_SUPPORTED", False), XA_ATOM,
+                    32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    XFlush(connection_);
   }
   // As a player dragging the window's corner would.
   void resizeGameWindow(int width, int height) const {
@@ -152,21 +161,24 @@ struct WindowCase {
   std::vector<std::string> options;
   int width, height;
   const char* scale;
+  bool unansweredFullScreen;
 };
 
 TEST(RealWindow, TheStageIsTheWindowItHasAndFollowsItsSize) {
   if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
-  for (const WindowCase& c : {WindowCase{1920, 1080, {}, 1280, 720, "scaleX=1 scaleY=1"},
-                              WindowCase{1280, 720, {"--size", "960x540"}, 960, 540, "scaleX=0.75 scaleY=0.75"}}) {
-    SCOPED_TRACE(c.scale);
+  for (const WindowCase& c : {WindowCase{1920, 1080, {}, 1280, 720, "scaleX=1 scaleY=1", false},
+                              WindowCase{1280, 720, {"--size", "960x540"}, 960, 540, "scaleX=0.75 scaleY=0.75", false},
+                              WindowCase{1920, 1080, {}, 1280, 720, "scaleX=1 scaleY=1", true}}) {
+    SCOPED_TRACE(std::string(c.scale) + (c.unansweredFullScreen ? ", full screen unanswered" : ""));
     VirtualScreen screen(c.screenWidth, c.screenHeight);
     ASSERT_TRUE(screen.ready());
+    if (c.unansweredFullScreen) screen.offerFullScreenWithoutGrantingIt();
     GameRunner game;
     startReturningPlayer(game, windowClockMs());
     GameRun run;
     std::jthread playing([&] {
       run = game.run(std::string(TO_PLAY) + "wait 2\nprint root\nshot first.png\nwait 4\nprint root\nshot resized.png\nwait 4\n",
-                     c.options, screen.prefix());
+                     c.options, "VELKU_LOG=1 " + screen.prefix());
     });
     ASSERT_TRUE(waitForFile(game.file("first.png")));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -186,6 +198,9 @@ TEST(RealWindow, TheStageIsTheWindowItHasAndFollowsItsSize) {
     playing.join();
 
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(c.unansweredFullScreen ? "app: full screen was not granted; the game plays in its 1280 x 720 window"
+                                                  : "app: no window manager offers full screen"),
+              std::string::npos);
     const auto roots = linesStarting(run.out, "root ");
     ASSERT_EQ(roots.size(), 2u) << run.out;
     EXPECT_NE(roots[0].find(c.scale), std::string::npos) << roots[0];
