@@ -7,6 +7,7 @@
 #include "platform/app/NativeApplication.h"
 #include "platform/app/WindowBackend.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/native/StandInPanel.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/sound/SoundBackend.h"
 
@@ -97,7 +98,9 @@ void Application::pointer(Pointer phase, float x, float y) {
                                                 y * static_cast<float>(stage_->stageHeight()) / kDesignHeight);
 }
 
-void Application::backKey() { NativeApplication::getInstance().dispatchKeyDown(KeyCode::Back); }
+void Application::backKey() {
+  if (!StandInPanel::getInstance().takeEscape()) NativeApplication::getInstance().dispatchKeyDown(KeyCode::Back);
+}
 
 bool Application::screenshot(const std::filesystem::path& file) { return backend_->screenshot(stage(), file); }
 

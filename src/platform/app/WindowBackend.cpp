@@ -4,8 +4,10 @@
 
 #include "platform/app/NativeApplication.h"
 #include "platform/app/NativeStage.h"
+#include "platform/app/ServerWindowSize.h"
 #include "platform/core/Logger.h"
 #include "platform/display/Stage.h"
+#include "platform/native/StandInPanel.h"
 #include "platform/native/TextInputFocus.h"
 
 namespace platform {
@@ -16,6 +18,8 @@ constexpr std::int64_t kMouseFinger = 0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Stage pixels that one notch of the wheel widens or narrows a pinch by.
 constexpr float kPinchPerWheelNotch = 20.0f;
+// How long a window manager has to answer a full-screen request.
+constexpr Uint64 kFullScreenAnswerMs = 1000;
 
 }  // namespace
 
@@ -68,7 +72,7 @@ void WindowBackend::pollEvents(NativeStage& stage) {
         application.exit();
         break;
       case SDL_WINDOWEVENT:
-        handleWindowEvent(event.window, stage);
+        handleWindowEvent(event.window);
         break;
       case SDL_TEXTINPUT:
         TextInputFocus::getInstance().handleTextInput(event.text.text);
@@ -77,10 +81,7 @@ void WindowBackend::pollEvents(NativeStage& stage) {
         TextInputFocus::getInstance().handleTextEditing(event.edit.text, event.edit.start, event.edit.length);
         break;
       case SDL_KEYDOWN:
-        if (TextInputFocus::getInstance().handleKey(event.key.keysym.sym)) break;  // used by the focused text editor
-        if (event.key.repeat) break;
-        if (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) application.dispatchKeyDown(KeyCode::Escape);
-        if (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK) application.dispatchKeyDown(KeyCode::Back);
+        handleKey(event.key);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -92,9 +93,59 @@ void WindowBackend::pollEvents(NativeStage& stage) {
         break;
     }
   }
+  if (DisplayList* displayList = stage.displayList()) {
+    StandInPanel::getInstance().showOn(std::static_pointer_cast<Stage>(displayList->stage().sharedFromThis()));
+  }
+  checkFullScreenGranted();
+  followDrawableSize(stage);
 }
 
-void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event, NativeStage& stage) {
+void WindowBackend::handleKey(const SDL_KeyboardEvent& event) {
+  if (TextInputFocus::getInstance().handleKey(event.keysym.sym)) return;  // used by the focused text editor
+  if (event.repeat) return;
+  NativeApplication& application = NativeApplication::getInstance();
+  StandInPanel& panel = StandInPanel::getInstance();
+  switch (event.keysym.scancode) {
+    case SDL_SCANCODE_ESCAPE:
+      if (!panel.takeEscape()) application.dispatchKeyDown(KeyCode::Escape);
+      break;
+    case SDL_SCANCODE_AC_BACK:
+      if (!panel.takeEscape()) application.dispatchKeyDown(KeyCode::Back);
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      panel.takeEnter();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowBackend::followDrawableSize(NativeStage& stage) {
+  const int width = drawableWidth(), height = drawableHeight();
+  if (width > 0 && height > 0) stage.resize(width, height);
+}
+
+void WindowBackend::checkFullScreenGranted() {
+  if (fullScreenAskedAt_ == 0) return;
+  const std::optional<WindowSize> real = serverWindowSize(window_);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (!real || (real->width == width && real->height == height)) {
+    fullScreenAskedAt_ = 0;
+    return;
+  }
+  if (SDL_GetTicks64() - fullScreenAskedAt_ < kFullScreenAnswerMs) return;
+  fullScreenAskedAt_ = 0;
+  logInfo(kTag, "full screen was not granted; the game plays in its " + std::to_string(real->width) + " x " +
+                    std::to_string(real->height) + " window");
+  SDL_SetWindowFullscreen(window_, 0);
+  // SDL still believes in the screen's size; two real size changes make the server tell it.
+  SDL_SetWindowSize(window_, real->width, real->height + 1);
+  SDL_SetWindowSize(window_, real->width, real->height);
+}
+
+void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event) {
   NativeApplication& application = NativeApplication::getInstance();
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -104,9 +155,6 @@ void WindowBackend::handleWindowEvent(const SDL_WindowEvent& event, NativeStage&
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
       application.dispatchActivation(true);
-      break;
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      stage.resize(drawableWidth(), drawableHeight());
       break;
     default:
       break;
@@ -166,9 +214,15 @@ double WindowBackend::nextFrame() {
 }
 
 void WindowBackend::setFullScreen(bool fullScreen) {
+  if (fullScreen && !fullScreenOffered(window_)) {
+    logInfo(kTag, "no window manager offers full screen; the game plays in its window");
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     logWarning(kTag, std::string("full screen is not available: ") + SDL_GetError());
+    return;
   }
+  fullScreenAskedAt_ = fullScreen ? SDL_GetTicks64() : 0;
 }
 
 void WindowBackend::draw(Stage* stage) {
@@ -181,6 +235,8 @@ void WindowBackend::draw(Stage* stage) {
 }
 
 void WindowBackend::present(Stage& stage) {
+  // A minimised window has nothing to draw into.
+  if (drawableWidth() <= 0 || drawableHeight() <= 0) return;
   draw(&stage);
   SDL_RenderPresent(sdlRenderer_);
 }

@@ -16,9 +16,11 @@ class DrawnDialog : public Sprite {
 
   DrawnDialog(const DialogRequest& request, float stageWidth, float stageHeight, NativeDialog::Answer answer);
 
+ // Removes the dialog and answers with that button.
+  void press(int button);
+
  private:
   void addButtons(const DialogRequest& request, float panelX, float panelY);
-  void press(int button);
 
   NativeDialog::Answer answer_;
 };

@@ -49,16 +49,21 @@ class NullExtensionHost : public ExtensionHost {
   std::shared_ptr<ExtensionContext> createContext(const std::string&) override { return nullptr; }
 };
 
-// An extension that keeps the calls it was sent and sends only the statuses it is told to.
+// An extension that keeps the calls it was sent and sends only the statuses it is told to, or,
+// in a window, the player's answer to the exit advert's panel (leave or stay).
 class RecordingExtensionContext : public ExtensionContext {
  public:
   bool call(const ExtensionCall& call) override;
   const std::vector<ExtensionCall>& calls() const { return calls_; }
-  // Sends a status event; it arrives between frames.
-  void sendStatus(std::string code, std::string level) { postStatus(std::move(code), std::move(level)); }
+  // Sends a status event; it arrives between frames. Closing the exit advert takes its panel away.
+  void sendStatus(std::string code, std::string level);
 
  private:
+  void showExitPanel();
+  void closeExitPanel();
+
   std::vector<ExtensionCall> calls_;
+  int exitPanel_ = 0;
 };
 
 class RecordingExtensionHost : public ExtensionHost {

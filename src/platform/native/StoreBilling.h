@@ -22,10 +22,17 @@ class StoreBillingBackend {
 };
 
 // No store is reached: prices come from the settings "store_price_<product id>", purchases wait
-// until answerPurchase (a test, or the runner's "native purchase ok|fail") answers the oldest.
+// until answerPurchase (a test, or the runner's "native purchase ok|fail") answers the oldest,
+// or, in a window, until the player answers the purchase's panel (buy / cancel).
 class RecordingStoreBilling : public StoreBillingBackend {
  public:
   static constexpr const char* PRICE_SETTING_PREFIX = "store_price_";
+
+  RecordingStoreBilling() = default;
+  RecordingStoreBilling(const RecordingStoreBilling&) = delete;
+  RecordingStoreBilling& operator=(const RecordingStoreBilling&) = delete;
+  // Takes its panels away: their answers would reach a store that is gone.
+  ~RecordingStoreBilling() override;
 
   std::optional<std::string> priceText(const std::string& productId) const override;
   void purchase(const std::string& productId, Answer answer) override;
@@ -38,7 +45,12 @@ class RecordingStoreBilling : public StoreBillingBackend {
   const std::deque<std::string>& asked() const { return asked_; }
 
  private:
+  void answerPanel(const std::string& productId, bool succeeded);
+  void answerAt(std::size_t index, bool succeeded);
+
   std::deque<std::string> waiting_;
+  // The panel shown for each waiting purchase (0: none), in the same order.
+  std::deque<int> panels_;
   std::deque<std::string> asked_;
   Answer answer_;
 };

@@ -239,7 +239,14 @@ TEST_F(HudTest, TheCharacterRoomButtonStartsOneRoomUntilItHides) {
   EXPECT_EQ(started.size(), 2u);
 }
 
-TEST_F(HudTest, TheCompanionButtonOpensTheStorePage) {
+// The movie and companion buttons open their configured pages, and nothing while unset.
+TEST_F(HudTest, TheMovieAndCompanionButtonsOpenOnlyConfiguredPages) {
+  struct Case {
+    const char* button;
+    const char* setting;
+    const char* value;
+    std::vector<std::string> opened;
+  };
   std::vector<std::string> opened;
   platform::SystemBrowser::getInstance().setOpener([&opened](const std::string& url) {
     opened.push_back(url);
@@ -247,9 +254,15 @@ TEST_F(HudTest, TheCompanionButtonOpensTheStorePage) {
   });
   enter(GameStateConstants::IN_GAME_STATE);
   const auto side = std::dynamic_pointer_cast<MainRightUI>(ui().layer(UILayerConstants::BASE_UI_LAYER)->getChildAt(1));
-  tapOn(*side->control("saveBtn"));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(opened[0].starts_with("market://details?id=")) << opened[0];
+  for (const Case& c : {Case{"movieBtn", MainRightUI::MOVIE_LINK_KEY, "", {}},
+                        Case{"saveBtn", MainRightUI::COMPANION_ID_KEY, "", {}},
+                        Case{"movieBtn", MainRightUI::MOVIE_LINK_KEY, "https://velku.test/movie", {"https://velku.test/movie"}},
+                        Case{"saveBtn", MainRightUI::COMPANION_ID_KEY, "kr.velku.friend", {"market://details?id=kr.velku.friend"}}}) {
+    opened.clear();
+    platform::Settings::getInstance().set(c.setting, c.value);
+    tapOn(*side->control(c.button));
+    EXPECT_EQ(opened, c.opened) << c.button << " with \"" << c.value << "\"";
+  }
 }
 
 TEST_F(HudTest, TheHeartFeedHoldsTheCashBoxUntilItCompletes) {

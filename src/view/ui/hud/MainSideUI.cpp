@@ -27,9 +27,12 @@ void MainRightUI::onTap(const std::string& id) {
       if (alive.lock()) popupOpen_ = false;
     });
   } else if (id == "movieBtn") {
-    platform::SystemBrowser::getInstance().open(settings.get(MOVIE_LINK_KEY, MOVIE_LINK_DEFAULT));
+    // Without a configured page the button opens nothing.
+    if (const std::string link = settings.get(MOVIE_LINK_KEY); !link.empty()) platform::SystemBrowser::getInstance().open(link);
   } else if (id == "saveBtn") {
-    platform::SystemBrowser::getInstance().open("market://details?id=" + settings.get(COMPANION_ID_KEY, COMPANION_ID_DEFAULT));
+    if (const std::string app = settings.get(COMPANION_ID_KEY); !app.empty()) {
+      platform::SystemBrowser::getInstance().open("market://details?id=" + app);
+    }
   }
 }
 

@@ -10,11 +10,9 @@ namespace velku {
 class MainRightUI : public HudPart {
  public:
   static constexpr const char* LAYOUT = "main_right_config.json";
-  // Settings of the two links, with their defaults.
+  // Settings of the two links, empty by default: an unset link opens nothing.
   static constexpr const char* MOVIE_LINK_KEY = "movie_link";
-  static constexpr const char* MOVIE_LINK_DEFAULT = "https://example.com/velku-bakery/movie";
   static constexpr const char* COMPANION_ID_KEY = "companion_store_id";
-  static constexpr const char* COMPANION_ID_DEFAULT = "com.example.velku.companion";
 
   MainRightUI();
 

@@ -53,7 +53,9 @@ TEST_P(ScreenValuesTest, RootIsScaledToTheStageInXAndYApart) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenValuesTest,
                          ::testing::Values(ScreenCase{2340, 1080, 2340.0f / 1280, 1.5f}, ScreenCase{720, 1280, 1, 1},
-                                           ScreenCase{1280, 720, 1, 1}, ScreenCase{1024, 768, 0.8f, 768.0f / 720}),
+                                           ScreenCase{1280, 720, 1, 1}, ScreenCase{1024, 768, 0.8f, 768.0f / 720},
+                                           ScreenCase{1920, 1080, 1.5f, 1.5f}, ScreenCase{960, 540, 0.75f, 0.75f},
+                                           ScreenCase{64, 36, 0.05f, 0.05f}, ScreenCase{2000, 200, 2000.0f / 1280, 200.0f / 720}),
                          screenName);
 
 TEST_F(StartupDisplayTest, StartUpPutsTheRootOnStageInFullScreenWithBackArmed) {
