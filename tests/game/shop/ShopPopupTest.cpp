@@ -131,7 +131,7 @@ TEST_F(ShopPopupTest, ChoosingAPieceClosesThePopupsAndHoldsItInDecorateModeToBuy
   EXPECT_EQ(held->vo()->code(), "QXDECO0008");
   EXPECT_TRUE(ring().shoppingMode());
   EXPECT_EQ(earlier->parent(), nullptr) << "the new piece held before is dropped";
-  EXPECT_EQ(held->position(), held->initPosition());
+  EXPECT_TRUE(bakery().isPlacable(*held)) << "it starts where it fits";
   const platform::Point centre =
       PositionUtil::getTileDisplayCoord(IntegerPair(15 + held->position().x, 16 + held->position().y));
   EXPECT_EQ(world().pivotX(), centre.x);
