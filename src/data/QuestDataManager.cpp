@@ -259,6 +259,12 @@ void QuestDataManager::updateProcessStatus() {
   hasChanged_ = true;
 }
 
+void QuestDataManager::countDecorationPoints() {
+  clearQuestUpdater();
+  addQuestUpdater(QuestTargetKey::INTERIOR_POINTS, std::make_shared<InteriorQuestUpdater>(nullptr));
+  updateProcessStatus();
+}
+
 std::vector<RecipeCheck> QuestDataManager::checkRecipe() const {
   std::vector<RecipeCheck> checks;
   for (const QuestPtr& quest : ongoingQuests_) {

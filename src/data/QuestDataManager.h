@@ -62,6 +62,9 @@ class QuestDataManager : public platform::Singleton<QuestDataManager>, public pl
   std::vector<std::string> questUpdaterTypes() const;
   // Counts the received quests' conditions with the registered updaters; saves on a change.
   void updateProcessStatus();
+  // Counts the decoration-point conditions against the bakery's points as they are now; called
+  // whenever the points may have changed, so a quest already past its goal completes.
+  void countDecorationPoints();
   std::vector<RecipeCheck> checkRecipe() const;
   void pushQuestClearCheckToQueue() {}
   void reserveFriendQuestPush() {}

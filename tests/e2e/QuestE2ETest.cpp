@@ -190,3 +190,38 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second main quest's decoration goal follows the bakery's points: a returning player who
+// holds it at 14 points lays stored floor tiles over the whole square from the stash by taps, the
+// points pass 50 and the quest completes, and a restart keeps it complete.
+TEST(QuestEndToEnd, TheShopScoreQuestCompletesWhenPlacedPiecesPassItsGoal) {
+  GameRunner game;
+  velku::test::startReturningPlayer(game, velku::test::FIXED_CLOCK_MS, [](json& save) {
+    save["quest"] = {{"lastNormalIndex", 9},
+                     {"lastStoryIndex", 11},
+                     {"data",
+                      {{{"code", "MQ1_1"}, {"state", "3"}},
+                       {{"code", "MQ1_2"}, {"state", "1"}, {"conds", {{{"cv", 3}}, {{"cv", 14}}}}},
+                       {{"code", "SQ1_1"}, {"state", "3"}}}}};
+    save["item"]["QXDECO0048"] = 60;
+  });
+  const auto options = velku::test::clockAt(velku::test::FIXED_CLOCK_MS);
+  const auto placed = game.run(std::string(velku::test::TO_PLAY) +
+                                   "print quests\ntap name managementBtn\nwait 0.5\ntap name stashBtn\nwait 1\n"
+                                   "tap name interiorgetboxbtn\nwait 1\ntap name tab5\nwait 0.5\n"
+                                   "tap name DP_QXDECO0048\nwait-state decorate 10\nwait 0.5\ntap name all\nwait 1\n"
+                                   "tap name yesbtn\nwait 1\nprint quests\ntap name editend\nwait-state in_game 10\n"
+                                   "wait 1\nprint hud\n",
+                               options);
+  ASSERT_EQ(placed.status, 0) << placed.err << placed.out;
+  const auto printed = velku::test::linesStarting(placed.out, "MQ1_2:");
+  EXPECT_EQ(printed, (std::vector<std::string>{"MQ1_2:1", "MQ1_2:4"})) << placed.out;
+
+  const auto again = game.run(std::string(velku::test::TO_PLAY) + "print quests\n", options);
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(velku::test::linesStarting(again.out, "MQ1_2:"), std::vector<std::string>{"MQ1_2:4"}) << again.out;
+}
+
+}  // namespace

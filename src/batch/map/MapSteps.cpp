@@ -1,6 +1,7 @@
 #include "batch/map/MapSteps.h"
 
 #include "data/LocalSlots.h"
+#include "data/QuestDataManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/storage/SaveDataClassification.h"
 #include "platform/anim/Juggler.h"
@@ -34,6 +35,8 @@ std::shared_ptr<Chair> facingChair(const OverLayer& layer, const IntegerPair& ce
 
 void CallSaveMapPageTask::execute() {
   LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
+  // Pieces taken off, stashed or moved by an extension change the points too.
+  QuestDataManager::getInstance().countDecorationPoints();
   finishBatch();
 }
 

@@ -90,7 +90,12 @@ void InitUITask::execute() {
   FriendScreens::install();
   if (const auto& install = PlayStartHooks::getInstance().installStoryScenes) install();
   QuestHooks::getInstance().updateQuestList = [] { RootUI::getInstance().updateQuest(); };
-  PlayStartHooks::getInstance().invokeQuests = [] { QuestDataManager::getInstance().invokeQuests(); };
+  PlayStartHooks::getInstance().invokeQuests = [] {
+    QuestDataManager& quests = QuestDataManager::getInstance();
+    quests.invokeQuests();
+    // A received quest whose decoration goal the bakery already meets completes now.
+    quests.countDecorationPoints();
+  };
   PlayStartHooks::getInstance().acceptDailyReward = [] { std::make_shared<AcceptDailyRewardBatch>()->startBatch(); };
   MapWiring::install();
   DecoModeWiring::install();

@@ -355,6 +355,21 @@ TEST_F(CustomerVisitTest, ATapWakesADozingSleepyCustomerForItsRewardAndItLeavesA
   EXPECT_FALSE(sleepy->visible()) << "it walked out well before the doze would have ended";
 }
 
+// Decorate mode takes every figure off while the wake-up gauge still runs: the woken customer
+// stays off the stage instead of setting out again.
+TEST_F(CustomerVisitTest, ASleepyCustomerTakenOffWhileItsWakeUpRunsStaysOff) {
+  const auto sleepy = sleepyVisitor();
+  ASSERT_NE(sleepy, nullptr);
+  for (double t = 0; t < 120 && !sleepy->isSleeping(); t += 0.5) advance(0.5);
+  ASSERT_TRUE(sleepy->isSleeping());
+  tapOn(*sleepy);
+  ASSERT_TRUE(sleepy->gaugeOnProgress());
+  bakery().removeAllCharacters();
+  advance(1.1);
+  EXPECT_FALSE(sleepy->actionQueue().has_value()) << "no plan revived for a figure off the stage";
+  EXPECT_EQ(sleepy->parent(), nullptr);
+}
+
 TEST_F(CustomerVisitTest, ACustomerTakenOffDuringItsDrinkChanceGivesTheChanceBack) {
   auto customer = std::make_shared<Customer>(CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0101"));
   customer->setPosition(IntegerPair(12, 12));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -152,10 +153,58 @@ TEST_F(QuestContentTest, TheTutorialChapterAndTheVariety) {
   EXPECT_EQ(stories, 1);
   EXPECT_EQ(triggerLevels, (std::set<int>{1, 2, 3}));
   EXPECT_EQ(rewardKinds, (std::set<std::string>{"MN00001", "IT00002", "IT00007", "furniture"}));
-  EXPECT_EQ(cashCosts, (std::set<int>{-1, 0, 1}));
+  EXPECT_EQ(cashCosts, (std::set<int>{-1, 1})) << "a quick clear is never free";
   EXPECT_EQ(helpPictures, 1);
   EXPECT_EQ(quickLinks, 1);
   EXPECT_EQ(quests().findQuestByCode("TQ1_1")->rawData()["questIcon"], "QUESTICON01") << "one icon without .png";
+}
+
+// Every condition can be finished: by its cash clear (at least 1), or by play. A decoration goal
+// without a cash clear must be within reach of the floor tiles on sale for gold at the quest's
+// level laid over the floor of the bakery the tutorial leaves (9 x 9): only placed points count.
+TEST_F(QuestContentTest, EveryConditionCanBeCompletedByPlayOrByItsCashClear) {
+  constexpr int FLOOR_CELLS = (9 - 1) * (9 - 1);
+  for (const json& row : rows("package/subQuest.json")) {
+    const QuestPtr quest = quests().findQuestByCode(row["SubCode"]);
+    for (const QuestCondPtr& cond : quest ? quest->conds() : std::vector<QuestCondPtr>{}) {
+      EXPECT_NE(cond->cashClearCost(), 0) << quest->code() << ": a free quick clear";
+      if (cond->cashClearCost() > 0 || std::to_string(cond->condType()) != QuestTargetKey::INTERIOR_POINTS) continue;
+      int bestTile = 0;
+      for (const GameObjectPtr& piece : ItemDataManager::getInstance().furnitures())
+        if (piece->type() == "tile" && piece->isForSale() && piece->levelLimit() <= std::max(quest->triggerLv(), 1) &&
+            piece->price() && piece->price()->code() == "MN00001")
+          bestTile = std::max(bestTile, piece->decoPts());
+      EXPECT_GE(bestTile * FLOOR_CELLS, cond->compValue()) << quest->code() << " asks more points than play gives";
+    }
+  }
+}
+
+// A quest icon in the quest column never reads like a button of the head-up display beside it.
+TEST_F(QuestContentTest, QuestIconsAreLabelledApartFromTheHudButtons) {
+  const auto art = [](const char* file) {
+    std::ifstream in(std::filesystem::path(VELKU_SOURCE_DIR) / "content/art" / file);
+    return json::parse(in);
+  };
+  std::set<std::string> hudLabels;
+  std::function<void(const json&)> collect = [&](const json& node) {
+    if (node.is_array()) for (const json& each : node) collect(each);
+    if (!node.is_object()) return;
+    if (node.value("name", "").starts_with("hud_") && node.contains("label")) hudLabels.insert(node["label"].get<std::string>());
+    for (const auto& [key, value] : node.items()) collect(value);
+  };
+  collect(art("UserInterface.json"));
+  ASSERT_FALSE(hudLabels.empty());
+  std::set<std::string> icons;
+  for (const json& row : rows("package/subQuest.json")) icons.insert(row.value("questIcon", ""));
+  std::function<void(const json&)> each = [&](const json& node) {
+    if (node.is_array()) for (const json& item : node) each(item);
+    if (!node.is_object()) return;
+    if (icons.count(node.value("name", "")) && node.contains("label")) {
+      EXPECT_EQ(hudLabels.count(node["label"].get<std::string>()), 0u) << node["name"] << " reads " << node["label"];
+    }
+    for (const auto& [key, value] : node.items()) each(value);
+  };
+  each(art("QuestIcons.json"));
 }
 
 // A quest table that is missing or not JSON leaves the game without quests; start-up goes on.

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "batch/error/HandleErrorTask.h"
@@ -129,13 +131,29 @@ TEST_F(ShopPopupTest, ChoosingAPieceClosesThePopupsAndHoldsItInDecorateModeToBuy
   EXPECT_EQ(held->vo()->code(), "QXDECO0008");
   EXPECT_TRUE(ring().shoppingMode());
   EXPECT_EQ(earlier->parent(), nullptr) << "the new piece held before is dropped";
-  EXPECT_EQ(held->position(), held->initPosition());
+  EXPECT_TRUE(bakery().isPlacable(*held)) << "it starts where it fits";
   const platform::Point centre =
       PositionUtil::getTileDisplayCoord(IntegerPair(15 + held->position().x, 16 + held->position().y));
   EXPECT_EQ(world().pivotX(), centre.x);
   EXPECT_EQ(world().pivotY(), centre.y);
   EXPECT_EQ(batches, std::vector<std::string>{"StartDecoModeBatch"});
   EXPECT_EQ(ShopCookerSelectPopup::cachedTab().id(), std::optional<std::string>("tab2")) << "remembered on choosing";
+}
+
+// A piece of a kind the bakery already holds starts on the nearest cell where it fits, not over
+// the one standing at the starting cell.
+TEST_F(ShopPopupTest, ABoughtPieceWhoseStartingCellIsTakenStartsWhereItFits) {
+  for (const char* code : {"QXDECO0030", "QXDECO0006", "QXDECO0255", "QXDECO0251", "QXDECO0012"}) {
+    const auto shop = openShop();
+    shop->choose(record(code));
+    const FurniturePtr held = ring().handlingObject();
+    ASSERT_TRUE(held) << code;
+    EXPECT_TRUE(bakery().isInsideOfMap(*held) && bakery().isPlacable(*held)) << code << " held over another piece";
+    const IntegerPair start = held->initPosition();
+    EXPECT_LE(std::abs(held->position().x - start.x) + std::abs(held->position().y - start.y), 4) << code;
+    DecoObjectHandlingOverlay::dispose();
+    bakery().decoLayer()->removeSubObject(held);
+  }
 }
 
 TEST_F(ShopPopupTest, ASecondCashCounterAsksToSwapWithTheOneOnTheMap) {

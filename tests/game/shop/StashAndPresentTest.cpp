@@ -88,6 +88,26 @@ TEST_F(StashAndPresentTest, ASecondCounterAsksToSwapPlacesAndTheOldOneGoesIntoTh
   EXPECT_EQ(record(COUNTER)->owningCnt(), 2) << "both are unplaced until the new one is confirmed";
 }
 
+// A chair picked up in decorate mode still shows in the stash; choosing it there puts the one in
+// hand back where it stood and hands out none the player does not own.
+TEST_F(StashAndPresentTest, ChoosingThePieceInHandFromTheStashMakesNoCopy) {
+  const auto placed = over().findFurnitureByCode(CHAIR);
+  ASSERT_FALSE(placed.empty());
+  ASSERT_EQ(record(CHAIR)->owningCnt(), 0) << "every owned chair stands on the map";
+  const FurniturePtr chair = placed.front();
+  const IntegerPair cell = chair->position();
+  ASSERT_TRUE(DecoObjectHandlingOverlay::getInstance().take(chair, DecoObjectHandlingOverlay::Source::PICK_UP));
+  ASSERT_EQ(record(CHAIR)->owningCnt(), 1) << "the chair in hand counts as unplaced";
+
+  StashPlacement::choose(record(CHAIR));
+  const FurniturePtr held = DecoObjectHandlingOverlay::held();
+  const int inHand = held && held->vo()->code() == CHAIR ? 1 : 0;
+  EXPECT_EQ(static_cast<int>(over().findFurnitureByCode(CHAIR).size()) + inHand, stock(CHAIR)) << "no chair more than owned";
+  EXPECT_EQ(chair->position(), cell);
+  EXPECT_EQ(record(CHAIR)->owningCnt(), 0);
+  EXPECT_EQ(popupCount(), 0) << "the stash closes";
+}
+
 // The present is charged in cash for its price amount whatever the price names. With no present
 // service the send does not go through: nothing is taken and no toast says it was sent; a send
 // that cannot take real cash reports the not-enough-cash dialog.

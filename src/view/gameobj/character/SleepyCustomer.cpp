@@ -111,6 +111,8 @@ void SleepyCustomer::onTouch(platform::TouchEvent& event) {
 void SleepyCustomer::onWakeUpComplete() {
   setTouchable(true);
   isSleeping_ = false;
+  // A customer taken off the map meanwhile stays off.
+  if (!actionQueue() || usermap() == nullptr) return;
   clearQueue();
   cancelAnimation();
   pushAction(call([this] { leaveSleepyTable(); }));

@@ -124,6 +124,7 @@ void Furniture::confirmPlace() {
   map->overLayer()->addSubObject(self);
   setReleaseWhenRemoved(true);
   RootUI::getInstance().update();
+  QuestDataManager::getInstance().countDecorationPoints();
 }
 
 void Furniture::enable() { imageHolder_->setAlpha(1); }

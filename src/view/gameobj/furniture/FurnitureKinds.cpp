@@ -8,6 +8,7 @@
 
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
+#include "data/QuestDataManager.h"
 #include "data/ExtraDataHashKey.h"
 #include "data/ExtraDataManager.h"
 #include "data/TextDataManager.h"
@@ -224,6 +225,7 @@ void UnderLayerFurniture::confirmPlace() {
     under->releaseSubObject(GameObject::shared(replaced));
   under->addSubObject(self);
   setReleaseWhenRemoved(true);
+  QuestDataManager::getInstance().countDecorationPoints();
 }
 
 void UnderLayerFurniture::onDecorateTouch(platform::TouchEvent& event) {

@@ -1,5 +1,7 @@
 #include "view/ui/shop/ShopPopup.h"
 
+#include <cstdlib>
+
 #include "batch/error/HandleErrorTask.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
@@ -131,13 +133,35 @@ void ShopPopup::onClick(UICompEvent& event) {
   }
 }
 
+namespace {
+
+// The piece's starting cell or, where that is taken, the nearest cell (fewest steps along the
+// grid) where it fits; the starting cell when it fits nowhere.
+IntegerPair freeStartCell(const UserMap& map, Furniture& piece) {
+  const IntegerPair start = piece.initPosition();
+  constexpr int FARTHEST = 2 * (UserMap::LAST_SIZE + 3);
+  for (int distance = 0; distance <= FARTHEST; ++distance) {
+    for (int dx = -distance; dx <= distance; ++dx) {
+      const int dy = distance - std::abs(dx);
+      for (const int signedDy : {-dy, dy}) {
+        piece.setPosition(IntegerPair(start.x + dx, start.y + signedDy));
+        if (map.isInsideOfMap(piece) && map.isPlacable(piece)) return piece.position();
+        if (dy == 0) break;
+      }
+    }
+  }
+  return start;
+}
+
+}  // namespace
+
 void ShopPopup::choose(const GameObjectPtr& record) {
   UserMap* map = bakery();
   if (!record || map == nullptr) return;
   const FurniturePtr piece = FurnitureFactory::makeFurniture(record);
   const FurniturePtr standing = piece->type() == GameObjectType::CASHER ? placedCasher(*map) : nullptr;
   if (!standing) {
-    piece->setPosition(piece->initPosition());
+    piece->setPosition(freeStartCell(*map, *piece));
     return place(piece);
   }
   auto question = std::make_shared<ChoiceToastPopup>(TextDataManager::getInstance().getText(CASHER_QUESTION));

@@ -49,9 +49,17 @@ void swapForTheCounterOnTheMap(const FurniturePtr& piece) {
 }  // namespace
 
 void StashPlacement::choose(const GameObjectPtr& record) {
-  const FurniturePtr piece = record ? FurnitureFactory::makeFurniture(record) : nullptr;
   UserMap* map = playerMap();
-  if (!piece || map == nullptr) return;
+  if (!record || map == nullptr) return;
+  // A held piece counts as unplaced, so it settles before the count is read again: choosing the
+  // piece in hand must not hand out a second one the player does not own.
+  if (DecoObjectHandlingOverlay::exists() && !DecoObjectHandlingOverlay::getInstance().treatHandlingObject()) return;
+  if (record->owningCnt() <= 0) {
+    RootUI::getInstance().removeObjectsAtLayer(UILayerConstants::POPUP_LAYER);
+    return;
+  }
+  const FurniturePtr piece = FurnitureFactory::makeFurniture(record);
+  if (!piece) return;
   if (piece->type() == GameObjectType::CASHER && !map->overLayer()->findSubObjectsByType(GameObjectType::CASHER).empty()) {
     auto ask = std::make_shared<ChoiceToastPopup>(TextDataManager::getInstance().getText(SWAP_COUNTER_QUESTION));
     ask->addEventListener(PopupEvent::SELECTED_YES, [piece](platform::Event&) { swapForTheCounterOnTheMap(piece); });
