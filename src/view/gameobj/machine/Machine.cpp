@@ -162,9 +162,11 @@ void Machine::onTouch(platform::TouchEvent& event) {
   const bool visiting = inState(GameStateConstants::VISIT_FRIEND);
   if (event.touches().size() != 1 || gaugeOnProgress() || !(visiting || inState(GameStateConstants::IN_GAME_STATE))) return;
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
+  // A friend's help waiting here is collected even while the camera moves.
+  if (!visiting && !helpers_.empty()) return FriendMachineHelp::collect(*this);
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  if (!visiting) return helpers_.empty() ? onTap() : FriendMachineHelp::collect(*this);
+  if (!visiting) return onTap();
   if (takesHelp()) MachineHelpTap::request(std::static_pointer_cast<Machine>(sharedFromThis()));
 }
 

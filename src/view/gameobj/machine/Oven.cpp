@@ -243,8 +243,7 @@ void Oven::setSaveData(const nlohmann::json& record) {
 void Oven::drawOverlayForState() {
   if (drawHelperPicture()) return;
   if (onFriendMap()) {
-    const bool marked = state() == OvenStateConstants::BAKING || state() == OvenStateConstants::OVER_BAKE;
-    drawOverlay(marked && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);
+    drawOverlay(takesHelp() && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);
     showEffect("");
   } else if (state() == OvenStateConstants::STAND_BY) {
     drawOverlay(effectOverlay("dough_ready_ani.png"));
