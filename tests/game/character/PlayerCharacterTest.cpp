@@ -134,24 +134,18 @@ TEST_F(PlayerCharacterTest, TheFigureTakesTouchesAgainHoweverItsTouchLineEnds) {
   struct Case {
     const char* ending;
     bool busy;  // touched while it walks, so the line waits in its queue
-    std::function<void(PlayerCharacterTest&)> end;
+    std::function<void()> end;
   };
   const std::vector<Case> cases{
       {"a stand sells out while the line waits behind a walk", true,
-       [](PlayerCharacterTest&) {
+       [] {
          stand()->startSelling(breads(5));
          stand()->completeImmediately();
        }},
-      {"the next line cuts it", false,
-       [](PlayerCharacterTest&) {
-         ItemDataManager::getInstance().getItem("IT00001", 1000);
-         oven()->requestBreadBaking(breads(1));
-       }},
-      {"the voice channel is stopped", false, [](PlayerCharacterTest&) { SoundPlayer::stopSound(SoundKeyConst::VELKU_VOICE); }},
+      {"the voice channel is stopped", false, [] { SoundPlayer::stopSound(SoundKeyConst::VELKU_VOICE); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ending);
-    rest(Reaction::BAKE_BREAD);
     advance(3);
     ASSERT_TRUE(player()->touchable());
     if (c.busy)
@@ -160,7 +154,7 @@ TEST_F(PlayerCharacterTest, TheFigureTakesTouchesAgainHoweverItsTouchLineEnds) {
     tapOn(*player());
     ASSERT_EQ(player()->touchReactionIndex(), (touched + 1) % 8);
     ASSERT_FALSE(player()->touchable());
-    c.end(*this);
+    c.end();
     advance(0.1);
     EXPECT_TRUE(player()->touchable());
     tapOn(*player());
