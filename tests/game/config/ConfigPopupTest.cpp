@@ -8,6 +8,7 @@
 #include "data/LocalSlots.h"
 #include "data/constants/BatchParameterType.h"
 #include "game/letter/LetterFixture.h"
+#include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Settings.h"
 #include "platform/native/Clipboard.h"
@@ -247,6 +248,7 @@ TEST_F(ConfigPopupTest, LogOutAsksFirstThenWipesTheSaveSaysSoAndQuitsWhenTheToas
     const auto question = topPopup<ChoiceToastPopup>();
     ASSERT_NE(question, nullptr) << "log-out asks first";
     tapControl(*question->findChildByID(button));
+    platform::Juggler::main().advanceTime(1);  // the question pops out
     finishFrame();
   };
   answer("nobtn");

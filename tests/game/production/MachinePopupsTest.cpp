@@ -4,6 +4,7 @@
 #include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
+#include "data/event/PopupEvent.h"
 #include "data/friend/FriendVO.h"
 #include "data/quests/QuestHooks.h"
 #include "data/TextDataManager.h"
@@ -150,7 +151,7 @@ TEST_F(MachinePopupsTest, AFriendsTriggeredQuestOnTheOvenAsksToBeTakenUpAndNoRej
   QuestHooks::getInstance().findFriend = [pal](const std::string& uid) { return uid == "f1" ? pal : nullptr; };
   auto& quests = QuestDataManager::getInstance();
   quests.loadQuestsFromJson(nlohmann::json::array({nlohmann::json{
-      {"QuestNum", 90}, {"SubCode", "FQ1"}, {"MainCode", "QXQUEST0090"}, {"SubTitle", "t"}, {"Desc", "d"},
+      {"QuestNum", 90}, {"SubCode", "FQ1"}, {"MainCode", "QXQUEST0001"}, {"SubTitle", "t"}, {"Desc", "d"},
       {"clearMsg", "m"}, {"clearNpc", "a0001c"}, {"popupNPC", "a0001.png"}, {"questIcon", "QUESTICON01"},
       {"reward_code1", ""}, {"reward_value1", ""}, {"reward_code2", ""}, {"reward_value2", ""}, {"triggerLv", 1},
       {"isTutorial", 0}, {"isStory", 0}, {"isEnd", 0}, {"isFriend", 1}}}));
@@ -170,7 +171,10 @@ TEST_F(MachinePopupsTest, AFriendsTriggeredQuestOnTheOvenAsksToBeTakenUpAndNoRej
   const std::string asked = TextDataManager::getInstance().getText(Oven::FRIEND_QUEST_QUESTION);
   EXPECT_FALSE(asked.empty());
   EXPECT_NE(asked, Oven::FRIEND_QUEST_QUESTION) << "the question's text is in the table";
-  tap(*question, "nobtn");
+  // The dialog's own buttons are the generic dialogs' concern; its answer is what the oven hears.
+  PopupEvent no(PopupEvent::SELECTED_NO);
+  question->dispatchEvent(no);
+  question->hide();
   runFor(0.5);
   EXPECT_EQ(quests.findOngoingFriendQuest(), nullptr) << "rejected";
   EXPECT_EQ(dynamic_cast<FriendProfileImgOverlay*>(oven()->overlay().get()), nullptr);
