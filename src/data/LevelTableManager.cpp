@@ -1,5 +1,7 @@
 #include "data/LevelTableManager.h"
 
+#include <algorithm>
+
 #include "data/constants/DebugFlags.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/UserVO.h"
@@ -47,6 +49,11 @@ int LevelTableManager::maxExpForCurrentLevel(int exp) const {
 int LevelTableManager::maxExpForPrevLevel(int exp) const {
   int level = calcLevel(exp);
   return level == 1 ? 0 : thresholds_[level - 2];
+}
+
+int LevelTableManager::expToReach(int level) const {
+  if (level <= 1 || levelCount() == 0) return 0;
+  return thresholds_[static_cast<std::size_t>(std::min(level, levelCount() + 1) - 2)];
 }
 
 double LevelTableManager::currentExpRatio(int exp) const {

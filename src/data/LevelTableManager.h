@@ -24,6 +24,8 @@ class LevelTableManager : public platform::Singleton<LevelTableManager> {
   int maxExpForCurrentLevel(int exp) const;
   // Experience at which the current level began.
   int maxExpForPrevLevel(int exp) const;
+  // Experience at which that level begins (0 for level 1 and below; the top level's for levels past it).
+  int expToReach(int level) const;
   // Share of the current level's span reached (0 to below 1); 1 at the top level, which has no span.
   double currentExpRatio(int exp) const;
   // Decoration-point cap of the user's level.

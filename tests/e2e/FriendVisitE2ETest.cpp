@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 
@@ -74,6 +75,11 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   const auto huds = linesStarting(run.out, "hud ");
   ASSERT_EQ(huds.size(), 2u);
   EXPECT_EQ(huds[1], huds[0]) << "the help gains nothing";
+  // The neighbour's stored level and the experience figures of that level, which it has just begun.
+  const auto visitedHud = nlohmann::json::parse(huds[0].substr(4), nullptr, false);
+  ASSERT_TRUE(visitedHud.is_object()) << huds[0];
+  EXPECT_EQ(visitedHud["level"], "Lv. 30") << huds[0];
+  EXPECT_EQ(visitedHud["experience"], "0/9202") << huds[0];
   const auto items = velku::test::printedSlots(run.out, "item");
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1], items[0]);

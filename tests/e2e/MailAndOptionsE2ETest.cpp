@@ -106,6 +106,8 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
                                        "tap name config\nwait 0.8\ntap name tab3_off\nwait 0.2\ntap name inputTf\n"
                                        "type 봄 쿠폰 #1\ntap name cuponbtn\nwait 1.5\nshot coupon.png\nprint slot item\n"
                                        "tap name checkbtn\nwait 0.6\ntap name tab1_off\nwait 0.2\ntap name logoutBtn\nwait 0.6\n"
+                                       "shot question.png\ntap name nobtn\nwait 0.6\nprint slot nick\n"
+                                       "tap name logoutBtn\nwait 0.6\ntap name yesbtn\nwait 0.6\n"
                                        "shot logout.png\ntap name checkbtn\nwait 1\nprint state\n",
                                    clockAt(FIXED_CLOCK_MS), settings);
   ASSERT_EQ(options.status, 0) << options.err << options.out;
@@ -113,9 +115,10 @@ TEST_F(OptionsE2E, MusicOffIsSavedACouponPaysAndLogOutStartsANewPlayer) {
   EXPECT_EQ(seen(), std::vector<std::string>{"player-7|봄 쿠폰 #1"});
   EXPECT_EQ(printedSlot(options.out, "item")["MN00003"].get<double>(), before.value("MN00003", 0.0) + 5000);
   EXPECT_EQ(printedSlot(options.out, "item")["QXDECO0914"], 1);
+  EXPECT_TRUE(printedSlot(options.out, "nick").is_string()) << "log-out asks first; \"no\" keeps the save\n" << options.out;
   EXPECT_EQ(options.out.find("state in_game"), std::string::npos) << "the run ends when the log-out toast closes";
   EXPECT_FALSE(std::filesystem::exists(game.saveFile()));
-  for (const char* shot : {"options.png", "switches.png", "coupon.png", "logout.png"})
+  for (const char* shot : {"options.png", "switches.png", "coupon.png", "question.png", "logout.png"})
     EXPECT_TRUE(Picture(game.file(shot)).loaded()) << shot;
 
   const GameRun fresh =

@@ -54,6 +54,18 @@ TEST(Opening, ANewPlayerNamesTheBakeryAndTheNextStartHasNoOpening) {
   EXPECT_EQ(game.save()["nick"], "벨쿠빵집");
 }
 
+// The last syllable of a name typed without a space is still being composed when "오픈!" is tapped;
+// the tap takes the focus and with it commits the syllable, so the whole name is kept.
+TEST(Opening, ASyllableStillBeingComposedIsPartOfTheName) {
+  GameRunner game;
+  const auto run = game.run(
+      "wait-name talkbtn 60\nwait 1\ntap name talkbtn\nwait-name inputTf 10\ntap name inputTf\ntype 벨쿠빵\n"
+      "type --composing 집\nwait 0.2\ntap name confirm\nwait-name checkbtn 10\nprint slot nick\n",
+      {"--headless"});
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(lineStarting(run.out, "slot nick"), "slot nick \"벨쿠빵집\"") << run.out;
+}
+
 // A run ended in the first scene leaves a save without a name: the next start plays the opening
 // again, with the starter items kept, and the naming gives the stock once.
 TEST(Opening, AnOpeningCutShortPlaysAgainAtTheNextStart) {

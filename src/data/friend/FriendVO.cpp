@@ -1,5 +1,6 @@
 #include "data/friend/FriendVO.h"
 
+#include "data/LevelTableManager.h"
 #include "data/vo/ValueConversion.h"
 
 namespace velku {
@@ -18,5 +19,7 @@ std::shared_ptr<NPCFriendVO> NPCFriendVO::fromRecord(const nlohmann::json& recor
   neighbour->setDesk(std::move(desk));
   return neighbour;
 }
+
+int NPCFriendVO::exp() const { return LevelTableManager::getInstance().expToReach(level_); }
 
 }  // namespace velku

@@ -43,6 +43,8 @@ class NPCFriendVO : public FriendVO {
 
   int level() const override { return level_; }
   void setLevel(int level) { level_ = level; }
+  // The start of its stored level, so that the experience figures shown for it agree with the level.
+  int exp() const override;
   // The bakery in the map save's text form.
   const std::string& map() const { return map_; }
   void setMap(std::string map) { map_ = std::move(map); }

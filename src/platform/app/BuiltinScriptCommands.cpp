@@ -146,6 +146,17 @@ ScriptStep typeText(const ScriptLine& line, ScriptHost&) {
   };
 }
 
+// The text shown as the input method's composition, not yet committed, the cursor at its end.
+ScriptStep typeComposing(const ScriptLine& line, ScriptHost&) {
+  return [text = line.arguments.at(0)](double) {
+    TextInputFocus& focus = TextInputFocus::getInstance();
+    if (!focus.focused()) return StepOutcome::failed("no text field has the focus");
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    focus.handleTextEditing(text, static_cast<int>(characters), 0);
+    return StepOutcome::done();
+  };
+}
+
 ScriptStep nativeAnswer(const ScriptLine& line, ScriptHost&) {
   return [button = line.integerAt(0)](double) {
     NativeDialog::getInstance().answerNext(button);
@@ -216,6 +227,7 @@ void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("shot", {Arg::Word}, shot);
   commands.add("quit", {}, quit);
   commands.add("type", {Arg::Text}, typeText);
+  commands.add("type --composing", {Arg::Text}, typeComposing);
   commands.add("native answer", {Arg::Button}, nativeAnswer);
   commands.add("native fail", {}, nativeFail);
   commands.add("print", {Arg::Word}, printProbe);

@@ -151,10 +151,8 @@ void NativeTextEditor::deleteBackward() {
 }
 
 void NativeTextEditor::focusChanged(bool focused) {
-  if (!focused) {
-    composition_.clear();
-    compositionCursor_ = 0;
-  }
+  // As a phone keyboard does, leaving the field keeps the syllable still being composed.
+  if (!focused && !composition_.empty()) commit(std::string(composition_));
   refresh();
   dispatchEventWith(focused ? FOCUS_IN : FOCUS_OUT);
 }

@@ -14,7 +14,8 @@ namespace platform {
 // focus when a touch begins on it. While it has the focus it shows a caret and takes the typed
 // text from TextInputFocus: committed text, the input method's composition (shown underlined at
 // the caret, so Hangul can be composed) and Backspace. Enter finishes the editing; Escape or a
-// touch elsewhere takes the focus away. A text too wide for the box shows its end.
+// touch elsewhere takes the focus away, and losing the focus commits what is being composed.
+// A text too wide for the box shows its end.
 //
 // The typing limits (maxChars, restriction) apply to typed text only; `setText` is taken as is.
 class NativeTextEditor : public DisplayObject {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "data/QuestDataManager.h"
@@ -13,6 +14,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/WallClock.h"
+#include "util/SoundKeyConst.h"
 #include "util/SoundPlayer.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/PositionUtil.h"
@@ -126,6 +128,39 @@ TEST_F(PlayerCharacterTest, EightTouchesPlayTheTouchLinesInOrderThenTheFirstAgai
   for (int touch = 0; touch < 9; ++touch) expected.push_back(set(Reaction::TOUCH)->actions()[touch % 8]->voice());
   EXPECT_EQ(voices, expected);
   EXPECT_EQ(set(Reaction::TOUCH)->lastReaction, 0) << "touches stamp no time";
+}
+
+TEST_F(PlayerCharacterTest, TheFigureTakesTouchesAgainHoweverItsTouchLineEnds) {
+  struct Case {
+    const char* ending;
+    bool busy;  // touched while it walks, so the line waits in its queue
+    std::function<void()> end;
+  };
+  const std::vector<Case> cases{
+      {"a stand sells out while the line waits behind a walk", true,
+       [] {
+         stand()->startSelling(breads(5));
+         stand()->completeImmediately();
+       }},
+      {"the voice channel is stopped", false, [] { SoundPlayer::stopSound(SoundKeyConst::VELKU_VOICE); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    advance(3);
+    ASSERT_TRUE(player()->touchable());
+    if (c.busy)
+      player()->pushAction(std::make_shared<GameAction>(Action::MOVE_TO, GameAction::Params{std::string("(12,12)")}));
+    const std::size_t touched = player()->touchReactionIndex();
+    tapOn(*player());
+    ASSERT_EQ(player()->touchReactionIndex(), (touched + 1) % 8);
+    ASSERT_FALSE(player()->touchable());
+    c.end();
+    advance(0.1);
+    EXPECT_TRUE(player()->touchable());
+    tapOn(*player());
+    EXPECT_EQ(player()->touchReactionIndex(), (touched + 2) % 8) << "the next touch is answered";
+    advance(6);
+  }
 }
 
 TEST_F(PlayerCharacterTest, WithEffectsOffATouchStillGesturesAndTheNextTouchIsTakenAtOnce) {

@@ -8,6 +8,7 @@
 #include "data/LocalSlots.h"
 #include "data/constants/BatchParameterType.h"
 #include "game/letter/LetterFixture.h"
+#include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Settings.h"
 #include "platform/native/Clipboard.h"
@@ -236,14 +237,24 @@ TEST_F(ConfigPopupTest, NoCouponIsSentWithoutTextOrWithoutASignedInPlayer) {
   EXPECT_TRUE(seen().empty());
 }
 
-TEST_F(ConfigPopupTest, LogOutWipesTheSaveSaysSoAndQuitsWhenTheToastCloses) {
+TEST_F(ConfigPopupTest, LogOutAsksFirstThenWipesTheSaveSaysSoAndQuitsWhenTheToastCloses) {
   LocalSlots::save("item", json{{"MN00001", 5}});
   finishFrame();
   const auto file = storage.path() / "configs" / "default_uid";
   ASSERT_TRUE(std::filesystem::exists(file));
   const auto options = openOptions();
-  tapIn(*options, "tab1", "logoutBtn");
-  finishFrame();
+  const auto answer = [&](const std::string& button) {
+    tapIn(*options, "tab1", "logoutBtn");
+    const auto question = topPopup<ChoiceToastPopup>();
+    ASSERT_NE(question, nullptr) << "log-out asks first";
+    tapControl(*question->findChildByID(button));
+    platform::Juggler::main().advanceTime(1);  // the question pops out
+    finishFrame();
+  };
+  answer("nobtn");
+  EXPECT_TRUE(std::filesystem::exists(file)) << "\"no\" keeps the save";
+  EXPECT_TRUE(toasts().empty());
+  answer("yesbtn");
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(toasts(), std::vector<std::string>{text("#UI_TEXT_000059")});
   EXPECT_FALSE(platform::NativeApplication::getInstance().isExitRequested());

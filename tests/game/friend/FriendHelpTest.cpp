@@ -13,6 +13,7 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/friend/FriendsDataManager.h"
 #include "game/production/MachineScreenFixture.h"
+#include "view/gameobj/GameMap.h"
 #include "view/gameobj/machine/MachineHelpTap.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 #include "view/gameobj/progress/GameObjectProgressGauge.h"
@@ -168,6 +169,12 @@ TEST_F(FriendHelpTest, AFriendsMachinesShowTheHelpMarkOnlyWhileAHelpIsOpen) {
   EXPECT_TRUE(freezer()->overlay());
   EXPECT_TRUE(shows<StandSellingBreadOverlay>(*stand(0)));
   EXPECT_FALSE(stand(1)->overlay());
+  // The heart only where a tap helps: a finished bake can be helped, a burnt one cannot.
+  for (const auto& [state, marked] : std::vector<std::pair<std::string, bool>>{
+           {"bake_done", true}, {"over_bake", false}, {"stand_by", false}, {"baking", true}}) {
+    oven()->setSaveData(record(state, 1, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 3}}));
+    EXPECT_EQ(shows<OvenHelpOverlay>(*oven()), marked) << state;
+  }
 
   const auto help = std::make_shared<FriendHelpVO>(
       nlohmann::json{{"uid", "f1"}, {"htype", FriendHelpVO::OVEN}, {"location", oven()->index()}});
@@ -202,9 +209,12 @@ TEST_F(FriendHelpTest, AnOwnMachineHoldingAHelpCollectsItInsteadOfItsOwnAction) 
   oven()->helpers().push_back(std::make_shared<FriendHelpVO>(nlohmann::json{{"s_uid", "f1"}, {"htype", 1}, {"location", 1}}));
   oven()->drawOverlayForState();
   EXPECT_TRUE(shows<FriendProfileImgOverlay>(*oven())) << "the helper's picture in place of the state picture";
+  ASSERT_NE(GameMap::existing(), nullptr);
+  GameMap::existing()->setCamState(CameraActionState::DRAG);
   tap(*oven());
-  EXPECT_TRUE(oven()->gaugeOnProgress());
+  EXPECT_TRUE(oven()->gaugeOnProgress()) << "collected while the camera moves";
   EXPECT_EQ(popupCount(), 0) << "the bread choice does not open";
+  GameMap::existing()->setCamState(CameraActionState::IDLE);
   runFor(1.5);
   EXPECT_EQ(oven()->helpers().size(), 1u);
 }

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "data/ExtraDataHashKey.h"
+#include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
+#include "data/QuestDataManager.h"
+#include "data/event/PopupEvent.h"
+#include "data/friend/FriendVO.h"
+#include "data/quests/QuestHooks.h"
 #include "data/TextDataManager.h"
 #include "data/vo/BreadGroupVO.h"
 #include "game/production/MachineScreenFixture.h"
+#include "view/gameobj/overlay/GameObjectOverlay.h"
+#include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/production/BreadSelectPopup.h"
 #include "view/ui/production/MachinePopups.h"
 
 namespace velku::test {
@@ -132,6 +141,45 @@ TEST_F(MachinePopupsTest, ALayoutMissingFromThePackageOpensNothing) {
   }));
   EXPECT_FALSE(built);
   EXPECT_EQ(topPopup<AbstractPopup>(), nullptr);
+}
+
+// A friend's quest triggered for the player waits on the oven: its friend's picture shows while
+// friend quests are switched on, and a tap asks whether to take it up before the oven's own work.
+TEST_F(MachinePopupsTest, AFriendsTriggeredQuestOnTheOvenAsksToBeTakenUpAndNoRejectsIt) {
+  const auto pal = std::make_shared<FriendVO>();
+  pal->setUid("f1");
+  QuestHooks::getInstance().findFriend = [pal](const std::string& uid) { return uid == "f1" ? pal : nullptr; };
+  auto& quests = QuestDataManager::getInstance();
+  quests.loadQuestsFromJson(nlohmann::json::array({nlohmann::json{
+      {"QuestNum", 90}, {"SubCode", "FQ1"}, {"MainCode", "QXQUEST0001"}, {"SubTitle", "t"}, {"Desc", "d"},
+      {"clearMsg", "m"}, {"clearNpc", "a0001c"}, {"popupNPC", "a0001.png"}, {"questIcon", "QUESTICON01"},
+      {"reward_code1", ""}, {"reward_value1", ""}, {"reward_code2", ""}, {"reward_value2", ""}, {"triggerLv", 1},
+      {"isTutorial", 0}, {"isStory", 0}, {"isEnd", 0}, {"isFriend", 1}}}));
+  quests.setOngoingQuestData({{"data", nlohmann::json::array({{{"code", "FQ1"}, {"state", "3"}, {"uid", "f1"}}})}});
+  ASSERT_NE(quests.findOngoingFriendQuest(), nullptr);
+
+  oven()->drawOverlayForState();
+  EXPECT_EQ(dynamic_cast<FriendProfileImgOverlay*>(oven()->overlay().get()), nullptr) << "friend quests switched off";
+  ExtraDataManager::getInstance().putKey(ExtraDataHashKey::FRIEND_QUEST_ONOFF, true);
+  oven()->drawOverlayForState();
+  EXPECT_NE(dynamic_cast<FriendProfileImgOverlay*>(oven()->overlay().get()), nullptr);
+
+  tap(*oven());
+  const auto question = topPopup<ChoiceToastPopup>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(BreadSelectPopup::instance(), nullptr) << "the oven's own work waits";
+  const std::string asked = TextDataManager::getInstance().getText(Oven::FRIEND_QUEST_QUESTION);
+  EXPECT_FALSE(asked.empty());
+  EXPECT_NE(asked, Oven::FRIEND_QUEST_QUESTION) << "the question's text is in the table";
+  // The dialog's own buttons are the generic dialogs' concern; its answer is what the oven hears.
+  PopupEvent no(PopupEvent::SELECTED_NO);
+  question->dispatchEvent(no);
+  question->hide();
+  runFor(0.5);
+  EXPECT_EQ(quests.findOngoingFriendQuest(), nullptr) << "rejected";
+  EXPECT_EQ(dynamic_cast<FriendProfileImgOverlay*>(oven()->overlay().get()), nullptr);
+  tap(*oven());
+  EXPECT_NE(BreadSelectPopup::instance(), nullptr) << "the next tap is the oven's own";
 }
 
 }  // namespace

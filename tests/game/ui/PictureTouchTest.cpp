@@ -1,3 +1,5 @@
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,14 @@
 #include "view/ui/UIButton.h"
 #include "view/ui/UIImage.h"
 #include "view/ui/UIToggle.h"
+#include "view/ui/daily/DailyBonusPopup.h"
+#include "view/ui/event/BannerScrollPopup.h"
+#include "view/ui/levelup/LevelUpPopup.h"
+#include "view/ui/levelup/LevelupEventPopup.h"
+#include "view/ui/popup/GenericDialogs.h"
+#include "view/ui/quest/HelpMsgPopup.h"
+#include "view/ui/quest/QuestClearPopup.h"
+#include "view/ui/quest/QuestPopup.h"
 #include "data/event/ToggleUIEvent.h"
 
 namespace velku {
@@ -163,6 +173,23 @@ TEST_F(PictureTouchTest, WithoutIndicationTheTutorialPassesOnlyExemptPopupsAndTh
   EXPECT_EQ(heardPlain.taps.size(), 2u);
   plain->checkIndication();
   EXPECT_EQ(plain->image()->color(), GameConstants::TUTORIAL_NOT_INDICATED);
+}
+
+// The popups the tutorial itself may show let their pictures through its gate.
+TEST(TutorialGate, ThePopupsOfTheTutorialAreExempt) {
+  const std::vector<std::pair<const char*, bool>> popups{
+      {"QuestPopup", std::is_base_of_v<IndicationExemptPopup, QuestPopup>},
+      {"HelpMsgPopup", std::is_base_of_v<IndicationExemptPopup, HelpMsgPopup>},
+      {"QuestClearPopup", std::is_base_of_v<IndicationExemptPopup, QuestClearPopup>},
+      {"ChoiceToastPopup", std::is_base_of_v<IndicationExemptPopup, ChoiceToastPopup>},
+      {"ToastPopup", std::is_base_of_v<IndicationExemptPopup, ToastPopup>},
+      {"DailyBonusPopup", std::is_base_of_v<IndicationExemptPopup, DailyBonusPopup>},
+      {"DailyRewardPopup", std::is_base_of_v<IndicationExemptPopup, DailyRewardPopup>},
+      {"LevelUpPopup", std::is_base_of_v<IndicationExemptPopup, LevelUpPopup>},
+      {"LevelupEventPopup", std::is_base_of_v<IndicationExemptPopup, LevelupEventPopup>},
+      {"BannerScrollPopup", std::is_base_of_v<IndicationExemptPopup, BannerScrollPopup>},
+  };
+  for (const auto& [name, exempt] : popups) EXPECT_TRUE(exempt) << name;
 }
 
 TEST_F(PictureTouchTest, ToggleSwitchesOnlyOnItsVisibleInactiveLook) {

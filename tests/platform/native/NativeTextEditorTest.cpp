@@ -118,12 +118,25 @@ TEST_F(NativeTextEditorTest, FocusGoesWithTouchesAndLeavesWithTheStage) {
   EXPECT_EQ(first->text(), "");
   EXPECT_EQ(second->text(), "");
 
+  // Losing the focus, however it goes, commits the syllable still being composed.
+  events.clear();
+  tap(100, 30);
+  input().handleTextEditing("집", 1, 0);
+  tap(100, 110);
+  EXPECT_EQ(first->text(), "집");
+  EXPECT_EQ(first->composition(), "");
+  input().handleTextEditing("빵", 1, 0);
+  second->removeFromParent();
+  EXPECT_EQ(second->text(), "빵");
+  EXPECT_EQ(events, (std::vector<std::string>{"first focusIn", "first change", "first focusOut", "second focusIn",
+                                              "second change", "second focusOut"}));
+
   tap(100, 30);
   input().handleTextEditing("ㅎ", 1, 0);
   first->removeFromParent();
   EXPECT_EQ(input().focused(), nullptr);
-  EXPECT_EQ(first->composition(), "");  // an unfinished composition is dropped
-  first->assignFocus();                 // off the stage: refused
+  EXPECT_EQ(first->text(), "집ㅎ");
+  first->assignFocus();  // off the stage: refused
   EXPECT_EQ(input().focused(), nullptr);
 }
 

@@ -31,6 +31,23 @@ PlayerCharacterReactionSetPtr restedSet(const std::string& type) {
   return set && set->elapsedTimeFromReaction() > PlayerCharacter::SET_REST_MS ? set : nullptr;
 }
 
+// Gives the figure its touch back once its touch line is over. The line's end notice holds the only
+// references to it, so however the line ends (played out, cut by the next line, dropped with a cleared
+// queue, refused) the last reference goes and the figure is touchable again.
+class TouchLineEnd {
+ public:
+  explicit TouchLineEnd(std::weak_ptr<platform::DisplayObject> figure) : figure_(std::move(figure)) {}
+  TouchLineEnd(const TouchLineEnd&) = delete;
+  TouchLineEnd& operator=(const TouchLineEnd&) = delete;
+  ~TouchLineEnd() { giveTouchBack(); }
+  void giveTouchBack() const {
+    if (const auto figure = figure_.lock()) figure->setTouchable(true);
+  }
+
+ private:
+  std::weak_ptr<platform::DisplayObject> figure_;
+};
+
 }  // namespace
 
 PlayerCharacter::PlayerCharacter(std::shared_ptr<CharacterVO> vo) : Character(std::move(vo)) {
@@ -64,10 +81,7 @@ void PlayerCharacter::onTouch(platform::TouchEvent& event) {
   const std::size_t count = set->actions().size();
   const auto& line = *set->actions()[touchReactionIndex_ % count];
   touchReactionIndex_ = (touchReactionIndex_ + 1) % count;
-  std::weak_ptr<platform::DisplayObject> weak = sharedFromThis();
-  queueLine(line, [weak] {
-    if (const auto figure = weak.lock()) figure->setTouchable(true);
-  });
+  queueLine(line, [end = std::make_shared<TouchLineEnd>(sharedFromThis())] { end->giveTouchBack(); });
 }
 
 void PlayerCharacter::playReaction(const PlayerCharacterReactionSetPtr& set) {

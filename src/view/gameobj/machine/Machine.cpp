@@ -162,9 +162,12 @@ void Machine::onTouch(platform::TouchEvent& event) {
   const bool visiting = inState(GameStateConstants::VISIT_FRIEND);
   if (event.touches().size() != 1 || gaugeOnProgress() || !(visiting || inState(GameStateConstants::IN_GAME_STATE))) return;
   if (event.getTouch(this, platform::TouchPhase::ENDED) == nullptr) return;
+  // A friend's help waiting here is collected even while the camera moves.
+  if (!visiting && !helpers_.empty()) return FriendMachineHelp::collect(*this);
+  if (!visiting && answerWaitingQuest()) return;
   const GameMap* world = GameMap::existing();
   if (world != nullptr && world->camState() != CameraActionState::IDLE) return;
-  if (!visiting) return helpers_.empty() ? onTap() : FriendMachineHelp::collect(*this);
+  if (!visiting) return onTap();
   if (takesHelp()) MachineHelpTap::request(std::static_pointer_cast<Machine>(sharedFromThis()));
 }
 
@@ -175,11 +178,14 @@ bool Machine::onFriendMap() const {
 
 bool Machine::drawHelperPicture() {
   if (helpers_.empty() || onFriendMap()) return false;
-  const FriendPtr& helper = helpers_.front()->helper();
-  const auto profile = helper ? std::dynamic_pointer_cast<KakaoUserVO>(helper->playerData()) : nullptr;
-  drawOverlay(std::make_shared<FriendProfileImgOverlay>(profile ? profile->profileURL() : std::string()));
+  drawFriendPicture(helpers_.front()->helper().get());
   showEffect("");
   return true;
+}
+
+void Machine::drawFriendPicture(const UserVO* person) {
+  const auto profile = person ? std::dynamic_pointer_cast<KakaoUserVO>(person->playerData()) : nullptr;
+  drawOverlay(std::make_shared<FriendProfileImgOverlay>(profile ? profile->profileURL() : std::string()));
 }
 
 bool Machine::friendMayHelp(int typeNum) const {

@@ -97,6 +97,11 @@ class Machine : public Furniture {
   // In the own bakery, while helps wait on the machine: the first helper's picture in place of the
   // state picture. False when there is none to show.
   bool drawHelperPicture();
+  // The picture of that friend (a blank one without a messenger profile) as the overlay.
+  void drawFriendPicture(const UserVO* person);
+  // A tap in the own bakery that a friend's quest waiting on the machine answers before its state
+  // does, whatever the camera; true when it took the tap.
+  virtual bool answerWaitingQuest() { return false; }
 
  private:
   void onTouch(platform::TouchEvent& event);

@@ -3,6 +3,9 @@
 #include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/production/OvenBatches.h"
+#include "batch/quest/QuestBatches.h"
+#include "data/ExtraDataHashKey.h"
+#include "data/ExtraDataManager.h"
 #include "data/ItemDataManager.h"
 #include "data/QuestDataManager.h"
 #include "data/TextDataManager.h"
@@ -14,6 +17,8 @@
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/ItemCode.h"
 #include "data/constants/LogTag.h"
+#include "data/constants/QuestState.h"
+#include "data/event/PopupEvent.h"
 #include "data/event/DPEvent.h"
 #include "data/vo/BreadGroupVO.h"
 #include "platform/anim/Juggler.h"
@@ -240,11 +245,39 @@ void Oven::setSaveData(const nlohmann::json& record) {
   drawOverlayForState();
 }
 
+bool Oven::answerWaitingQuest() {
+  if (!quest_ || !quest_->friendRecord() || quest_->state() != QuestState::TRIGGERED || tutorial()) return false;
+  auto question = std::make_shared<ChoiceToastPopup>(text(FRIEND_QUEST_QUESTION));
+  const std::weak_ptr<Oven> oven = self();
+  question->addEventListener(PopupEvent::SELECTED_YES, [oven, quest = quest_](platform::Event&) {
+    std::make_shared<ReceiveQuestBatch>(quest)->startBatch(std::make_shared<BatchParam>(), [oven](BatchParamPtr) {
+      if (const auto alive = oven.lock()) alive->drawOverlayForState();
+    });
+  });
+  question->addEventListener(PopupEvent::SELECTED_NO, [oven, code = quest_->code()](platform::Event&) {
+    auto& quests = QuestDataManager::getInstance();
+    quests.rejectQuest(code);
+    quests.reserveFriendQuestPush();
+    if (const auto alive = oven.lock()) {
+      alive->quest_.reset();
+      alive->drawOverlayForState();
+    }
+  });
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, question);
+  return true;
+}
+
+bool Oven::showsWaitingQuest() const {
+  const nlohmann::json& on = ExtraDataManager::getInstance().getKey(ExtraDataHashKey::FRIEND_QUEST_ONOFF);
+  return quest_ && quest_->state() == QuestState::TRIGGERED && on.is_boolean() && on.get<bool>() && !tutorial();
+}
+
 void Oven::drawOverlayForState() {
+  if (!onFriendMap()) quest_ = QuestDataManager::getInstance().findOngoingFriendQuest();
   if (drawHelperPicture()) return;
+  if (!onFriendMap() && showsWaitingQuest()) return drawFriendPicture(quest_->friendRecord().get());
   if (onFriendMap()) {
-    const bool marked = state() == OvenStateConstants::BAKING || state() == OvenStateConstants::OVER_BAKE;
-    drawOverlay(marked && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);
+    drawOverlay(takesHelp() && friendMayHelp(FriendHelpVO::OVEN) ? std::make_shared<OvenHelpOverlay>() : nullptr);
     showEffect("");
   } else if (state() == OvenStateConstants::STAND_BY) {
     drawOverlay(effectOverlay("dough_ready_ani.png"));

@@ -9,6 +9,7 @@
 namespace velku {
 
 class AbstractPopup;
+class FriendQuestVO;
 class BatchProcessManager;
 
 struct OvenStateConstants {
@@ -29,6 +30,7 @@ class Oven : public Machine {
   static inline const std::string DONE_SOUND = "effect_sound_9.mp3";
   static inline const std::string NO_FREE_STAND_TEXT = "#OVEN_MSG_000001";
   static inline const std::string PUSH_TEXT = "#OVEN_MSG_000003";
+  static inline const std::string FRIEND_QUEST_QUESTION = "#UI_TEXT_000122";
   static constexpr int PREMIUM_CASH = 2;
 
   explicit Oven(GameObjectPtr vo);
@@ -60,9 +62,13 @@ class Oven : public Machine {
   bool takesHelp() const override {
     return state() == OvenStateConstants::BAKING || state() == OvenStateConstants::BAKE_DONE;
   }
+  // A triggered friend quest asks to be taken up; yes receives it, no rejects it.
+  bool answerWaitingQuest() override;
 
  private:
   void afterComplete();
+  // A triggered friend quest, with friend quests switched on, shows its friend over the oven.
+  bool showsWaitingQuest() const;
   void harvestToFreeStand();
   // The remembered recipe at once, else the bread choice screen.
   void bakeAgainOrChoose();
@@ -71,6 +77,8 @@ class Oven : public Machine {
   BreadPtr bread_;
   std::shared_ptr<BatchProcessManager> batch_;
   std::weak_ptr<AbstractPopup> progressPopup_;
+  // The ongoing friend quest as found at the last drawing in the own bakery.
+  std::shared_ptr<FriendQuestVO> quest_;
 };
 
 using OvenPtr = std::shared_ptr<Oven>;

@@ -107,7 +107,7 @@ void ConfigPopup::onClick(UICompEvent& event) {
   if (name == "cuponbtn") {
     redeemCoupon();
   } else if (name == "logoutBtn") {
-    logOut();
+    askToLogOut();
   } else if (name == "quitbtn") {
     RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, std::make_shared<ChoiceToastPopup>(text("#UI_TEXT_000061")));
   } else if (name == "copybtn") {
@@ -127,6 +127,13 @@ void ConfigPopup::redeemCoupon() {
   auto param = std::make_shared<BatchParam>();
   param->set(BatchParameterType::COUPON, coupon);
   std::make_shared<RequestCouponBatch>()->startBatch(param);
+}
+
+// Log-out wipes the only save, so it is asked first.
+void ConfigPopup::askToLogOut() {
+  auto question = std::make_shared<ChoiceToastPopup>(text(LOG_OUT_QUESTION));
+  question->addEventListener(PopupEvent::SELECTED_YES, [](platform::Event&) { logOut(); });
+  RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, question);
 }
 
 void ConfigPopup::logOut() {

@@ -27,6 +27,7 @@ class ConfigPopup : public AbstractPopup {
   static constexpr const char* BOARD_HOST_SETTING = "community_board_host";
   static constexpr const char* HELP_PATH = "/velkubakery/help";
   static constexpr const char* FRONT_PATH = "/velkubakery";
+  static constexpr const char* LOG_OUT_QUESTION = "#UI_TEXT_000062";
 
   explicit ConfigPopup(const std::string& tab = ConfigTabConst::INFO_TAB);
   ~ConfigPopup() override;
@@ -44,7 +45,8 @@ class ConfigPopup : public AbstractPopup {
   void buildSwitches();
   void onSwitchChanged(std::size_t row);
   void redeemCoupon();
-  void logOut();
+  static void askToLogOut();
+  static void logOut();
   static void saveFlags();
 
   std::array<std::shared_ptr<UIToggle>, 3> switches_;

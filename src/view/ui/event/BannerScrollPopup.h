@@ -1,12 +1,13 @@
 #pragma once
 
 #include "view/ui/AbstractPopup.h"
+#include "view/ui/IndicationExemptPopup.h"
 
 namespace velku {
 
 // The event banner list: one row per banner of the banner list, in its order. Only "Btn_Close"
 // closes it.
-class BannerScrollPopup : public AbstractPopup {
+class BannerScrollPopup : public AbstractPopup, public IndicationExemptPopup {
  public:
   static constexpr const char* LAYOUT = "banner.json";
 
