@@ -7,6 +7,7 @@
 #include "platform/anim/Tween.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -33,7 +34,8 @@ std::shared_ptr<Chair> facingChair(const OverLayer& layer, const IntegerPair& ce
 }  // namespace
 
 void CallSaveMapPageTask::execute() {
-  LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
+  if (HomeBakery::allows("saving the map"))
+    LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
   finishBatch();
 }
 

@@ -302,7 +302,10 @@ void ActionQueue::endScene() {
   SoundPlayer::stopSound(SoundKeyConst::NOVEL_BGM);
   SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM);
   GameAssetManager::getInstance().disposeSwf(sceneScript_);
-  GameStateManager::getInstance().setState(stateBeforeScene_);
+  // Nothing in a scene changes the game state, so the state it began in is still there unless the
+  // game moved on meanwhile (a visit began): then the game's state stands.
+  if (const std::string& now = GameStateManager::getInstance().state(); now != stateBeforeScene_)
+    platform::logInfo(LogTag::ACTION_QUEUE, "the state became " + now + " during the scene " + sceneScript_ + " and stays");
   if (const auto& setCamState = ActionQueueHooks::getInstance().setCamState) setCamState("idle");
   if (sceneWindow_) sceneWindow_->dispose();
   sceneWindow_.reset();

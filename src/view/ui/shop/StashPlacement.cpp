@@ -6,6 +6,7 @@
 #include "data/event/PopupEvent.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -51,7 +52,7 @@ void swapForTheCounterOnTheMap(const FurniturePtr& piece) {
 void StashPlacement::choose(const GameObjectPtr& record) {
   const FurniturePtr piece = record ? FurnitureFactory::makeFurniture(record) : nullptr;
   UserMap* map = playerMap();
-  if (!piece || map == nullptr) return;
+  if (!piece || map == nullptr || !DecoModeWiring::decoratingAllowed()) return;
   if (piece->type() == GameObjectType::CASHER && !map->overLayer()->findSubObjectsByType(GameObjectType::CASHER).empty()) {
     auto ask = std::make_shared<ChoiceToastPopup>(TextDataManager::getInstance().getText(SWAP_COUNTER_QUESTION));
     ask->addEventListener(PopupEvent::SELECTED_YES, [piece](platform::Event&) { swapForTheCounterOnTheMap(piece); });
