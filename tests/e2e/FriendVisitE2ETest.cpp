@@ -95,4 +95,26 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   }
 }
 
+// A stand put in the stash at home, then chosen from the stash during a visit: decorate mode is
+// refused there, and the player's map and machine slots stay as home left them.
+TEST(FriendVisit, DecoratingIsRefusedOnTheNeighboursBakery) {
+  GameRunner game;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
+  std::string script = std::string(TO_PLAY) +
+                       "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\n"
+                       "tap object QXDECO0006\nwait 0.5\ntap name stash\nwait 0.8\ntap name yesbtn\nwait 0.5\n"
+                       "tap name editend\nwait-state in_game 10\nwait 1\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  script += "debug visit-neighbour\ndebug open StashPopup\nwait 0.8\ntap name DP_QXDECO0006\nwait 2\nprint state\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(linesStarting(run.out, "state "), std::vector<std::string>{"state friend"});
+  for (const auto& slot : MACHINE_SLOTS) {
+    const auto printed = velku::test::printedSlots(run.out, slot);
+    ASSERT_EQ(printed.size(), 2u) << slot;
+    EXPECT_EQ(printed[1], printed[0]) << slot;
+  }
+}
+
 }  // namespace
