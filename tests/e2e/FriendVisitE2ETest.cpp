@@ -95,17 +95,18 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   }
 }
 
-// A stand put in the stash at home, then chosen from the stash during a visit: decorate mode is
-// refused there, and the player's map and machine slots stay as home left them.
+// A stand put in the stash at home makes room for one from the shop; chosen there during a visit,
+// decorate mode is refused, and the player's map and machine slots stay as home left them.
 TEST(FriendVisit, DecoratingIsRefusedOnTheNeighboursBakery) {
   GameRunner game;
-  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](nlohmann::json& save) { save["item"]["MN00001"] = 5000; });
   std::string script = std::string(TO_PLAY) +
                        "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\n"
                        "tap object QXDECO0006\nwait 0.5\ntap name stash\nwait 0.8\ntap name yesbtn\nwait 0.5\n"
                        "tap name editend\nwait-state in_game 10\nwait 1\n";
   for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
-  script += "debug visit-neighbour\ndebug open StashPopup\nwait 0.8\ntap name DP_QXDECO0006\nwait 2\nprint state\n";
+  script += "debug visit-neighbour\ndebug open ShopPopup\nwait 0.8\ntap name kitchinbtn\nwait 0.3\ntap name tab2\n"
+            "wait 0.3\ntap name DP_QXDECO0008\nwait 2\nprint state\n";
   for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
   const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
   ASSERT_EQ(run.status, 0) << run.err << run.out;
