@@ -101,4 +101,27 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
   }
 }
 
+// A stand put in the stash at home makes room for one from the shop; chosen there during a visit,
+// decorate mode is refused, and the player's map and machine slots stay as home left them.
+TEST(FriendVisit, DecoratingIsRefusedOnTheNeighboursBakery) {
+  GameRunner game;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](nlohmann::json& save) { save["item"]["MN00001"] = 5000; });
+  std::string script = std::string(TO_PLAY) +
+                       "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\n"
+                       "tap object QXDECO0006\nwait 0.5\ntap name stash\nwait 0.8\ntap name yesbtn\nwait 0.5\n"
+                       "tap name editend\nwait-state in_game 10\nwait 1\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  script += "debug visit-neighbour\ndebug open ShopPopup\nwait 0.8\ntap name kitchinbtn\nwait 0.3\ntap name tab2\n"
+            "wait 0.3\ntap name DP_QXDECO0008\nwait 2\nprint state\n";
+  for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(linesStarting(run.out, "state "), std::vector<std::string>{"state friend"});
+  for (const auto& slot : MACHINE_SLOTS) {
+    const auto printed = velku::test::printedSlots(run.out, slot);
+    ASSERT_EQ(printed.size(), 2u) << slot;
+    EXPECT_EQ(printed[1], printed[0]) << slot;
+  }
+}
+
 }  // namespace

@@ -388,3 +388,37 @@ TEST(Machines, TheFreeStudyShowsItsNoticeAndChangesNothing) {
   EXPECT_EQ(printedSlot(run.out, "bread")["QXBREAD0022"].value("level", 0), 1) << run.out;
   EXPECT_EQ(printedSlot(run.out, "item").value("MN00001", -1), 12000) << run.out;
 }
+
+// A progress popup left open closes itself when its countdown ends; the sanitizers watch that
+// nothing reaches the closed popup afterwards.
+TEST(Machines, AProgressPopupLeftOpenPastItsEndClosesCleanly) {
+  const struct {
+    const char* save;
+    const char* machine;
+    const char* endState;
+  } cases[] = {{"baking_oven", "oven", "bake_done"}, {"selling_stand", "stand", "sold_out"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.save);
+    GameRunner game;
+    prepare(game, fixture(c.save));
+    const auto run = game.run(std::string(TO_PLAY) + "tap object " + c.machine + "\nwait 40\nprint machines\n",
+                              clockAt(FIXED_CLOCK_MS));
+    ASSERT_EQ(run.status, 0) << run.err << run.out;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+    const auto lines = machineLines(run.out, c.machine, 1);
+    ASSERT_EQ(lines.size(), 1u) << run.out;
+    EXPECT_EQ(lines[0].first, c.endState);
+  }
+}
+
+// The game quits while the bread goes from the oven to a stand: nothing of the bakery is left
+// behind (the leak checker of the sanitizer build fails the run otherwise).
+TEST(Machines, QuittingDuringTheHarvestGaugeLeavesNothingBehind) {
+  GameRunner game;
+  prepare(game, fixture("overdue_oven"));
+  const auto run = game.run(std::string(TO_PLAY) + "tap name oven_bake_done\nwait 0.3\nprint machines\nquit\n",
+                            clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_NE(run.out.find(" gauge 빵 꺼내는 중"), std::string::npos) << "quit while the gauge runs\n" << run.out;
+  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err;
+}

@@ -8,6 +8,7 @@
 #include "platform/anim/Tween.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -34,9 +35,11 @@ std::shared_ptr<Chair> facingChair(const OverLayer& layer, const IntegerPair& ce
 }  // namespace
 
 void CallSaveMapPageTask::execute() {
-  LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
-  // Pieces taken off, stashed or moved by an extension change the points too.
-  QuestDataManager::getInstance().countDecorationPoints();
+  if (HomeBakery::allows("saving the map")) {
+    LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
+    // Pieces taken off, stashed or moved by an extension change the points too.
+    QuestDataManager::getInstance().countDecorationPoints();
+  }
   finishBatch();
 }
 

@@ -7,6 +7,7 @@
 #include "data/vo/UserVO.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/machine/Machine.h"
@@ -45,6 +46,7 @@ nlohmann::json SaveAllMachineDataTask::slotValue(const std::string& kind) {
 void SaveAllMachineDataTask::execute() {
   BatchParam& param = *batchParam();
   if (param.get<bool>(BatchParameterType::RESULT) == false) return finishBatch();
+  if (!HomeBakery::allows("saving the \"" + kind_ + "\" slot")) return finishBatch();
   LocalSlots::save(kind_, slotValue(kind_));
   if (setsResult_) param.set(BatchParameterType::RESULT, true);
   finishBatch();
@@ -57,7 +59,8 @@ SaveAllStandDataTask::SaveAllStandDataTask() : SaveAllMachineDataTask(SaveDataCl
 SaveAllFreezerDataTask::SaveAllFreezerDataTask() : SaveAllMachineDataTask(SaveDataClassification::FREEZER, false) {}
 
 void SaveMachineStateTask::execute() {
-  LocalSlots::save(machine_->type() + std::to_string(machine_->index()), machine_->saveData());
+  const std::string slot = machine_->type() + std::to_string(machine_->index());
+  if (HomeBakery::allows("saving the \"" + slot + "\" slot")) LocalSlots::save(slot, machine_->saveData());
   finishBatch();
 }
 

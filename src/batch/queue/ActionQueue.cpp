@@ -7,6 +7,7 @@
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/queue/GameSysActionConstants.h"
 #include "batch/queue/NovelPlayer.h"
+#include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
@@ -302,7 +303,13 @@ void ActionQueue::endScene() {
   SoundPlayer::stopSound(SoundKeyConst::NOVEL_BGM);
   SoundPlayer::playSound("bgm_1.mp3", true, SoundKeyConst::BGM);
   GameAssetManager::getInstance().disposeSwf(sceneScript_);
-  GameStateManager::getInstance().setState(stateBeforeScene_);
+  // The state the scene began in comes back over the story state; a state the game moved on to
+  // meanwhile (a visit began) stands.
+  GameStateManager& states = GameStateManager::getInstance();
+  if (states.state() == GameStateConstants::NOVEL_EVENT_STATE)
+    states.setState(stateBeforeScene_);
+  else if (states.state() != stateBeforeScene_)
+    platform::logInfo(LogTag::ACTION_QUEUE, "the state became " + states.state() + " during the scene " + sceneScript_ + " and stays");
   if (const auto& setCamState = ActionQueueHooks::getInstance().setCamState) setCamState("idle");
   if (sceneWindow_) sceneWindow_->dispose();
   sceneWindow_.reset();

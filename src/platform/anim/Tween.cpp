@@ -90,10 +90,10 @@ void Tween::advanceTime(double seconds) {
     return;
   }
   Juggler* const owner = juggler();
-  while (seconds > 0.0 && juggler() == owner) seconds = advanceWithinCycle(seconds);
+  while (seconds > 0.0 && juggler() == owner) seconds = advanceWithinCycle(seconds, owner);
 }
 
-double Tween::advanceWithinCycle(double seconds) {
+double Tween::advanceWithinCycle(double seconds, const Juggler* owner) {
   if (isComplete()) return 0.0;
   const double previousTime = currentTime_;
   const double restTime = totalTime_ - currentTime_;
@@ -105,9 +105,12 @@ double Tween::advanceWithinCycle(double seconds) {
   if (currentCycle_ < 0 && previousTime <= 0.0) {
     ++currentCycle_;
     if (options_.onStart_) options_.onStart_();
+    if (juggler() != owner) return 0.0;
   }
   apply();
   if (options_.onUpdate_) options_.onUpdate_();
+  // Removed by its own callback, the tween stops there: what removed it may be gone by now.
+  if (juggler() != owner) return 0.0;
 
   if (previousTime < totalTime_ && currentTime_ >= totalTime_) {
     if (repeatCount_ != 1) {

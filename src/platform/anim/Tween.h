@@ -83,8 +83,9 @@ class Tween : public JugglerMember {
   };
 
   Tween(std::weak_ptr<const void> target, double time, TweenOptions options, std::vector<Animated> animated);
-  // Runs one stretch up to the end of the current cycle; returns the time left over.
-  double advanceWithinCycle(double seconds);
+  // Runs one stretch up to the end of the current cycle; returns the time left over. Stops as
+  // soon as a callback has taken the tween out of `owner`.
+  double advanceWithinCycle(double seconds, const Juggler* owner);
   void apply();
   void complete();
 

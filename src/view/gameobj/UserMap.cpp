@@ -17,6 +17,7 @@
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
@@ -160,7 +161,9 @@ void UserMap::initUserMap(const std::string& mapText) {
   if (rebuild(cells, side, true) > 0) saveMap();
 }
 
-void UserMap::saveMap() const { LocalSlots::save(SaveDataClassification::MAP, saveData()); }
+void UserMap::saveMap() const {
+  if (HomeBakery::allows("saving the map")) LocalSlots::save(SaveDataClassification::MAP, saveData());
+}
 
 nlohmann::json UserMap::saveData() const {
   const int s = startPoint_.x, n = currentSize_.x;

@@ -263,6 +263,17 @@ TEST_F(StorySceneTest, ScenesPlayOneAfterTheOtherAndRestoreTheStateTheyStartedIn
   EXPECT_FALSE(queue().isBusy());
 }
 
+TEST_F(StorySceneTest, AStateTheGameMovedOnToDuringASceneStands) {
+  // A visit that begins while a scene plays: its end must not put the home state over the visit's.
+  GameStateManager::getInstance().setState("in_game");
+  queue().pushAction(scene("TQuest1_01.txt"));
+  ASSERT_EQ(players.size(), 1u);
+  GameStateManager::getInstance().setState("friend");
+  players[0]->finish();
+  EXPECT_EQ(GameStateManager::getInstance().state(), "friend");
+  EXPECT_FALSE(queue().isBusy());
+}
+
 TEST_F(StorySceneTest, AScriptThatEndsAtOnceLeavesNoPlayerBehind) {
   std::ofstream(app.path() / "assets/KO/script/TQuest1_03.txt").flush();
   queue().pushAction(scene("TQuest1_03.txt"));

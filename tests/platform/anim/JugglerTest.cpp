@@ -125,6 +125,22 @@ TEST_F(JugglerTest, RemovingATweenInsideItsOwnOnCompleteIsSafe) {
   EXPECT_DOUBLE_EQ(target->x_, 1.0);
 }
 
+TEST_F(JugglerTest, TweenRemovedByItsOwnCallbackStopsThere) {
+  // As a popup closes itself from its countdown's last update: the tween must not go on to call
+  // into the object that removed it and may be gone.
+  using Setter = TweenOptions& (TweenOptions::*)(TweenOptions::Callback);
+  for (const Setter removing : {&TweenOptions::onStart, &TweenOptions::onUpdate}) {
+    std::weak_ptr<Tween> self;
+    int completions = 0;
+    TweenOptions options = TweenOptions().to("x", 1).onComplete([&] { ++completions; });
+    (options.*removing)([&] { juggler.remove(self.lock().get()); });
+    self = juggler.tween(target, 1.0, std::move(options));
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(self.expired());
+  }
+}
+
 TEST_F(JugglerTest, OnCompleteMayAddTheTweenAgain) {
   std::weak_ptr<Tween> self;
   auto tween = juggler.tween(target, 1.0, TweenOptions().to("x", 1).onComplete([&] { juggler.add(self.lock()); }));

@@ -12,6 +12,7 @@
 #include "data/TextDataManager.h"
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILayoutParser.h"
 #include "view/ui/hud/HudHooks.h"
@@ -58,13 +59,25 @@ bool DecoModeWiring::layoutsPresent() {
   return present;
 }
 
+bool DecoModeWiring::decoratingAllowed() {
+  if (HomeBakery::allows("decorating")) return true;
+  refuseDecorating();
+  return false;
+}
+
+bool DecoModeWiring::mayStart(const std::string& batch) {
+  if (!decoratingAllowed()) return false;
+  if (batch != "StartDecoModeBatch" || layoutsPresent()) return true;
+  refuseDecorating();
+  return false;
+}
+
 void DecoModeWiring::install() {
   HudHooks& hud = HudHooks::getInstance();
   hud.startBatch = [fallback = hud.startBatch](const std::string& name, BatchParamPtr param, HudHooks::Done onComplete) {
     const auto found = batches().find(name);
     if (found == batches().end()) return fallback(name, std::move(param), std::move(onComplete));
-    if (name == "StartDecoModeBatch" && !layoutsPresent()) {
-      refuseDecorating();
+    if (!mayStart(name)) {
       if (onComplete) onComplete();
       return;
     }

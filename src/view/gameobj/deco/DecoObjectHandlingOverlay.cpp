@@ -17,6 +17,7 @@
 #include "util/SoundPlayer.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
+#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/deco/DecoRing.h"
@@ -155,7 +156,7 @@ DecoObjectHandlingOverlay::DecoObjectHandlingOverlay()
 DecoObjectHandlingOverlay::~DecoObjectHandlingOverlay() { *alive_ = false; }
 
 bool DecoObjectHandlingOverlay::take(const FurniturePtr& piece, Source source) {
-  if (!piece) return false;
+  if (!piece || !HomeBakery::allows("placing a piece")) return false;
   if (handlingObject_ && !treatHandlingObject()) return false;
   const bool over = piece->vo()->layer() == FurnitureLayer::OVER_LAYER;
   switch (source) {

@@ -111,7 +111,7 @@ void Oven::showBreadSelectPopup(const std::string& initTab) {
 }
 
 void Oven::harvestToFreeStand() {
-  if (batch_) return;
+  if (!harvest_.expired()) return;
   const UserMap* map = userMap();
   if (map == nullptr) return;
   std::shared_ptr<Stand> free;
@@ -133,8 +133,9 @@ void Oven::harvestToFreeStand() {
   ItemLists::set(*param, BatchParameterType::POPOUT, {experience});
   param->set(BatchParameterType::TARGET, std::shared_ptr<GameObject>(self()));
   param->set(BatchParameterType::GAUGE_TEXT, text(HARVEST_CAPTION));
-  batch_ = std::make_shared<BreadHarvestBatch>(self(), free);
-  batch_->startBatch(param, [this, keep = self()](BatchParamPtr) { batch_.reset(); });
+  const auto harvest = std::make_shared<BreadHarvestBatch>(self(), free);
+  harvest_ = harvest;
+  harvest->startBatch(param);
 }
 
 void Oven::requestBreadBaking(const BreadPtr& row) {

@@ -75,7 +75,8 @@ class Oven : public Machine {
   std::shared_ptr<Oven> self();
 
   BreadPtr bread_;
-  std::shared_ptr<BatchProcessManager> batch_;
+  // The harvest under way. The running batch holds itself and this oven, so the oven holds it weakly.
+  std::weak_ptr<BatchProcessManager> harvest_;
   std::weak_ptr<AbstractPopup> progressPopup_;
   // The ongoing friend quest as found at the last drawing in the own bakery.
   std::shared_ptr<FriendQuestVO> quest_;

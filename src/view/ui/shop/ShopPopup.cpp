@@ -15,6 +15,7 @@
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -157,7 +158,7 @@ IntegerPair freeStartCell(const UserMap& map, Furniture& piece) {
 
 void ShopPopup::choose(const GameObjectPtr& record) {
   UserMap* map = bakery();
-  if (!record || map == nullptr) return;
+  if (!record || map == nullptr || !DecoModeWiring::decoratingAllowed()) return;
   const FurniturePtr piece = FurnitureFactory::makeFurniture(record);
   const FurniturePtr standing = piece->type() == GameObjectType::CASHER ? placedCasher(*map) : nullptr;
   if (!standing) {

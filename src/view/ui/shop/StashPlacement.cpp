@@ -6,6 +6,7 @@
 #include "data/event/PopupEvent.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoModeWiring.h"
 #include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -50,7 +51,7 @@ void swapForTheCounterOnTheMap(const FurniturePtr& piece) {
 
 void StashPlacement::choose(const GameObjectPtr& record) {
   UserMap* map = playerMap();
-  if (!record || map == nullptr) return;
+  if (!record || map == nullptr || !DecoModeWiring::decoratingAllowed()) return;
   // A held piece counts as unplaced, so it settles before the count is read again: choosing the
   // piece in hand must not hand out a second one the player does not own.
   if (DecoObjectHandlingOverlay::exists() && !DecoObjectHandlingOverlay::getInstance().treatHandlingObject()) return;
