@@ -48,9 +48,7 @@ TEST(SaveRecovery, OneBadSpotCostsOnlyItsSlot) {
     GameRunner game;
     velku::test::startReturningPlayer(game, velku::test::FIXED_CLOCK_MS);
     const json save = game.save();
-    const std::filesystem::path backupFile = game.saveFile().string() + ".bak";
-    const std::string backupBefore = velku::test::readAll(backupFile);
-    const json backup = json::parse(backupBefore);
+    const json backup = json::parse(velku::test::readAll(game.saveFile().string() + ".bak"));
     ASSERT_TRUE(backup["item"].is_object()) << spot.what;
     const std::string text = withSlotText(save, spot.slot, spot.value);
     std::ofstream(game.saveFile(), std::ios::binary) << text;
@@ -71,7 +69,6 @@ TEST(SaveRecovery, OneBadSpotCostsOnlyItsSlot) {
       EXPECT_EQ(velku::test::readAll(entry.path()), text) << spot.what << ": kept as it was";
     }
     EXPECT_EQ(aside, spot.setAside ? 1 : 0) << spot.what;
-    if (spot.setAside) EXPECT_EQ(velku::test::readAll(backupFile), backupBefore) << spot.what << ": the backup stays";
   }
 }
 

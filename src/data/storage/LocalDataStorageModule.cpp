@@ -80,11 +80,11 @@ void LocalDataStorageModule::openSaveFile() {
   } else {
     if (fs_.exists(file_->backup())) moveAsideUnusable(file_->backup());
     platform::logError(LogTag::DATA_LOAD, "no usable save in " + file_->target().parent_path().string() + "; starting empty");
-    SaveFileNotices::getInstance().setAside(true);
+    SaveFileNotices::setAside(true);
     return;
   }
   GameConstants::LOCALFILE_EXIST = true;
-  SaveFileNotices::getInstance().setAside(false);
+  SaveFileNotices::setAside(false);
 }
 
 std::optional<SaveFileSlots> LocalDataStorageModule::readSave(const std::filesystem::path& file) {
@@ -218,7 +218,7 @@ void LocalDataStorageModule::writeNow() {
                                               "; the next save tries again");
     // Told once, and again only after a save has gone through.
     if (!failing->exchange(true))
-      platform::MainThreadQueue::instance().post([] { SaveFileNotices::getInstance().saveFailed(); });
+      platform::MainThreadQueue::instance().post([] { SaveFileNotices::saveFailed(); });
   });
 }
 
