@@ -47,7 +47,14 @@ void DataSynchronizer::synchronizeQuestData(const Callback& callback) {
 }
 
 void DataSynchronizer::synchronizeItemData(const Callback& callback) {
-  const nlohmann::json saved = LocalSlots::load(SaveDataClassification::ITEM);
+  nlohmann::json saved = LocalSlots::load(SaveDataClassification::ITEM);
+  if (!saved.is_null() && !saved.is_object()) {
+    nlohmann::json backup = LocalSlots::loadBackup(SaveDataClassification::ITEM);
+    if (backup.is_object()) {
+      platform::logWarning(LogTag::DATA_LOAD, "the \"item\" slot does not read; the backup's is used");
+      saved = std::move(backup);
+    }
+  }
   ItemDataManager& items = ItemDataManager::getInstance();
   if (!saved.is_null()) {
     items.setSaveData({{"items", saved}});

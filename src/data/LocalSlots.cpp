@@ -21,6 +21,10 @@ nlohmann::json LocalSlots::load(const std::string& slot) {
   return value;
 }
 
+nlohmann::json LocalSlots::loadBackup(const std::string& slot) {
+  return DataLinkageManager::getInstance().localModule().backupSlot(slot);
+}
+
 void LocalSlots::bindLive(const std::string& slot, std::shared_ptr<const nlohmann::json> value) {
   DataLinkageManager::getInstance().localModule().bindLiveSlot(slot, std::move(value));
 }

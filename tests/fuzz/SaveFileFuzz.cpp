@@ -6,6 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "data/storage/LocalDataStorageModule.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
 #include "platform/storage/StorageRoots.h"
 
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   module->init();
   module->load("item", nullptr, [](const nlohmann::json&) {});
   module->save("config", nlohmann::json::object(), {});
+  // What the opening told the player goes before the next input.
+  platform::MainThreadQueue::instance().drain();
   platform::resetAllSingletonsForTests();
   return 0;
 }

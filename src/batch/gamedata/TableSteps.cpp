@@ -50,7 +50,7 @@ void LoadTableTask::execute() {
   } else if (missing_) {
     missing_();
   } else {
-    return StartupFailure::stop(*this, "the table " + path_ + " is missing or not JSON");
+    return StartupFailure::stopOnTable(*this, path_);
   }
   if (!endsFrame_) return finishBatch();
   platform::MainThreadQueue::instance().post([self = selfOf(this)] { self->finishBatch(); });
@@ -155,7 +155,7 @@ std::string LoadSWFAssetsTask::libraryPath(const SWFAssetValueObject& library) {
 void LoadSWFAssetsTask::execute() {
   const std::string path = LoadTableTask::embedded(TABLE);
   const auto table = LoadTableTask::read(path);
-  if (!table) return StartupFailure::stop(*this, "the table " + path + " is missing or not JSON");
+  if (!table) return StartupFailure::stopOnTable(*this, path);
   const nlohmann::json& rows = vo::field(*table, "data");
   if (rows.is_array()) {
     for (const auto& row : rows) left_.push_back(std::make_shared<SWFAssetValueObject>(row));

@@ -270,11 +270,14 @@ bool ActionQueue::playNovel(const GameAction& action) {
   if (!hooks.makeNovelPlayer || !hooks.buildLayout) return refuse(action, "no story player");
   const auto script = platform::readFile(PathManager::EMBEDED_ASSET_PATH() + "script/" + *scriptName);
   if (!script) return refuse(action, "cannot read the script " + *scriptName);
+  // Without its window a scene shows no text and no skip button: it is skipped instead.
+  auto window = hooks.buildLayout(PathManager::DOWNLOAD_ASSET_PATH + "ui/novel_window_config.json");
+  if (!window) return refuse(action, "no story window can be built; the scene " + *scriptName + " is skipped");
 
   stateBeforeScene_ = GameStateManager::getInstance().state();
   SoundPlayer::stopSound(SoundKeyConst::BGM);
   SoundPlayer::playSound("bgm_2.mp3", true, SoundKeyConst::NOVEL_BGM);
-  sceneWindow_ = hooks.buildLayout(PathManager::DOWNLOAD_ASSET_PATH + "ui/novel_window_config.json");
+  sceneWindow_ = std::move(window);
   // The asset manager calls back at once when the scene has no library of its own.
   GameAssetManager::getInstance().loadSwf(*scriptName,
                                           PathManager::DOWNLOAD_ASSET_PATH + "swf/" + sceneLibraryName(*scriptName),

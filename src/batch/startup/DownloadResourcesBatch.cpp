@@ -34,6 +34,15 @@ std::string DownloadCompressedResourceTask::identityOf(std::string_view package)
   return nlohmann::json{{"package", OUTER_PACKAGE}, {"size", package.size()}, {"crc32", crc}}.dump();
 }
 
+void DownloadCompressedResourceTask::forgetInstall(const std::string& why) {
+  platform::logWarning(LogTag::DATA_LOAD, why + "; the next start unpacks the package again");
+  platform::runOnStorageThread([mark = platform::StorageRoots::resolve(markPath())] {
+    std::error_code error;
+    std::filesystem::remove(mark, error);
+    if (error) platform::logError(LogTag::DATA_LOAD, "cannot remove " + mark.string() + ": " + error.message());
+  });
+}
+
 namespace {
 
 const std::string STAGING_FOLDER = "app-storage:/downloaded.tmp/";

@@ -30,6 +30,9 @@ class DownloadCompressedResourceTask : public AbstractBatchTask {
   static std::string markPath();
   // The mark's text for a package of these bytes.
   static std::string identityOf(std::string_view package);
+  // A file of the installed package does not read: the mark goes, so the next start installs
+  // the package again.
+  static void forgetInstall(const std::string& why);
 
   void execute() override;
 

@@ -111,7 +111,7 @@ void InitUITask::execute() {
 void LoadEmbedTextDataTask::execute() {
   const std::string path = LoadTableTask::embedded(TABLE);
   const auto table = LoadTableTask::read(path);
-  if (!table) return StartupFailure::stop(*this, "the table " + path + " is missing or not JSON");
+  if (!table) return StartupFailure::stopOnTable(*this, path);
   TextDataManager::getInstance().loadTable(*table);
   finishBatch();
 }

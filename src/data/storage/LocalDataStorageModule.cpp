@@ -7,6 +7,7 @@
 #include "data/constants/PathManager.h"
 #include "data/event/GameDataEvent.h"
 #include "data/storage/SaveFileName.h"
+#include "data/storage/SaveFileNotices.h"
 #include "platform/core/Json.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
@@ -50,35 +51,51 @@ void LocalDataStorageModule::openSaveFile() {
   file_.emplace(fileFor(userCode_()), fs_);
   file_->removeTemporaries();
   store_ = nlohmann::json::object();
+  backupStore_ = nlohmann::json::object();
   unusable_.clear();
   GameConstants::LOCALFILE_EXIST = false;
   if (!fs_.exists(file_->target())) return;  // a new player; the first save creates the file
 
-  for (const auto& candidate : {file_->target(), file_->backup()}) {
-    if (!fs_.exists(candidate)) continue;
-    if (auto saved = readSave(candidate)) {
-      store_ = std::move(*saved);
-      GameConstants::LOCALFILE_EXIST = true;
-      if (candidate != file_->target()) platform::logWarning(LogTag::DATA_LOAD, "restored the backup " + candidate.string());
-      return;
-    }
-    moveAsideUnusable(candidate);
+  auto saved = readSave(file_->target());
+  auto backup = fs_.exists(file_->backup()) ? readSave(file_->backup()) : std::nullopt;
+  if (saved && saved->unreadable.empty()) {
+    store_ = std::move(saved->slots);
+    if (backup) backupStore_ = std::move(backup->slots);
+    GameConstants::LOCALFILE_EXIST = true;
+    return;
   }
-  platform::logError(LogTag::DATA_LOAD, "no usable save in " + file_->target().parent_path().string() + "; starting empty");
+  moveAsideUnusable(file_->target());
+  if (saved) {
+    store_ = std::move(saved->slots);
+    for (const auto& slot : saved->unreadable) {
+      const bool inBackup = backup && backup->slots.contains(slot);
+      if (inBackup) store_[slot] = backup->slots[slot];
+      platform::logWarning(LogTag::DATA_LOAD, "the slot \"" + slot + "\" does not read; " +
+                                                  (inBackup ? "the backup's is used" : "it is left out"));
+    }
+    if (backup) backupStore_ = std::move(backup->slots);
+  } else if (backup) {
+    store_ = std::move(backup->slots);
+    platform::logWarning(LogTag::DATA_LOAD, "restored the backup " + file_->backup().string());
+  } else {
+    if (fs_.exists(file_->backup())) moveAsideUnusable(file_->backup());
+    platform::logError(LogTag::DATA_LOAD, "no usable save in " + file_->target().parent_path().string() + "; starting empty");
+    SaveFileNotices::setAside(true);
+    return;
+  }
+  GameConstants::LOCALFILE_EXIST = true;
+  SaveFileNotices::setAside(false);
 }
 
-std::optional<nlohmann::json> LocalDataStorageModule::readSave(const std::filesystem::path& file) {
+std::optional<SaveFileSlots> LocalDataStorageModule::readSave(const std::filesystem::path& file) {
   std::string text;
   if (auto error = fs_.readAll(file, text)) {
     platform::logError(LogTag::DATA_LOAD, "cannot read " + file.string() + ": " + error.message());
     return std::nullopt;
   }
-  nlohmann::json parsed = platform::parseJson(text);
-  if (!parsed.is_object()) {
-    platform::logError(LogTag::DATA_LOAD, file.string() + " does not hold a JSON object");
-    return std::nullopt;
-  }
-  return parsed;
+  auto read = readSaveFileText(text);
+  if (!read) platform::logError(LogTag::DATA_LOAD, file.string() + " does not hold a JSON object");
+  return read;
 }
 
 void LocalDataStorageModule::moveAsideUnusable(const std::filesystem::path& file) {
@@ -115,6 +132,7 @@ void LocalDataStorageModule::load(const std::string& target, const nlohmann::jso
 void LocalDataStorageModule::deleteStore() {
   finishPendingWrite();
   store_ = nlohmann::json::object();
+  backupStore_ = nlohmann::json::object();
   liveSlots_.clear();
   unusable_.clear();
   if (file_) {
@@ -161,6 +179,11 @@ void LocalDataStorageModule::bindLiveSlot(const std::string& target, std::shared
   liveSlots_[target] = std::move(value);
 }
 
+nlohmann::json LocalDataStorageModule::backupSlot(const std::string& target) const {
+  auto stored = backupStore_.find(target);
+  return stored != backupStore_.end() ? *stored : nlohmann::json();
+}
+
 nlohmann::json LocalDataStorageModule::slotValue(const std::string& target) const {
   if (auto live = liveSlots_.find(target); live != liveSlots_.end()) return *live->second;
   auto stored = store_.find(target);
@@ -188,10 +211,14 @@ void LocalDataStorageModule::writeNow() {
       return;
     }
   }
-  platform::runOnStorageThread([file = *file_, text = JsonStringify()]() mutable {
-    if (auto error = file.write(text))
-      platform::logError(LogTag::DATA_SAVE, "cannot save " + file.target().string() + ": " + error.message() +
-                                                "; the next save tries again");
+  platform::runOnStorageThread([file = *file_, text = JsonStringify(), failing = failing_]() mutable {
+    auto error = file.write(text);
+    if (!error) return failing->store(false);
+    platform::logError(LogTag::DATA_SAVE, "cannot save " + file.target().string() + ": " + error.message() +
+                                              "; the next save tries again");
+    // Told once, and again only after a save has gone through.
+    if (!failing->exchange(true))
+      platform::MainThreadQueue::instance().post([] { SaveFileNotices::saveFailed(); });
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data/storage/AbstractDataStorageModule.h"
+#include "data/storage/SaveFileReader.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace velku {
@@ -17,8 +19,9 @@ namespace velku {
 // user code. The saves of one frame make one write of the whole file, done on the storage thread
 // after the frame (in the order asked): it replaces the file in one step, keeping the previous save
 // as "<name>.bak". A file that cannot be used is never written over: it is moved
-// aside as "<name>.unreadable-<time>" and the backup is tried. A failed write is logged and
-// leaves the value in the store; the next save writes it again.
+// aside as "<name>.unreadable-<time>"; the slots of it that read are kept, the others taken from
+// the backup. A failed write is logged and leaves the value in the store; the next save writes it
+// again. The player is told when a save is set aside or cannot be written.
 class LocalDataStorageModule : public AbstractDataStorageModule {
  public:
   using UserCodeSource = std::function<std::string()>;
@@ -43,6 +46,10 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   void wipe();
   bool isWiped() const { return wiped_; }
 
+  // The backup's value of the slot, as it was when the save file was opened; null when absent.
+  // For a slot whose value in the save does not read.
+  nlohmann::json backupSlot(const std::string& target) const;
+
   std::string JsonStringify() const;
   // Writes the whole store to the file of the current user code, which becomes the save file.
   void sync(const std::string& ignored, const std::function<void()>& callback);
@@ -57,7 +64,7 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
 
  private:
   void openSaveFile();
-  std::optional<nlohmann::json> readSave(const std::filesystem::path& file);
+  std::optional<SaveFileSlots> readSave(const std::filesystem::path& file);
   void moveAsideUnusable(const std::filesystem::path& file);
   bool moveAsidePending();
   // Asks for one write of the whole store when the frame's work is done.
@@ -75,11 +82,14 @@ class LocalDataStorageModule : public AbstractDataStorageModule {
   UserCodeSource userCode_;
   std::optional<platform::AtomicFile> file_;
   nlohmann::json store_ = nlohmann::json::object();
+  nlohmann::json backupStore_ = nlohmann::json::object();
   std::map<std::string, std::shared_ptr<const nlohmann::json>> liveSlots_;
   // Unusable files that could not yet be moved aside; nothing is written while one is left.
   std::vector<std::filesystem::path> unusable_;
   bool writeScheduled_ = false;
   bool wiped_ = false;
+  // Whether the last write failed; set and read on the storage thread.
+  std::shared_ptr<std::atomic<bool>> failing_ = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/startup/StartupPrompts.h"
 #include "batch/startup/StartupSteps.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "game/gamedata/GameDataFixture.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/native/NativeDialog.h"
 #include "support/TestSupport.h"
 
 namespace velku::test {
@@ -28,9 +30,11 @@ class StartupStopTest : public CleanStateTest {
 TEST_F(StartupStopTest, AFailedPackageShowsTheFailureAndStartUpGoesNoFurther) {
   // Only the texts that start-up has loaded before the package is in.
   ASSERT_TRUE(runInStartUp(std::make_shared<LoadEmbedTextDataTask>(), std::make_shared<BatchParam>()));
-  std::vector<std::string> toasts;
-  StartupPrompts::getInstance().setToastPresenter(
-      [&toasts](const std::string& text, const std::function<void()>&) { toasts.push_back(text); });
+  std::vector<platform::DialogRequest> dialogs;
+  platform::NativeDialog::getInstance().setBackend([&dialogs](const platform::DialogRequest& request) {
+    dialogs.push_back(request);
+    return 0;
+  });
 
   for (const bool failed : {false, true}) {
     auto param = std::make_shared<BatchParam>();
@@ -40,8 +44,12 @@ TEST_F(StartupStopTest, AFailedPackageShowsTheFailureAndStartUpGoesNoFurther) {
     }
     EXPECT_EQ(runInStartUp(std::make_shared<CheckDownloadResultTask>(), param), !failed);
   }
-  ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0], "요청을 처리하지 못했어요. 오류 코드: " + GameErrorCode::RESOURCE_ERROR);
+  platform::MainThreadQueue::instance().drain();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].message, "요청을 처리하지 못했어요. 오류 코드: " + GameErrorCode::RESOURCE_ERROR +
+                                    "\n게임을 종료합니다. 다시 시작해 주세요.");
+  EXPECT_EQ(dialogs[0].buttons.size(), 1u);
+  EXPECT_TRUE(platform::NativeApplication::getInstance().isExitRequested()) << "the answer closes the game";
 }
 
 }  // namespace

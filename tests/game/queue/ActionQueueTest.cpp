@@ -331,6 +331,23 @@ TEST_F(ActionQueueTest, TheMainScreenDescriptionHoldsTheQueueWithTheDockOpenUnti
   EXPECT_EQ(uiRoot->numChildren(), 1);
 }
 
+TEST_F(StorySceneTest, ASceneWhoseWindowCannotBeBuiltIsSkippedAndTheQueueGoesOn) {
+  ActionQueueHooks::getInstance().buildLayout = [](const std::string&) { return nullptr; };
+  std::vector<std::string> errors;
+  platform::Logger::setSink([&](platform::LogLevel level, std::string_view, std::string_view message) {
+    if (level == platform::LogLevel::Error) errors.emplace_back(message);
+  });
+  GameStateManager::getInstance().setState("in_game");
+  queue().pushAction(scene("TQuest1_01.txt"));
+  queue().pushAction(note("next"));
+  platform::Logger::setSink({});
+  EXPECT_TRUE(players.empty()) << "no player without its window";
+  EXPECT_EQ(log, Log{"next"});
+  EXPECT_EQ(GameStateManager::getInstance().state(), "in_game");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("TQuest1_01.txt is skipped"), std::string::npos) << errors[0];
+}
+
 TEST_F(StorySceneTest, UnreadableScriptIsPassedOver) {
   queue().pushAction(scene("missing.txt"));
   queue().pushAction(note("next"));

@@ -3,6 +3,7 @@
 #include "data/storage/SaveDataClassification.h"
 #include "data/storage/SaveFileName.h"
 #include "platform/core/Logger.h"
+#include "platform/native/NativeDialog.h"
 #include "platform/storage/FaultyFileSystem.h"
 #include "platform/storage/FileStorage.h"
 #include "game/storage/SaveFileFixture.h"
@@ -93,9 +94,7 @@ TEST_F(LocalDataStorageModuleTest, AnEmptyObjectIsAnExistingSave) {
 }
 
 TEST_F(LocalDataStorageModuleTest, AnUnusableSaveIsKeptAsideAndTheBackupIsUsed) {
-  // The last: 100,000 nested arrays in a slot, which once overflowed the stack when written.
-  const std::string unusable[] = {"", "{\"item\":{\"MN00001\":12", "[1,2,3]", "\"text\"", "\xFF\xFE garbage",
-                                  "{\"item\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+  const std::string unusable[] = {"", "{\"item\":{\"MN00001\":12", "[1,2,3]", "\"text\"", "\xFF\xFE garbage"};
   for (const auto& content : unusable) {
     std::filesystem::remove_all(configs());
     put(saveFile(), content);
@@ -111,6 +110,50 @@ TEST_F(LocalDataStorageModuleTest, AnUnusableSaveIsKeptAsideAndTheBackupIsUsed) 
     EXPECT_EQ(contentOf(configs() / aside[0]), content) << "never written over";
     EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"backup","item":{"MN00001":1}})"));
   }
+}
+
+TEST_F(LocalDataStorageModuleTest, ASlotThatDoesNotReadIsTakenFromTheBackupAndThePlayerIsToldOnce) {
+  std::vector<platform::DialogRequest> dialogs;
+  platform::NativeDialog::getInstance().setBackend([&dialogs](const platform::DialogRequest& request) {
+    dialogs.push_back(request);
+    return 0;
+  });
+  // The second: 100,000 nested arrays in a slot, which once overflowed the stack when written.
+  const std::string badValues[] = {"{\"MN00001\":1e309}", std::string(100'000, '[') + std::string(100'000, ']')};
+  const std::string backup = R"({"nick":"old","item":{"MN00001":7},"quest":{"lastNormalIndex":2}})";
+  for (const auto& bad : badValues) {
+    std::filesystem::remove_all(configs());
+    dialogs.clear();
+    const std::string content = R"({"nick":"new","quest":{"lastNormalIndex":6},"item":)" + bad + R"(,"odd":-1e309})";
+    put(saveFile(), content);
+    put(saveFile("default_uid.bak"), backup);
+    auto module = open();
+    EXPECT_TRUE(GameConstants::LOCALFILE_EXIST);
+    EXPECT_EQ(slot(*module, SDC::NICKNAME), "new") << "the slots that read are the save's";
+    EXPECT_EQ(slot(*module, SDC::QUEST), json({{"lastNormalIndex", 6}}));
+    EXPECT_EQ(slot(*module, SDC::ITEM), json({{"MN00001", 7}})) << "the backup's";
+    EXPECT_TRUE(slot(*module, "odd").is_null()) << "in neither";
+
+    module->save(SDC::SHOW_NOTICE, 1);
+    EXPECT_EQ(contentOf(configs() / filesStartingWith("default_uid.unreadable-").at(0)), content) << "kept as it was";
+    EXPECT_EQ(contentOf(saveFile("default_uid.bak")), backup) << "the backup stays";
+    EXPECT_EQ(jsonOf(saveFile()),
+              json::parse(R"({"nick":"new","quest":{"lastNormalIndex":6},"item":{"MN00001":7},"show_notice":1})"));
+    finishFrame();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, "저장된 게임");
+  }
+}
+
+TEST_F(LocalDataStorageModuleTest, TheBackupsSlotsServeASlotThatItsReaderCannotUse) {
+  put(saveFile(), R"({"item":"broken"})");
+  put(saveFile("default_uid.bak"), R"({"item":{"MN00001":7}})");
+  auto module = open();
+  EXPECT_EQ(slot(*module, SDC::ITEM), "broken");
+  EXPECT_EQ(module->backupSlot(SDC::ITEM), json({{"MN00001", 7}}));
+  EXPECT_TRUE(module->backupSlot(SDC::NICKNAME).is_null());
+  module->save(SDC::ITEM, {{"MN00001", 8}});
+  EXPECT_EQ(module->backupSlot(SDC::ITEM), json({{"MN00001", 7}})) << "as it was at the start";
 }
 
 TEST_F(LocalDataStorageModuleTest, WithNoUsableCopyTheGameStartsEmpty) {
@@ -178,6 +221,11 @@ TEST_F(LocalDataStorageModuleTest, ADiskFailureKeepsTheValueAndTheNextSaveWrites
   platform::Logger::setSink([&](platform::LogLevel level, std::string_view, std::string_view message) {
     if (level == platform::LogLevel::Error) errors.emplace_back(message);
   });
+  int told = 0;
+  platform::NativeDialog::getInstance().setBackend([&told](const platform::DialogRequest& request) {
+    told += request.title == "저장 실패";
+    return 0;
+  });
   auto module = open();
   module->save(SDC::NICKNAME, "before");
   finishFrame();
@@ -192,9 +240,15 @@ TEST_F(LocalDataStorageModuleTest, ADiskFailureKeepsTheValueAndTheNextSaveWrites
     EXPECT_EQ(errors.size(), 1u) << fault << ": logged";
     EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"before"})")) << fault;
   }
+  for (int frame = 0; frame < 3; ++frame) finishFrame();
+  EXPECT_EQ(told, 1) << "told once for the failures in a row";
   fs.fault.clear();
   module->save(SDC::NICKNAME, "after");
   EXPECT_EQ(jsonOf(saveFile()), json::parse(R"({"nick":"after","item":{"MN00001":13}})"));
+  fs.fault = "write";
+  module->save(SDC::NICKNAME, "failing again");
+  for (int frame = 0; frame < 3; ++frame) finishFrame();
+  EXPECT_EQ(told, 2) << "a failure after a save that went through is told again";
 }
 
 TEST_F(LocalDataStorageModuleTest, NothingIsWrittenWhileAnUnusableSaveCannotBeMovedAside) {
