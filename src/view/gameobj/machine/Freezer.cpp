@@ -1,5 +1,7 @@
 #include "view/gameobj/machine/Freezer.h"
 
+#include "data/vo/ValueConversion.h"
+
 #include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/item/ItemLedgerSteps.h"
@@ -221,7 +223,7 @@ void Freezer::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   const bool holdsMaterial = state == FreezerStateConstants::DELIVERING || state == FreezerStateConstants::DELIVERED ||
                              state == FreezerStateConstants::GONE_SICK;
   material_ = holdsMaterial ? orderOf(record) : nullptr;

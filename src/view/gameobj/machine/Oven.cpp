@@ -1,5 +1,7 @@
 #include "view/gameobj/machine/Oven.h"
 
+#include "data/vo/ValueConversion.h"
+
 #include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/production/OvenBatches.h"
@@ -224,7 +226,7 @@ void Oven::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   if (state == OvenStateConstants::UNCONTROLLABLE) state = OvenStateConstants::STAND_BY;
   const bool holdsBread =
       state == OvenStateConstants::BAKING || state == OvenStateConstants::BAKE_DONE || state == OvenStateConstants::OVER_BAKE;

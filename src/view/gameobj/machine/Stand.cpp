@@ -1,5 +1,7 @@
 #include "view/gameobj/machine/Stand.h"
 
+#include "data/vo/ValueConversion.h"
+
 #include "batch/ItemLists.h"
 #include "batch/production/StandBatches.h"
 #include "data/GameStateConstants.h"
@@ -179,7 +181,7 @@ void Stand::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   const bool holdsBread = state == StandStateConstants::SELLING || state == StandStateConstants::SOLD_OUT;
   bread_ = holdsBread ? MachineRecords::readBread(record) : nullptr;
   if ((holdsBread && !bread_) || (!holdsBread && state != StandStateConstants::STAND_BY)) {
