@@ -1,7 +1,5 @@
 #include "view/gameobj/machine/Freezer.h"
 
-#include "data/vo/ValueConversion.h"
-
 #include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/item/ItemLedgerSteps.h"
@@ -19,6 +17,7 @@
 #include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/event/PopupEvent.h"
+#include "data/vo/ValueConversion.h"
 #include "service/PushContext.h"
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"

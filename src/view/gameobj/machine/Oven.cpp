@@ -1,7 +1,5 @@
 #include "view/gameobj/machine/Oven.h"
 
-#include "data/vo/ValueConversion.h"
-
 #include "batch/ItemLists.h"
 #include "batch/error/HandleErrorTask.h"
 #include "batch/production/OvenBatches.h"
@@ -18,6 +16,7 @@
 #include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/vo/BreadGroupVO.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "service/PushContext.h"
 #include "util/Logger.h"

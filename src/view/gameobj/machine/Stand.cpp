@@ -1,7 +1,5 @@
 #include "view/gameobj/machine/Stand.h"
 
-#include "data/vo/ValueConversion.h"
-
 #include "batch/ItemLists.h"
 #include "batch/production/StandBatches.h"
 #include "data/GameStateConstants.h"
@@ -15,6 +13,7 @@
 #include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/CostumeVO.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
 #include "service/PushContext.h"
