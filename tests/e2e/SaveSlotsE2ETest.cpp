@@ -31,7 +31,6 @@ struct Start {
   json before;
   json after;
   std::string backupBefore;
-  std::string saveTextBefore;
   std::string backupAfter;
 };
 
@@ -40,7 +39,7 @@ Start startOn(const json& save, const std::string& backup, const std::string& sc
   GameRunner game;
   game.writeSave(save);
   writeBytes(backupOf(game), backup);
-  Start start{{}, save, {}, backup, velku::test::readAll(game.saveFile()), {}};
+  Start start{{}, save, {}, backup, {}};
   start.run = game.run(script, clockAt(FIXED_CLOCK_MS));
   start.after = game.save();
   start.backupAfter = velku::test::readAll(backupOf(game));
@@ -106,9 +105,16 @@ TEST(SaveSlots, ASaveWrongInOnePlaceReachesPlayAndChangesNothingElse) {
     const Start start = startOn(altered, backup, c.asksTheName ? velku::test::playOpening() + "print quests\n" : toPlay);
     ASSERT_EQ(start.run.status, 0) << start.run.err;
     ASSERT_TRUE(start.after.is_object());
+    // The backup is the save before the start's last write: it too holds the other slots as they were.
+    const json backupAfter = json::parse(start.backupAfter, nullptr, false);
     for (const auto& [slot, value] : altered.items()) {
-      if (slot == c.slot || writtenByEveryStart.count(slot) > 0 || (c.asksTheName && slot == "item")) continue;
+      // Naming the bakery again writes the name and what the opening hands out.
+      const bool named = c.asksTheName && (slot == "item" || slot == "userData");
+      if (slot == c.slot || writtenByEveryStart.count(slot) > 0 || named) continue;
       EXPECT_EQ(start.after.value(slot, json()), value) << "slot " << slot;
+      if (start.backupAfter != start.backupBefore) {
+        EXPECT_EQ(backupAfter.value(slot, json()), value) << "backup slot " << slot;
+      }
     }
     if (std::string(c.slot) == "map") {
       EXPECT_EQ(start.after["map"], altered["map"]) << "the unreadable map is not written over";
@@ -119,8 +125,6 @@ TEST(SaveSlots, ASaveWrongInOnePlaceReachesPlayAndChangesNothingElse) {
       const json& held = control.after["item"].value(code, json(0));
       EXPECT_LE(start.after["item"].value(code, json(0)), held) << code;
     }
-    EXPECT_TRUE(start.backupAfter == start.backupBefore || start.backupAfter == start.saveTextBefore)
-        << "the backup is the old one or the save the start found";
   }
 }
 
