@@ -24,8 +24,8 @@ std::size_t machineNumber(const std::string& key) {
   return error == std::errc() && end == key.data() + key.size() ? number : 0;
 }
 
-void initUserMap(const std::string& mapData) {
-  if (const auto& init = PlayerMapRestoreHooks::getInstance().initUserMap) init(mapData);
+void initUserMap(const nlohmann::json& savedMap) {
+  if (const auto& init = PlayerMapRestoreHooks::getInstance().initUserMap) init(savedMap);
 }
 
 }  // namespace
@@ -71,9 +71,9 @@ void DataSynchronizer::synchronizeUserData(const Callback& callback) {
   if (nick.is_string() && !nick.get<std::string>().empty())
     UserDataManager::getInstance().user()->setNickname(nick.get<std::string>());
 
-  const std::string mapData = vo::readText(LocalSlots::load(SaveDataClassification::MAP), "mapData");
-  initUserMap(mapData);
-  callback(!mapData.empty());
+  const nlohmann::json savedMap = LocalSlots::load(SaveDataClassification::MAP);
+  initUserMap(savedMap);
+  callback(!vo::readText(savedMap, "mapData").empty());
 }
 
 void DataSynchronizer::synchronizeBreadData(const Callback& callback) {

@@ -16,8 +16,8 @@ class PlayerMapRestoreHooks : public platform::Singleton<PlayerMapRestoreHooks> 
  public:
   using MachineRecordSetter = std::function<void(const nlohmann::json& record)>;
 
-  // Rebuilds the player's map from its saved text; the empty text builds and saves the default map.
-  std::function<void(const std::string& mapData)> initUserMap;
+  // Rebuilds the player's map from its "map" slot; null builds and saves the default map.
+  std::function<void(const nlohmann::json& savedMap)> initUserMap;
   // The record setters of the player's machines of one kind ("stand", "freezer", "oven"), in
   // machine numbering: ordered by tile position x * 100 + y.
   std::function<std::vector<MachineRecordSetter>(const std::string& kind)> machines;

@@ -340,7 +340,7 @@ void ItemDataManager::setSaveData(const nlohmann::json& record) {
   LocalSlots::bindLive(SLOT, saveMap_);
   for (const auto& [code, count] : saved.items()) {
     if (findItemByCode(code)) {
-      getItem(code, vo::toInt(count));
+      getItem(code, vo::toCount(count));
     } else {
       platform::logWarning(LogTag::DATA_LOAD, "saved item " + code + " is not in the catalogue; kept in the save only");
       (*saveMap_)[code] = count;

@@ -22,6 +22,9 @@ bool isRestoredState(const std::string& state) {
   return state == QuestState::RECEIVED || state == QuestState::COMPLETE || state == QuestState::TRIGGERED;
 }
 
+// A quest that is no longer ongoing; an entry in such a state is not restored.
+bool isSettledState(const std::string& state) { return state == QuestState::NOT_RECEIVED || state == QuestState::CLEARED; }
+
 bool rowsOf(const nlohmann::json& rows, const char* file) {
   if (rows.is_array()) return true;
   Log::error(std::string("quest table ") + file + " is not a list");
@@ -128,12 +131,15 @@ void QuestDataManager::setOngoingQuestData(const nlohmann::json& record) {
   const nlohmann::json& data = vo::field(record, "data");
   if (data.is_array()) {
     for (const nlohmann::json& entry : data) {
-      const std::string code = vo::readText(entry, "code");
-      if (!isRestoredState(vo::readText(entry, "state"))) continue;
-      const QuestPtr quest = findQuestByCode(code);
+      const QuestPtr quest = findQuestByCode(vo::readText(entry, "code"));
       if (!quest) continue;
-      if (!quest->canRestore(entry)) {
-        Log::error("malformed quest entry skipped", entry);
+      const std::string state = vo::readText(entry, "state");
+      if (isSettledState(state)) continue;
+      if (!isRestoredState(state) || !quest->canRestore(entry)) {
+        // The counters already stand past this quest: offer it again from its start.
+        Log::error("malformed quest entry; its quest is offered again", entry);
+        quest->setState(QuestState::TRIGGERED);
+        ongoingQuests_.push_back(quest);
         continue;
       }
       if (quest->setSaveData(entry)) ongoingQuests_.push_back(quest);
@@ -141,8 +147,8 @@ void QuestDataManager::setOngoingQuestData(const nlohmann::json& record) {
   } else if (!data.is_null()) {
     Log::error("the quest slot's data is not a list");
   }
-  if (record.contains("lastStoryIndex")) lastStoryIndex_ = vo::readInt(record, "lastStoryIndex");
-  if (record.contains("lastNormalIndex")) lastNormalIndex_ = vo::readInt(record, "lastNormalIndex");
+  if (record.contains("lastStoryIndex")) lastStoryIndex_ = vo::readCount(record, "lastStoryIndex");
+  if (record.contains("lastNormalIndex")) lastNormalIndex_ = vo::readCount(record, "lastNormalIndex");
 }
 
 void QuestDataManager::invokeQuests() {
@@ -169,8 +175,8 @@ void QuestDataManager::invokeNormalQuests(int limit) {
     const auto normal = std::count_if(ongoingQuests_.begin(), ongoingQuests_.end(),
                                       [](const QuestPtr& quest) { return !quest->isStory() && !quest->isFriend(); });
     if (normal >= limit) return;
+    if (lastNormalIndex_ >= highestNormalNumber_) return;
     const int number = lastNormalIndex_ + 1;
-    if (number > highestNormalNumber_) return;
     const QuestPtr quest = questAt(number);
     if (!quest || quest->isStory()) {
       lastNormalIndex_ = number;
@@ -186,8 +192,8 @@ void QuestDataManager::invokeStoryQuests() {
   while (true) {
     if (std::any_of(ongoingQuests_.begin(), ongoingQuests_.end(), [](const QuestPtr& quest) { return quest->isStory(); }))
       return;
+    if (lastStoryIndex_ >= highestStoryNumber_) return;
     const int number = lastStoryIndex_ + 1;
-    if (number > highestStoryNumber_) return;
     const QuestPtr quest = questAt(number);
     if (!quest || !quest->isStory()) {
       lastStoryIndex_ = number;

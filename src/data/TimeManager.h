@@ -21,6 +21,8 @@ class TimeManager : public platform::Singleton<TimeManager> {
   // The last millisecond of the year 9999; a time past it (or before the epoch) is no clock time.
   static constexpr double MAX_TIME_MS = 253402300799999.0;
   static bool isClockTime(double ms) { return ms >= 0 && ms <= MAX_TIME_MS; }
+  // The build's release day (2025-01-01 UTC): a server time before it is no clock to run on.
+  static constexpr double BUILD_DATE_MS = 1735689600000.0;
 
   double currentTime() const { return clock_->timeMs; }
   // Sets the clock; the first set starts the one-second tick.

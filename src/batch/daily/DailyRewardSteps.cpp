@@ -60,16 +60,6 @@ void LoadDailyRewardDataTask::execute() {
   finishBatch();
 }
 
-std::optional<WriteDailyLogTask::Log> WriteDailyLogTask::readLog(const nlohmann::json& slot) {
-  if (!slot.is_object()) return std::nullopt;
-  const nlohmann::json& idx = slot.contains("idx") ? slot["idx"] : nlohmann::json();
-  const nlohmann::json& time = slot.contains("time") ? slot["time"] : nlohmann::json();
-  if (!idx.is_number_integer() || !time.is_number()) return std::nullopt;
-  const auto days = idx.get<std::int64_t>();
-  if (days < 0 || days >= DailyBonusManager::CYCLE_DAYS) return std::nullopt;
-  return Log{static_cast<int>(days), time.get<double>()};
-}
-
 void WriteDailyLogTask::execute() {
   const BatchParamPtr param = batchParam();
   DailyBonusManager& bonus = DailyBonusManager::getInstance();
@@ -80,16 +70,16 @@ void WriteDailyLogTask::execute() {
   const nlohmann::json slot = LocalSlots::load(SaveDataClassification::DAILY_COUNT);
   int index = 0;
   if (!slot.is_null()) {
-    const std::optional<Log> log = readLog(slot);
-    if (!log) {
-      platform::logWarning(LogTag::DATA_LOAD, "the \"daily_count\" slot cannot be used; a new attendance cycle starts");
-    } else if (sameLocalDate(log->time)) {
+    const DailyBonusManager::AttendanceLog log = DailyBonusManager::readAttendanceLog(slot);
+    if (!log.time)
+      platform::logWarning(LogTag::DATA_LOAD, "the \"daily_count\" slot holds no time; today counts as claimed");
+    if (!log.time || sameLocalDate(*log.time)) {
+      if (!log.time) saveLog(log.idx);
       param->set(BatchParameterType::ERROR, std::make_shared<GameErrorVO>(GameErrorCode::ALREADY_RECEIVED));
       param->set(BatchParameterType::RESULT, false);
       return finishBatch();
-    } else {
-      index = log->idx;
     }
+    index = log.idx;
   }
   const int day = index + 1;
   bonus.setCurrentIndex(day);

@@ -26,17 +26,11 @@ class LoadDailyRewardDataTask : public AbstractBatchTask {
 
 // The claim of the day: nothing after a failed load, nor on the calendar date of the last claim
 // ("result" false, already received); otherwise the next day's letter under "letter" and the
-// "daily_count" slot {"idx", "time"} saved.
+// "daily_count" slot {"idx", "time"} saved. A slot whose time cannot be read counts as claimed
+// today (its time is set to now, nothing paid), so that no claim is paid twice.
 class WriteDailyLogTask : public AbstractBatchTask {
  public:
   void execute() override;
-
-  // The stored days claimed and the claim's time, or nothing for a slot that cannot be used.
-  struct Log {
-    int idx = 0;
-    double time = 0;
-  };
-  static std::optional<Log> readLog(const nlohmann::json& slot);
 };
 
 // After the 30th claim: the completion letter under "letter" and a new cycle; else no letter.

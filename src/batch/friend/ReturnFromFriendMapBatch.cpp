@@ -18,7 +18,7 @@
 namespace velku {
 
 void LoadUserMapDataTask::execute() {
-  GameMap::getInstance()->userMap()->initUserMap(vo::readText(LocalSlots::load(SaveDataClassification::MAP), "mapData"));
+  GameMap::getInstance()->userMap()->restoreUserMap(LocalSlots::load(SaveDataClassification::MAP));
   finishBatch();
 }
 

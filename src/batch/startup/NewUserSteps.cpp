@@ -5,12 +5,15 @@
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/splash/SplashSteps.h"
 #include "data/ItemDataManager.h"
+#include "data/LocalSlots.h"
 #include "data/UserDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/LogTag.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/DataStorageType.h"
 #include "data/storage/SaveDataClassification.h"
+#include "platform/core/Logger.h"
 
 namespace velku {
 
@@ -38,8 +41,14 @@ const std::vector<std::pair<std::string, int>>& LoadUserInitDataTask::startingSt
 }
 
 void LoadUserInitDataTask::execute() {
+  // Naming may be asked again of a save that lost its name; the stock is paid once per save.
+  if (LocalSlots::load(SaveDataClassification::STARTING_STOCK) == true) {
+    platform::logInfo(LogTag::INIT_PROCESS, "this save has had its starting stock; nothing is granted again");
+    return finishBatch();
+  }
   ItemDataManager& items = ItemDataManager::getInstance();
   for (const auto& [code, amount] : startingStock()) items.getItem(code, amount);
+  LocalSlots::save(SaveDataClassification::STARTING_STOCK, true);
   finishBatch();
 }
 

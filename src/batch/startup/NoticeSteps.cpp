@@ -1,5 +1,6 @@
 #include "batch/startup/NoticeSteps.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "data/NoticeManager.h"
 #include "data/TextDataManager.h"
 #include "data/TimeManager.h"
+#include "data/daily/DailyBonusManager.h"
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/storage/DataLoader.h"
@@ -64,7 +66,9 @@ void LoadTimeStampProcess::execute() {
 void LoadTimeStampProcess::startClockFrom(const nlohmann::json& reply) {
   TimeManager& time = TimeManager::getInstance();
   const std::optional<double> stamp = vo::toReal(vo::field(reply, "timestamp"));
-  if (stamp && TimeManager::isClockTime(*stamp)) {
+  // A clock behind this build or behind the last attendance claim would pay that claim again.
+  const double earliest = std::max(TimeManager::BUILD_DATE_MS, DailyBonusManager::lastAttendanceTime().value_or(0));
+  if (stamp && TimeManager::isClockTime(*stamp) && *stamp >= earliest) {
     time.setCurrentTime(*stamp);
   } else {
     platform::logWarning(LogTag::INIT_PROCESS, "no server time; the game clock runs on the device time");

@@ -1,6 +1,9 @@
 #include "data/daily/DailyBonusManager.h"
 
+#include "data/LocalSlots.h"
+#include "data/TimeManager.h"
 #include "data/constants/LogTag.h"
+#include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 
@@ -16,6 +19,23 @@ ItemPtr amountOf(const nlohmann::json& row) {
 }
 
 }  // namespace
+
+DailyBonusManager::AttendanceLog DailyBonusManager::readAttendanceLog(const nlohmann::json& slot) {
+  AttendanceLog log;
+  const nlohmann::json& idx = vo::field(slot, "idx");
+  if (idx.is_number_integer() && idx.get<std::int64_t>() >= 0 && idx.get<std::int64_t>() < CYCLE_DAYS)
+    log.idx = idx.get<int>();
+  else
+    platform::logWarning(LogTag::DATA_LOAD, "the attendance days " + idx.dump() + " cannot be read; a new cycle starts");
+  const std::optional<double> time = vo::toReal(vo::field(slot, "time"));
+  if (time && TimeManager::isClockTime(*time)) log.time = *time;
+  return log;
+}
+
+std::optional<double> DailyBonusManager::lastAttendanceTime() {
+  const nlohmann::json slot = LocalSlots::load(SaveDataClassification::DAILY_COUNT);
+  return slot.is_null() ? std::nullopt : readAttendanceLog(slot).time;
+}
 
 bool DailyBonusManager::setDailyRewardData(const nlohmann::json& table) {
   dailyRewards_.clear();

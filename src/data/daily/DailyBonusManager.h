@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ namespace velku {
 class DailyBonusManager : public platform::Singleton<DailyBonusManager> {
  public:
   static constexpr int CYCLE_DAYS = 30;
+
+  // The "daily_count" slot as read: the days claimed in the cycle (0 when unreadable) and the
+  // time of the last claim, nothing when that is no clock time.
+  struct AttendanceLog {
+    int idx = 0;
+    std::optional<double> time;
+  };
+  static AttendanceLog readAttendanceLog(const nlohmann::json& slot);
+  // The time of the last claim in the save, nothing when there is none or it cannot be read.
+  static std::optional<double> lastAttendanceTime();
 
   // Takes the table; a table of another length or naming a code the catalogue lacks is refused
   // (logged) and leaves no table, so that nothing can be claimed from it.

@@ -53,10 +53,16 @@ void LetterDataManager::setSaveData(const nlohmann::json& records) {
     return;
   }
   for (const nlohmann::json& record : records) {
-    if (record.is_object()) {
-      letters_.push_back(std::make_shared<LetterVO>(record));
-    } else {
+    if (!record.is_object()) {
       platform::logWarning(LogTag::DATA_LOAD, "a letter of the \"letter\" slot is not an object; skipped");
+      continue;
+    }
+    auto letter = std::make_shared<LetterVO>(record);
+    if (letter->hasUsableAttachment()) {
+      letters_.push_back(std::move(letter));
+    } else {
+      platform::logWarning(LogTag::DATA_LOAD, "a letter whose attachment is no known item or a count below 1 is dropped: " +
+                                                  record.dump());
     }
   }
 }

@@ -51,13 +51,21 @@ LetterVO::LetterVO(nlohmann::json raw) : AbstractValueObject(std::move(raw)) {
   attachmentType_ = vo::readInt(record, "mtyp");
   isRead_ = vo::readFlag(record, "isread");
   const nlohmann::json& item = vo::field(record, ITEM_KEY);
-  attachment_ = item.is_object() ? ItemVO::makeAmount(vo::readText(item, "code"), vo::readInt(item, "cnt"))
+  attachment_ = item.is_object() ? ItemVO::makeAmount(vo::readText(item, "code"), vo::readCount(item, "cnt"))
                                  : attachmentFor(attachmentType_, vo::field(record, "Cnt"));
+  namesAttachment_ = item.is_object() || currencyCodeOf(attachmentType_) != nullptr ||
+                     attachmentType_ == Kind::DECO_ITEM || attachmentType_ == Kind::CLOTH ||
+                     holdsCatalogueGroup(attachmentType_);
+}
+
+bool LetterVO::hasUsableAttachment() const {
+  if (!namesAttachment_) return true;
+  return attachment_ && (holdsCatalogueGroup(attachmentType_) || attachment_->cnt() >= 1);
 }
 
 ItemPtr LetterVO::attachmentFor(std::int32_t kind, const nlohmann::json& amount) {
   const nlohmann::json wrapped = {{"Cnt", amount}};
-  if (const char* code = currencyCodeOf(kind)) return ItemVO::makeAmount(code, vo::readInt(wrapped, "Cnt"));
+  if (const char* code = currencyCodeOf(kind)) return ItemVO::makeAmount(code, vo::readCount(wrapped, "Cnt"));
   if (kind == Kind::DECO_ITEM || kind == Kind::CLOTH) return ItemVO::makeAmount(vo::readText(wrapped, "Cnt"), 1);
   if (holdsCatalogueGroup(kind))
     return std::dynamic_pointer_cast<BreadGroupVO>(ItemDataManager::getInstance().findItemByCode(vo::readText(wrapped, "Cnt")));

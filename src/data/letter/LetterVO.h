@@ -38,6 +38,9 @@ class LetterVO : public AbstractValueObject {
   // The count for a currency, else the item code; nothing without attachment.
   std::optional<std::string> attachmentDetail() const;
 
+  // False when the record names an attachment that is no known item, or a count below 1.
+  bool hasUsableAttachment() const;
+
   // The record that rebuilds this letter with its attachment.
   nlohmann::json record() const;
 
@@ -50,6 +53,7 @@ class LetterVO : public AbstractValueObject {
   std::string msg_;
   std::int32_t attachmentType_ = 0;
   ItemPtr attachment_;
+  bool namesAttachment_ = false;
   bool isRead_ = false;
 };
 

@@ -26,6 +26,8 @@ class SaveDataClassification {
   static inline const std::string FURNITURE_STATE = "furniture_state";
   static inline const std::string WEARING_CLOTH = "wearing_cloth";
   static inline const std::string VALUE_ARCHIVE = "value_archive";
+  // true once the starting stock of a new bakery has been handed out for this save.
+  static inline const std::string STARTING_STOCK = "starting_stock";
 };
 
 // Slots that are read at start-up but written by nothing.

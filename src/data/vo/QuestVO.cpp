@@ -147,9 +147,9 @@ bool QuestVO::setSaveData(const nlohmann::json& entry) {
   const nlohmann::json& conds = vo::field(entry, "conds");
   if (state_ == QuestState::RECEIVED && conds.is_array()) {
     for (std::size_t i = 0; i < conds.size(); ++i) {
-      const int value = vo::readInt(conds[i], "cv");
-      progressBaseline_ += value;
+      const int value = vo::readCount(conds[i], "cv");
       conds_[i]->setCurrentValue(value);
+      progressBaseline_ += conds_[i]->currentValue();
     }
   } else if (state_ == QuestState::COMPLETE) {
     for (const QuestCondPtr& cond : conds_) cond->setIsClearedWithCash(true);

@@ -1,11 +1,13 @@
 #include "data/vo/ValueConversion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
 #include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "platform/core/Numbers.h"
 
 namespace velku::vo {
 namespace {
@@ -68,6 +70,18 @@ std::int32_t readInt(const nlohmann::json& record, const std::string& key) {
     return 0;
   }
   return wrapTo32(*number);
+}
+
+std::int32_t toCount(const nlohmann::json& value) {
+  const auto number = numberOf(value);
+  return number ? std::max(0, platform::clampToInt<std::int32_t>(*number)) : 0;
+}
+
+std::int32_t readCount(const nlohmann::json& record, const std::string& key) {
+  const nlohmann::json* value = member(record, key);
+  if (!value) return 0;
+  if (!numberOf(*value)) logUnreadable(key, *value);
+  return toCount(*value);
 }
 
 std::optional<double> toReal(const nlohmann::json& value) { return numberOf(value); }

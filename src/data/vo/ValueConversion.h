@@ -15,6 +15,10 @@ namespace velku::vo {
 std::int32_t readInt(const nlohmann::json& record, const std::string& key);
 // The same conversion for a value already taken out of its record.
 std::int32_t toInt(const nlohmann::json& value);
+// A count or index kept by the save or sent from outside: cut toward zero and held in
+// 0 ... 2147483647, never wrapped; missing or not a number gives 0.
+std::int32_t toCount(const nlohmann::json& value);
+std::int32_t readCount(const nlohmann::json& record, const std::string& key);
 // True exactly when the value is 1, as a number or as the text "1".
 bool readFlag(const nlohmann::json& record, const std::string& key);
 // The value as it stands (numbers in their decimal form); missing gives the empty text.

@@ -20,6 +20,11 @@ int readNumber(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+bool wholeNumber(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
 MapText::Part readPart(std::string_view text) {
   const auto mark = text.find('_');
   if (mark == std::string_view::npos) return {};
@@ -82,6 +87,26 @@ std::vector<MapText::Cell> MapText::readCells(const std::string& text, int& side
     const auto mark = pieces[i].find('|');
     cells[i].under = readPart(pieces[i].substr(0, mark));
     if (mark != std::string_view::npos) cells[i].over = readPart(pieces[i].substr(mark + 1));
+  }
+  return cells;
+}
+
+std::optional<std::vector<MapText::Cell>> MapText::readWholeCells(const std::string& text, int& side) {
+  const auto pieces = split(text, ',');
+  side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(pieces.size()))));
+  if (static_cast<std::size_t>(side) * static_cast<std::size_t>(side) != pieces.size()) return std::nullopt;
+  std::vector<Cell> cells;
+  cells.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    const auto parts = split(piece, '|');
+    if (parts.size() != 2) return std::nullopt;
+    Part read[2];
+    for (int i = 0; i < 2; ++i) {
+      const auto numbers = split(parts[static_cast<std::size_t>(i)], '_');
+      if (numbers.size() != 2 || !wholeNumber(numbers[0], read[i].number) || !wholeNumber(numbers[1], read[i].rotation))
+        return std::nullopt;
+    }
+    cells.push_back({read[0], read[1]});
   }
   return cells;
 }

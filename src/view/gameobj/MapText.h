@@ -31,6 +31,9 @@ class MapText {
   // The cells of a decoded text and the side m of its square. A part that is missing or lacks
   // "_" reads as no piece.
   static std::vector<Cell> readCells(const std::string& text, int& side);
+  // The cells when the text is a whole square of cells "number_rotation|number_rotation", each
+  // number written in full; else nothing.
+  static std::optional<std::vector<Cell>> readWholeCells(const std::string& text, int& side);
   static std::string partText(const Part& part);
   // "QXDECO" and the number padded to four digits; the number back from such a code.
   static std::string itemCode(int number);

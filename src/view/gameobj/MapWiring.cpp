@@ -89,8 +89,8 @@ std::string machinesReport() {
 }  // namespace
 
 void MapWiring::install() {
-  PlayerMapRestoreHooks::getInstance().initUserMap = [](const std::string& text) {
-    GameMap::getInstance()->userMap()->initUserMap(text);
+  PlayerMapRestoreHooks::getInstance().initUserMap = [](const nlohmann::json& savedMap) {
+    GameMap::getInstance()->userMap()->restoreUserMap(savedMap);
   };
   PlayerMapRestoreHooks::getInstance().machines = [](const std::string& kind) {
     std::vector<PlayerMapRestoreHooks::MachineRecordSetter> setters;

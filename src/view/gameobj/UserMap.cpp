@@ -132,33 +132,58 @@ int UserMap::ownedMapSize() {
   return size;
 }
 
-void UserMap::initUserMap(const std::string& mapText) {
-  if (mapText.empty()) {
-    ItemDataManager& items = ItemDataManager::getInstance();
-    items.getItem(BASIC_WALL, 14);
-    items.getItem(BASIC_TILE, 49);
-    setSaveData({{"mapData", MapText::DEFAULT_MAP}});
-    saveMap();
-    // A new bakery's machine slots are first written by the start-up re-save.
-    for (const BatchPtr& save : std::initializer_list<BatchPtr>{std::make_shared<SaveOvenDataBatch>(*this),
-                                                               std::make_shared<SaveStandDataBatch>(*this),
-                                                               std::make_shared<SaveFreezerDataBatch>(*this)})
-      save->startBatch();
-    return;
-  }
+void UserMap::restoreUserMap(const nlohmann::json& saved) {
+  if (saved.is_null()) return openNewBakery();
   std::string fault;
-  const auto text = MapText::decode(mapText, &fault);
-  if (!text) {
-    Logger::writeLog(LogTag::DATA_LOAD, "the stored map is " + fault + "; the default bakery is laid with owned pieces");
-    int side = 0;
-    const auto cells = MapText::readCells(*MapText::decode(MapText::DEFAULT_MAP), side);
-    rebuild(cells, side, false);
+  int side = 0;
+  const auto cells = wholeBakery(saved, side, fault);
+  if (!cells) {
+    Logger::writeLog(LogTag::DATA_LOAD, "the saved map " + fault + "; the default bakery is laid with owned pieces");
+    if (LocalSlots::load(UNREADABLE_MAP) != saved) LocalSlots::save(UNREADABLE_MAP, saved);
+    const auto defaults = MapText::readWholeCells(*MapText::decode(MapText::DEFAULT_MAP), side);
+    rebuild(*defaults, side, false);
     return;
   }
-  int side = 0;
-  const auto cells = MapText::readCells(*text, side);
   // Grown squares grant their walls and tiles: save at once so that the next start does not again.
-  if (rebuild(cells, side, true) > 0) saveMap();
+  if (rebuild(*cells, side, true) > 0) saveMap();
+}
+
+std::optional<std::vector<MapText::Cell>> UserMap::wholeBakery(const nlohmann::json& saved, int& side, std::string& fault) {
+  const nlohmann::json& stored = vo::field(saved, "mapData");
+  if (!stored.is_string() || stored.get<std::string>().empty()) {
+    fault = "holds no map text";
+    return std::nullopt;
+  }
+  std::string why;
+  const auto text = MapText::decode(stored.get<std::string>(), &why);
+  if (!text) {
+    fault = "is " + why;
+    return std::nullopt;
+  }
+  auto cells = MapText::readWholeCells(*text, side);
+  if (!cells || side < FIRST_SIZE || side > LAST_SIZE) {
+    fault = "is no whole bakery";
+    return std::nullopt;
+  }
+  const nlohmann::json& size = vo::field(saved, "currentSize");
+  if (size.is_string() && IntegerPair::makeValueByCoordString(size.get<std::string>()) != IntegerPair(side, side)) {
+    fault = "is not of its saved size " + size.get<std::string>();
+    return std::nullopt;
+  }
+  return cells;
+}
+
+void UserMap::openNewBakery() {
+  ItemDataManager& items = ItemDataManager::getInstance();
+  items.getItem(BASIC_WALL, 14);
+  items.getItem(BASIC_TILE, 49);
+  setSaveData({{"mapData", MapText::DEFAULT_MAP}});
+  saveMap();
+  // A new bakery's machine slots are first written by the start-up re-save.
+  for (const BatchPtr& save : std::initializer_list<BatchPtr>{std::make_shared<SaveOvenDataBatch>(*this),
+                                                             std::make_shared<SaveStandDataBatch>(*this),
+                                                             std::make_shared<SaveFreezerDataBatch>(*this)})
+    save->startBatch();
 }
 
 void UserMap::saveMap() const {

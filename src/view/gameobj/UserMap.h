@@ -36,8 +36,11 @@ class UserMap : public GameObject {
 
   // The start-up step: the street cells.
   void init();
-  // The player's bakery at start-up; the empty text builds, grants and saves the default bakery.
-  void initUserMap(const std::string& mapText);
+  // The player's bakery from its "map" slot. No slot builds, grants and saves the default bakery;
+  // a slot that does not hold a whole bakery of its saved size lays the default bakery with the
+  // owned pieces, grants nothing and keeps the slot aside under UNREADABLE_MAP.
+  void restoreUserMap(const nlohmann::json& saved);
+  static constexpr const char* UNREADABLE_MAP = "map_unreadable";
   nlohmann::json saveData() const;
   // The rebuild from an object holding "mapData"; false when the text could not be read.
   bool setSaveData(const nlohmann::json& saved);
@@ -89,6 +92,10 @@ class UserMap : public GameObject {
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
   // Answers how many extensions ran.
   int rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend);
+  // Grants the floor and walls of the default bakery, lays it and saves it with its machines.
+  void openNewBakery();
+  // The cells of a saved map that holds a whole bakery of its saved size; else nothing and why.
+  static std::optional<std::vector<MapText::Cell>> wholeBakery(const nlohmann::json& saved, int& side, std::string& fault);
   void placeUnder(const MapText::Part& part, const IntegerPair& cell);
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);

@@ -124,15 +124,41 @@ TEST_F(DailyBonusTest, TheThirtiethClaimSendsTheCompletionRewardAndStartsANewCyc
   EXPECT_EQ(attachments().back(), "MN00001 x100");
 }
 
-TEST_F(DailyBonusTest, AnUnusableLogStartsANewCycleOnAnotherDay) {
-  for (const json& slot : {json("text"), json{{"idx", 30}, {"time", 0}}, json{{"idx", -1}, {"time", 0}},
-                           json{{"idx", 3}, {"time", "yesterday"}}, json{{"idx", "3"}, {"time", 0}}}) {
+TEST_F(DailyBonusTest, UnreadableDaysStartANewCycleOnAnotherDay) {
+  for (const json& slot : {json{{"idx", 30}, {"time", 0}}, json{{"idx", -1}, {"time", 0}}, json{{"idx", "3"}, {"time", 0}},
+                           json{{"idx", 1e20}, {"time", 0}}, json{{"time", "0"}}}) {
     SCOPED_TRACE(slot.dump());
     store().setSaveData(json::array());
     storeLog(slot);
     claim();
     EXPECT_EQ(attachments(), std::vector<std::string>{"MN00001 x100"});
     EXPECT_EQ(log()["idx"], 1);
+  }
+}
+
+// Whether today was claimed cannot be told: nothing is paid, and the claim counts as today's.
+TEST_F(DailyBonusTest, ALogWithoutAReadableTimeIsNeverPaidTwice) {
+  const struct {
+    json slot;
+    int idx;
+  } cases[] = {{json("text"), 0},
+               {json::array(), 0},
+               {json{{"idx", 3}}, 3},
+               {json{{"idx", 3}, {"time", "yesterday"}}, 3},
+               {json{{"idx", 3}, {"time", nullptr}}, 3},
+               {json{{"idx", 3}, {"time", 1e308}}, 3},
+               {json{{"idx", 3}, {"time", -1e308}}, 3},
+               {json{{"idx", 3}, {"time", json::array({1})}}, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot.dump());
+    at(MARCH_10 + 12 * HOUR);
+    store().setSaveData(json::array());
+    storeLog(c.slot);
+    EXPECT_EQ(claim()->get<bool>(BatchParameterType::RESULT), false);
+    EXPECT_TRUE(attachments().empty());
+    EXPECT_EQ(log(), (json{{"idx", c.idx}, {"time", MARCH_10 + 12 * HOUR}}));
+    at(MARCH_10 + DAY + HOUR);
+    EXPECT_EQ(claim()->get<int>(DailyRewardParam::DAY), c.idx + 1);
   }
 }
 

@@ -99,6 +99,19 @@ TEST_F(ItemStock, RestoreAddsSavedCountsAndKeepsUnknownCodes) {
   EXPECT_EQ(items().saveData(), (json{{"MN00001", 100000}, {"QXDECO0006", 2}, {"QXDECO0099", 3}, {"QXGONE0001", 4}}));
 }
 
+TEST_F(ItemStock, RestoredCountsAreHeldInTheValidRangeNeverWrapped) {
+  const struct {
+    json saved;
+    int count;
+  } cases[] = {{-2147483649.0, 0}, {"1e20", 2147483647}, {1e20, 2147483647}, {-5, 0}, {"NaN", 0}, {4294967297.0, 2147483647}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved.dump());
+    items().findItemByCode("MN00001")->setCnt(0);
+    items().setSaveData({{"items", {{"MN00001", c.saved}}}});
+    EXPECT_EQ(test::stockOf("MN00001"), c.count);
+  }
+}
+
 TEST_F(ItemStock, RestoreOfAWrongShapeChangesNothing) {
   for (const json& wrong : {json("broken"), json{{"items", json::array({1, 2})}}, json()}) {
     items().setSaveData(wrong);

@@ -52,18 +52,18 @@ TEST_F(DataSynchronizerTest, ReturningPlayerWithoutAnInventoryGetsNoStarterItems
   EXPECT_EQ(stockOf("QXCOTM0000"), 1);
 }
 
-TEST_F(DataSynchronizerTest, SavedMapIsRebuiltAndAMissingOrEmptyOneGivesTheDefault) {
-  std::vector<std::string> built;
-  PlayerMapRestoreHooks::getInstance().initUserMap = [&built](const std::string& mapData) { built.push_back(mapData); };
-  for (const auto& [slots, usedSave] : std::vector<std::pair<json, bool>>{
-           {{{"map", {{"mapData", "(1,2)"}, {"startPoint", "x"}}}}, true},
-           {{{"map", {{"mapData", ""}}}}, false},
-           {{{"map", {{"currentSize", 3}}}}, false},
-           {json::object(), false}}) {
-    openSave(slots);
-    EXPECT_EQ(answer(&DataSynchronizer::synchronizeUserData), usedSave) << slots;
+TEST_F(DataSynchronizerTest, TheMapIsGivenItsWholeSlotAndAnsweredByWhetherItHoldsAText) {
+  std::vector<json> built;
+  PlayerMapRestoreHooks::getInstance().initUserMap = [&built](const json& savedMap) { built.push_back(savedMap); };
+  const std::vector<std::pair<json, bool>> cases{{{{"mapData", "(1,2)"}, {"startPoint", "x"}}, true},
+                                                 {{{"mapData", ""}}, false},
+                                                 {{{"currentSize", 3}}, false},
+                                                 {json(), false}};
+  for (const auto& [map, usedSave] : cases) {
+    openSave(map.is_null() ? json::object() : json{{"map", map}});
+    EXPECT_EQ(answer(&DataSynchronizer::synchronizeUserData), usedSave) << map;
+    EXPECT_EQ(built.back(), map);
   }
-  EXPECT_EQ(built, (std::vector<std::string>{"(1,2)", "", "", ""}));
 }
 
 TEST_F(DataSynchronizerTest, MachineNumberNGetsMemberNAndOddMembersAreSkipped) {

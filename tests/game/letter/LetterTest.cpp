@@ -152,6 +152,32 @@ TEST_F(LetterTest, ABrokenSlotGivesAnEmptyMailboxAndSkipsBadEntries) {
   EXPECT_EQ(store().letters()[0]->msg(), "kept");
 }
 
+// A restored letter pays what it names when accepted: one for less than one, or for no known
+// item, is dropped; a letter without attachment stays.
+TEST_F(LetterTest, ARestoredLetterThatWouldPayNothingOrTakeIsDropped) {
+  const struct {
+    json record;
+    bool kept;
+  } cases[] = {{{{"mtyp", Kind::GOLD}, {"item", {{"code", "MN00001"}, {"cnt", -500}}}}, false},
+               {{{"mtyp", Kind::GOLD}, {"item", {{"code", "MN00001"}, {"cnt", 0}}}}, false},
+               {{{"mtyp", Kind::GOLD}, {"item", {{"code", "MN00001"}, {"cnt", "NaN"}}}}, false},
+               {{{"mtyp", Kind::GOLD}, {"Cnt", -1}}, false},
+               {{{"mtyp", Kind::GOLD}}, false},
+               {{{"item", {{"code", "QXGONE0001"}, {"cnt", 1}}}}, false},
+               {{{"mtyp", Kind::DECO_ITEM}, {"Cnt", "QXGONE0001"}}, false},
+               {{{"mtyp", Kind::GOLD}, {"item", {{"code", "MN00001"}, {"cnt", 500}}}}, true},
+               {{{"mtyp", Kind::GOLD}, {"Cnt", "7"}}, true},
+               {{{"message", "no attachment"}}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record.dump());
+    store().setSaveData(json::array({c.record}));
+    EXPECT_EQ(store().letters().size(), c.kept ? 1u : 0u);
+  }
+  store().setSaveData(json::array({json{{"mtyp", Kind::GOLD}, {"item", {{"code", "MN00001"}, {"cnt", 1e20}}}}}));
+  ASSERT_EQ(store().letters().size(), 1u);
+  EXPECT_EQ(store().letters()[0]->attachment()->cnt(), 2147483647) << "held at the top, not wrapped";
+}
+
 TEST_F(LetterTest, TheNewFlagsAreWrittenTogetherAndReadAsOne) {
   store().setDoesNewExist(true);
   EXPECT_TRUE(store().doesNewLetterExist());

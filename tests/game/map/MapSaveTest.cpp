@@ -198,6 +198,35 @@ TEST_F(MapTest, AnUnreadableStoredMapLaysTheDefaultWithOwnedPiecesAndKeepsTheSlo
   EXPECT_EQ(LocalSlots::load(SaveDataClassification::MAP)["mapData"], "not a map");
 }
 
+// A returning player's map slot that holds no whole bakery of its saved size: the default bakery
+// with the owned pieces, nothing granted, the slot as it was and a copy kept aside.
+TEST_F(MapTest, AMapSlotThatHoldsNoWholeBakeryGrantsNothingAndIsKeptAside) {
+  const std::string cell = "1_0|0_0";
+  const nlohmann::json cases[] = {"text",
+                                  nlohmann::json::array(),
+                                  {{"currentSize", "(8,8)"}},
+                                  {{"mapData", 5}},
+                                  {{"mapData", ""}},
+                                  {{"mapData", "not a map"}},
+                                  {{"mapData", MapText::encode("garbage")}},
+                                  {{"mapData", MapText::encode("")}},
+                                  {{"mapData", MapText::encode(cell)}},
+                                  {{"mapData", MapText::encode(cell + "," + cell + "," + cell)}},
+                                  {{"mapData", MapText::encode(cell + "," + cell + "," + cell + "," + cell)}},
+                                  {{"mapData", MapText::encode(defaultText())}, {"currentSize", "(9,9)"}}};
+  for (const nlohmann::json& map : cases) {
+    SCOPED_TRACE(map.dump());
+    writeSave(nlohmann::json{{"item", {{"QXDECO0001", 49}, {"QXDECO0002", 14}, {"QXDECO0030", 1}}}, {"map", map}}.dump());
+    ASSERT_TRUE(startGame());
+    EXPECT_EQ(bakery().currentSize(), IntegerPair(8, 8));
+    EXPECT_EQ(originAt(over(), 7, 7), "QXDECO0030_0");
+    EXPECT_EQ(stock("QXDECO0001"), 49) << "nothing granted";
+    EXPECT_EQ(stock("QXDECO0002"), 14);
+    EXPECT_EQ(LocalSlots::load(SaveDataClassification::MAP), map);
+    EXPECT_EQ(LocalSlots::load(UserMap::UNREADABLE_MAP), map);
+  }
+}
+
 TEST_F(MapTest, AReplacedFloorPieceIsReleasedAndAMovedOneOnlyHidden) {
   ASSERT_TRUE(startGame());
   showMap();

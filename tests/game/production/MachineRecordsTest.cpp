@@ -59,6 +59,24 @@ TEST_F(MachineRecordsTest, AnOvenRecordRestoresByItsState) {
   }
 }
 
+// A record whose fields are of the wrong type is that machine's fault alone: it stands by.
+TEST_F(MachineRecordsTest, ARecordOfWrongTypesLeavesItsMachineStandingBy) {
+  const nlohmann::json records[] = {{{"state", 5}},
+                                    {{"state", nlohmann::json::array()}},
+                                    {{"state", "selling"}, {"bread", 22}, {"cnt", "x"}},
+                                    {{"state", "stand_by"}, {"helper", {{"uid", 1}, {"tdb", nlohmann::json::object()}}}},
+                                    {{"state", nullptr}, {"startTime", "soon"}}};
+  for (const auto& saved : records) {
+    SCOPED_TRACE(saved.dump());
+    oven()->setSaveData(saved);
+    stand()->setSaveData(saved);
+    freezer()->setSaveData(saved);
+    EXPECT_EQ(oven()->state(), "stand_by");
+    EXPECT_EQ(stand()->state(), "stand_by");
+    EXPECT_EQ(freezer()->state(), "stand_by");
+  }
+}
+
 TEST_F(MachineRecordsTest, AnOverdueBakeCompletesWithItsSoundAndNotification) {
   oven()->setSaveData(record("baking", 40, {{"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 5}}));
   EXPECT_TRUE(playing(Oven::DONE_SOUND));

@@ -73,7 +73,7 @@ TEST_F(QuestDataManagerTest, PastTheTutorialAtOnceTwoNormalAndOneStoryQuest) {
   EXPECT_EQ(ongoing(), (Codes{"MQ1_1:3", "MQ1_2:3", "SQ1_1:3"}));
 }
 
-TEST_F(QuestDataManagerTest, RestoreDropsClearedAndUnknownEntriesAndSkipsMalformedOnes) {
+TEST_F(QuestDataManagerTest, RestoreDropsClearedAndUnknownEntriesAndOffersMalformedOnesAgain) {
   const json slot{{"lastNormalIndex", 9},
                   {"lastStoryIndex", 11},
                   {"data",
@@ -85,7 +85,8 @@ TEST_F(QuestDataManagerTest, RestoreDropsClearedAndUnknownEntriesAndSkipsMalform
                     {{"code", "MQ1_3"}, {"state", "4"}},
                     {{"code", "SQ1_1"}, {"state", "3"}}}}};
   quests().setOngoingQuestData(slot);
-  EXPECT_EQ(ongoing(), (Codes{"MQ1_2:1", "MQ1_3:4", "SQ1_1:3"})) << "MQ1_1 has two values for one condition";
+  EXPECT_EQ(ongoing(), (Codes{"MQ1_1:3", "MQ1_2:1", "MQ1_3:4", "SQ1_1:3"})) << "MQ1_1 has two values for one condition";
+  EXPECT_EQ(quests().findQuestByCode("MQ1_1")->conds()[0]->currentValue(), 0);
   EXPECT_EQ(quests().lastNormalIndex(), 9);
   EXPECT_EQ(quests().lastStoryIndex(), 11);
   const QuestPtr received = quests().findQuestByCode("MQ1_2");
@@ -100,6 +101,32 @@ TEST_F(QuestDataManagerTest, RestoreDropsClearedAndUnknownEntriesAndSkipsMalform
   quests().setOngoingQuestData({{"data", json::array()}});
   EXPECT_EQ(quests().lastNormalIndex(), 9);
   EXPECT_TRUE(ongoing().empty());
+}
+
+// An entry the restore cannot read is offered again, whatever part of it is broken.
+TEST_F(QuestDataManagerTest, EveryMalformedEntryOffersItsQuestAgain) {
+  for (const json& entry : {json{{"code", "MQ1_1"}}, json{{"code", "MQ1_1"}, {"state", json::object()}},
+                            json{{"code", "MQ1_1"}, {"state", "7"}}, json{{"code", "MQ1_1"}, {"state", "1"}, {"conds", "x"}},
+                            json{{"code", "MQ1_1"}, {"state", "1"}, {"conds", {{{"cv", "NaN"}}}}}}) {
+    SCOPED_TRACE(entry.dump());
+    quests().setOngoingQuestData({{"lastNormalIndex", 1}, {"data", json::array({entry})}});
+    EXPECT_EQ(ongoing(), Codes{"MQ1_1:3"});
+  }
+}
+
+// Cursors from the save are counts: held in 0 ... 2147483647, and a walk from the top ends.
+TEST_F(QuestDataManagerTest, CursorsFromTheSaveAreClampedAndNeverOverflow) {
+  const struct {
+    json value;
+    int cursor;
+  } cases[] = {{2147483647, 2147483647}, {-2147483649.0, 0}, {1e20, 2147483647}, {"1e20", 2147483647}, {-5, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    quests().setOngoingQuestData({{"lastNormalIndex", c.value}, {"lastStoryIndex", c.value}, {"data", json::array()}});
+    EXPECT_EQ(quests().lastNormalIndex(), c.cursor);
+    EXPECT_EQ(quests().lastStoryIndex(), c.cursor);
+    quests().invokeQuests();
+  }
 }
 
 TEST_F(QuestDataManagerTest, SlotOfTheWrongShapeRestoresNothing) {

@@ -55,6 +55,20 @@ TEST_F(NewUserTest, OpeningTheBakerySavesTheNameAndHandsOutTheStartingStock) {
   EXPECT_EQ(jsonOf(saveFile())["item"], expectedSaveData) << "the stock is saved with the name";
 }
 
+// A save that lost its name asks for it again; the stock it already had is not paid again.
+TEST_F(NewUserTest, TheStartingStockIsHandedOutOncePerSave) {
+  loadItemTable();
+  DataLinkageManager::getInstance().init();
+  for (int naming = 0; naming < 2; ++naming) {
+    auto param = std::make_shared<BatchParam>();
+    param->set(BatchParameterType::SHOP_NAME, "벨쿠");
+    std::make_shared<OpenNewUserBatch>()->startBatch(param);
+  }
+  EXPECT_EQ(stockOf("MN00001"), 100000);
+  EXPECT_EQ(stockOf("IT00001"), 200);
+  EXPECT_EQ(jsonOf(saveFile())["starting_stock"], true);
+}
+
 TEST_F(NewUserTest, ThePageLoadingOverlayCoversTheOpening) {
   loadItemTable();
   DataLinkageManager::getInstance().init();

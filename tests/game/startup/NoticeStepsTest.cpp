@@ -2,9 +2,13 @@
 
 #include "batch/startup/NoticeSteps.h"
 #include "batch/startup/StartupPrompts.h"
+#include "data/LocalSlots.h"
 #include "data/NoticeManager.h"
 #include "data/TextDataManager.h"
 #include "data/TimeManager.h"
+#include "data/storage/DataLinkageManager.h"
+#include "data/storage/DataStorageType.h"
+#include "data/storage/SaveDataClassification.h"
 #include "game/startup/StepRunner.h"
 #include "game/storage/SaveFileFixture.h"
 #include "platform/anim/Juggler.h"
@@ -149,9 +153,10 @@ TEST_F(NoticeStepsTest, WithoutAServerTimeTheClockRunsOnFromTheDeviceTime) {
   EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime + 1000);
 }
 
-// A time no clock reaches, or no object at all: the clock runs on from the device time.
+// A time no clock reaches, one before this build, or no object at all: the clock runs on from
+// the device time.
 TEST_F(NoticeStepsTest, AServerTimeOutsideAnyClockIsRefused) {
-  for (const char* reply : {R"({"timestamp": 1.7e24})", R"({"timestamp": -1})", "[1767139200000]"}) {
+  for (const char* reply : {R"({"timestamp": 1.7e24})", R"({"timestamp": -1})", "[1767139200000]", R"({"timestamp": 1000})"}) {
     platform::resetAllSingletonsForTests();
     platform::Settings::getInstance().set("account_host", web.url(""));
     timeReply = reply;
@@ -160,6 +165,15 @@ TEST_F(NoticeStepsTest, AServerTimeOutsideAnyClockIsRefused) {
     ASSERT_TRUE(drainUntil([&] { return run.finished(); })) << reply;
     EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime) << reply;
   }
+}
+
+TEST_F(NoticeStepsTest, AServerTimeBeforeTheLastAttendanceClaimIsRefused) {
+  DataLinkageManager::getInstance().findModule(DataStorageType::LOCAL)->init();
+  LocalSlots::save(SaveDataClassification::DAILY_COUNT, {{"idx", 3}, {"time", 1767139200001.0}});
+  const double deviceTime = TimeManager::getInstance().currentTime();
+  StepRun run(std::make_shared<LoadTimeStampProcess>());
+  ASSERT_TRUE(drainUntil([&] { return run.finished(); }));
+  EXPECT_EQ(TimeManager::getInstance().currentTime(), deviceTime);
 }
 
 TEST_F(NoticeStepsTest, TheTextNoticeHoldsStartUpUntilItsToastIsClosed) {

@@ -17,6 +17,7 @@
 #include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/event/PopupEvent.h"
+#include "data/vo/ValueConversion.h"
 #include "service/PushContext.h"
 #include "util/Logger.h"
 #include "util/SoundPlayer.h"
@@ -221,7 +222,7 @@ void Freezer::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   const bool holdsMaterial = state == FreezerStateConstants::DELIVERING || state == FreezerStateConstants::DELIVERED ||
                              state == FreezerStateConstants::GONE_SICK;
   material_ = holdsMaterial ? orderOf(record) : nullptr;

@@ -9,6 +9,7 @@
 #include "data/friend/KakaoUserVO.h"
 #include "data/asset/SWFDomains.h"
 #include "data/event/GameStateEvent.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/display/Touch.h"
@@ -136,7 +137,7 @@ void Machine::readBaseRecord(const nlohmann::json& record) {
   startTime_ = start != record.end() && start->is_number() ? start->get<double>() : 0;
   const auto helper = record.find("helper");
   if (helper != record.end() && helper->is_object())
-    helper_ = nlohmann::json{{"uid", helper->value("uid", "")}, {"tdb", helper->value("tdb", "")}};
+    helper_ = nlohmann::json{{"uid", vo::readText(*helper, "uid")}, {"tdb", vo::readText(*helper, "tdb")}};
 }
 
 void Machine::writeHelper(nlohmann::json& record) const {

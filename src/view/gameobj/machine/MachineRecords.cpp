@@ -2,6 +2,7 @@
 
 #include "data/ItemDataManager.h"
 #include "data/vo/BreadGroupVO.h"
+#include "data/vo/ValueConversion.h"
 
 namespace velku {
 
@@ -21,8 +22,7 @@ BreadPtr MachineRecords::readBread(const nlohmann::json& record) {
   const BreadPtr row = premium && recipe->premiumBread() ? recipe->premiumBread() : recipe->currentBread();
   if (!row) return nullptr;
   BreadPtr bread = row->clone();
-  const auto count = record.find("cnt");
-  bread->setCnt(count != record.end() && count->is_number_integer() ? count->get<int>() : 0);
+  bread->setCnt(vo::readCount(record, "cnt"));
   return bread;
 }
 

@@ -21,6 +21,7 @@
 #include "data/event/PopupEvent.h"
 #include "data/event/DPEvent.h"
 #include "data/vo/BreadGroupVO.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "service/PushContext.h"
 #include "util/Logger.h"
@@ -230,7 +231,7 @@ void Oven::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   if (state == OvenStateConstants::UNCONTROLLABLE) state = OvenStateConstants::STAND_BY;
   const bool holdsBread =
       state == OvenStateConstants::BAKING || state == OvenStateConstants::BAKE_DONE || state == OvenStateConstants::OVER_BAKE;

@@ -13,6 +13,7 @@
 #include "data/character/PlayerCharacterReactionType.h"
 #include "data/constants/LogTag.h"
 #include "data/vo/CostumeVO.h"
+#include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
 #include "service/PushContext.h"
@@ -179,7 +180,7 @@ void Stand::setSaveData(const nlohmann::json& record) {
   if (!record.is_object()) return;
   stopTimers();
   readBaseRecord(record);
-  std::string state = record.value("state", "");
+  std::string state = vo::readText(record, "state");
   const bool holdsBread = state == StandStateConstants::SELLING || state == StandStateConstants::SOLD_OUT;
   bread_ = holdsBread ? MachineRecords::readBread(record) : nullptr;
   if ((holdsBread && !bread_) || (!holdsBread && state != StandStateConstants::STAND_BY)) {
