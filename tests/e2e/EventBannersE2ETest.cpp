@@ -59,6 +59,14 @@ TEST_F(EventBannersE2E, TheDocksEventButtonListsTheBannersAndABannerLeadsToItsSc
   EXPECT_EQ(hex(invite.rgb(640, 470)), "d8d8d8") << "no invitation yet: the first step";
 }
 
+TEST_F(EventBannersE2E, TheMainHudDescriptionShowsItsPicture) {
+  const auto run = game.run(std::string(TO_PLAY) + "debug hud-desc\nwait 0.5\nshot desc.png\n", {"--headless"}, SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Picture desc(game.file("desc.png"));
+  ASSERT_TRUE(desc.loaded());
+  EXPECT_EQ(hex(desc.rgb(640, 330)), "fbe7c6") << "the description's card in the middle of the screen";
+}
+
 TEST_F(EventBannersE2E, OnceTheEventButtonIsUpTheOpenedDockStillReachesTheShop) {
   const std::string script = std::string(TO_PLAY) +
                              "debug hud-desc\nwait 0.5\ntap 640 360\nwait 0.3\nwait-name limitInfoBtn 5\n"
