@@ -160,7 +160,8 @@ TEST_F(ContentTest, LibrariesHoldWhatTheGameAsksFor) {
 TEST_F(ContentTest, EveryPictureALayoutATableOrAScreenNamesIsShipped) {
   std::map<std::string, std::string> domains{{SWFDomains::INTRO_SPLASH, "assets/KO/embedSWF/1280x720/IntroSplash.vlib"},
                                              {"event", "package/event.vlib"}};
-  for (const auto& row : readJson(EMBEDDED / "json/SWFResourceData.json")["data"]) {
+  const auto resources = readJson(EMBEDDED / "json/SWFResourceData.json");
+  for (const auto& row : resources["data"]) {
     const SWFAssetValueObject library(row);
     domains[library.domain()] = (library.local() ? "assets/KO/embedSWF/1280x720/" : "package/swf/") + library.filename();
   }
@@ -189,10 +190,11 @@ TEST_F(ContentTest, EveryPictureALayoutATableOrAScreenNamesIsShipped) {
           for (const auto& child : node) walk(child);
         if (!node.is_object()) return;
         const std::string picture = node.contains("filename") && node["filename"].is_string() ? node["filename"] : "";
-        if (!picture.empty() && node.contains("sheetname"))
+        if (!picture.empty() && node.contains("sheetname")) {
           EXPECT_TRUE(sheetHasFrame(node["sheetname"], picture)) << file.filename() << ": " << picture;
-        else if (!picture.empty())
+        } else if (!picture.empty()) {
           EXPECT_TRUE(shipped(node.value("domain", SWFDomains::USER_INTERFACE), picture)) << file.filename() << ": " << picture;
+        }
         for (const auto& [key, value] : node.items()) walk(value);
       };
       walk(readJson(file));
@@ -223,8 +225,9 @@ TEST_F(ContentTest, EveryPictureALayoutATableOrAScreenNamesIsShipped) {
   }
   for (const auto& cond : readJson(EMBEDDED / "json/questCond.json")) {
     EXPECT_TRUE(shipped(SWFDomains::QUEST_ICON, cond.value("QuestIcon", "") + ".png")) << cond.value("Code", "");
-    if (const std::string help = cond.value("HelpImg", ""); !help.empty())
+    if (const std::string help = cond.value("HelpImg", ""); !help.empty()) {
       EXPECT_TRUE(shipped(SWFDomains::HOW_TO_IMAGE, help)) << cond.value("Code", "");
+    }
   }
 
   // Pictures that screens name themselves.

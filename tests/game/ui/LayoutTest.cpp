@@ -56,6 +56,8 @@ TEST_F(ShippedLayoutTest, ToastLayoutBuildsItsTree) {
 TEST_F(ShippedLayoutTest, BoosterPricesCarryTheirCurrency) {
   test::TempFolder storage;
   platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
+  GameConstants::ASSET_WIDTH = 1280;
+  GameConstants::ASSET_HEIGHT = 720;
   const auto layout = UILayoutParser::getPopupLayoutJson("boosterShopPopup_uiconfig.json", true);
   ASSERT_TRUE(layout);
   std::map<std::string, std::string> prices;
