@@ -59,6 +59,25 @@ TEST_F(EventBannersE2E, TheDocksEventButtonListsTheBannersAndABannerLeadsToItsSc
   EXPECT_EQ(hex(invite.rgb(640, 470)), "d8d8d8") << "no invitation yet: the first step";
 }
 
+TEST_F(EventBannersE2E, TheMainHudDescriptionShowsItsPicture) {
+  const auto run = game.run(std::string(TO_PLAY) + "debug hud-desc\nwait 0.5\nshot desc.png\n", {"--headless"}, SETTINGS);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Picture desc(game.file("desc.png"));
+  ASSERT_TRUE(desc.loaded());
+  EXPECT_EQ(hex(desc.rgb(640, 330)), "fbe7c6") << "the description's card in the middle of the screen";
+}
+
+TEST_F(EventBannersE2E, OnceTheEventButtonIsUpTheOpenedDockStillReachesTheShop) {
+  const std::string script = std::string(TO_PLAY) +
+                             "debug hud-desc\nwait 0.5\ntap 640 360\nwait 0.3\nwait-name limitInfoBtn 5\n"
+                             "tap name managementBtn\nwait 0.5\nshot dock.png\ntap name shopBtn\nwait-name kitchinbtn 5\n";
+  const auto run = game.run(script, {"--headless"}, SETTINGS);
+  EXPECT_EQ(run.status, 0) << "a tap on the shop opens the shop, not the event list: " << run.err;
+  const Picture dock(game.file("dock.png"));
+  ASSERT_TRUE(dock.loaded());
+  EXPECT_EQ(hex(dock.rgb(1100, 640)), "5aa843") << "the shop button is in full view";
+}
+
 TEST_F(EventBannersE2E, AQuestQuickLinkOpensTheScreenItNames) {
   const std::string script = std::string(TO_PLAY) + "wait-name DP_MQ1_2 5\ntap name DP_MQ1_2\nwait 1\n"
                              "tap name quickgobtn\nwait 1\nshot link.png\n";

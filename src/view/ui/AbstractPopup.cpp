@@ -1,5 +1,8 @@
 #include "view/ui/AbstractPopup.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "data/constants/GameConstants.h"
 #include "data/constants/LogTag.h"
 #include "data/event/PopupEvent.h"
@@ -51,6 +54,25 @@ AbstractPopup::AbstractPopup(const std::string& layoutFile, bool noEffect, bool 
   modal_->setPivotX(width / 2);
   modal_->setPivotY(height / 2);
   if (noEffect) addChildAt(modal_, 0);
+}
+
+void AbstractPopup::keepInsideStage() {
+  std::optional<platform::Rectangle> panel;
+  for (int i = 0; i < numChildren(); ++i) {
+    const auto& child = getChildAt(i);
+    if (child == modal_) continue;
+    const platform::Rectangle part = child->getBounds(this);
+    panel = panel ? panel->united(part) : part;
+  }
+  if (!panel) return;
+  // Measured at scale 1, where the pop-in ends.
+  const float top = y() - pivotY() + panel->y;
+  const float overBottom = top + panel->height - static_cast<float>(GameConstants::SCREEN_HEIGHT);
+  if (top < 0) {
+    setY(y() - top);
+  } else if (overBottom > 0) {
+    setY(y() - std::min(overBottom, top));
+  }
 }
 
 bool AbstractPopup::isOwn(const platform::Event& event) const { return event.target() == this; }

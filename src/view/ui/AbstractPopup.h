@@ -33,6 +33,10 @@ class AbstractPopup : public AbstractUIComp {
   virtual void back();
   virtual void hide();
 
+  // Moves the popup up or down only as far as its panel needs to lie on the stage (top first when
+  // it is taller than the stage). The panel is measured as it stands, its texts included.
+  void keepInsideStage();
+
   // Whether the popup has finished its pop-in and reacts to taps.
   bool isInteractive() const { return interactive_; }
   bool noEffect() const { return noEffect_; }

@@ -1,6 +1,7 @@
 // Checks the content that the build generated into the application folder.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ std::vector<fs::path> filesEndingWith(const fs::path& folder, const std::string&
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
   return found;
+}
+
+nlohmann::json readJson(const fs::path& file) {
+  std::ifstream in(file);
+  return nlohmann::json::parse(in, nullptr, false);
 }
 
 class ContentTest : public test::CleanStateTest {
@@ -147,6 +153,91 @@ TEST_F(ContentTest, LibrariesHoldWhatTheGameAsksFor) {
     ASSERT_TRUE(libraries.contains(file)) << file;
     for (const auto& name : names) EXPECT_TRUE(libraries.at(file)->hasClass(name)) << file << " lacks " << name;
   }
+}
+
+// Every picture that a layout, a table or a screen asks for, by domain: a name missing from the
+// shipped libraries shows as a blank.
+TEST_F(ContentTest, EveryPictureALayoutATableOrAScreenNamesIsShipped) {
+  std::map<std::string, std::string> domains{{SWFDomains::INTRO_SPLASH, "assets/KO/embedSWF/1280x720/IntroSplash.vlib"},
+                                             {"event", "package/event.vlib"}};
+  const auto resources = readJson(EMBEDDED / "json/SWFResourceData.json");
+  for (const auto& row : resources["data"]) {
+    const SWFAssetValueObject library(row);
+    domains[library.domain()] = (library.local() ? "assets/KO/embedSWF/1280x720/" : "package/swf/") + library.filename();
+  }
+  const auto shipped = [&](const std::string& domain, const std::string& name) {
+    const auto file = domains.find(domain);
+    return file != domains.end() && libraries.contains(file->second) &&
+           libraries.at(file->second)->kindOf(name) == platform::AssetKind::Bitmap;
+  };
+  const auto sheetHasFrame = [](const std::string& sheet, const std::string& frame) {
+    const std::string atlasFile = fs::path(sheet).stem().string() + ".xml";
+    for (const fs::path& folder : {APP_DIR / "package/xml", EMBEDDED / "xml/1280x720"}) {
+      pugi::xml_document atlas;
+      if (!atlas.load_file((folder / atlasFile).c_str())) continue;
+      for (const auto& sub : atlas.child("TextureAtlas").children("SubTexture"))
+        if (std::string(sub.attribute("name").as_string()).starts_with(frame)) return true;
+    }
+    return false;
+  };
+
+  int layouts = 0;
+  for (const fs::path& folder : {EMBEDDED / "ui/1280x720", APP_DIR / "package/ui"}) {
+    for (const auto& file : filesEndingWith(folder, ".json")) {
+      ++layouts;
+      std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_array())
+          for (const auto& child : node) walk(child);
+        if (!node.is_object()) return;
+        const std::string picture = node.contains("filename") && node["filename"].is_string() ? node["filename"] : "";
+        if (!picture.empty() && node.contains("sheetname")) {
+          EXPECT_TRUE(sheetHasFrame(node["sheetname"], picture)) << file.filename() << ": " << picture;
+        } else if (!picture.empty()) {
+          EXPECT_TRUE(shipped(node.value("domain", SWFDomains::USER_INTERFACE), picture)) << file.filename() << ": " << picture;
+        }
+        for (const auto& [key, value] : node.items()) walk(value);
+      };
+      walk(readJson(file));
+    }
+  }
+  EXPECT_GT(layouts, 50);
+
+  // The catalogue's pictures: shop cards, level-up cards, stash and room.
+  const auto items = readJson(EMBEDDED / "json/ItemData.json")["Data"];
+  const struct {
+    nlohmann::json rows;
+    std::string domain, suffix;
+  } tables[] = {{items["Extension"], SWFDomains::SHOP_ITEM_DP, "_DP.png"},
+                {items["MaterialOrder"], SWFDomains::MATERIAL_DP, ".png"},
+                {items["Costumes"], SWFDomains::SHOP_ITEM_DP, "_DP.png"},
+                {readJson(EMBEDDED / "json/DecoItemData.json"), SWFDomains::SHOP_ITEM_DP, "_DP.png"}};
+  for (const auto& table : tables) {
+    ASSERT_FALSE(table.rows.empty()) << table.domain;
+    for (const auto& row : table.rows) {
+      const std::string code = row.value("code", "");
+      EXPECT_TRUE(shipped(table.domain, code + table.suffix)) << table.domain << ": " << code << " " << row.value("name", "");
+    }
+  }
+  for (const auto& quest : readJson(APP_DIR / "package/subQuest.json")) {
+    std::string icon = quest.value("questIcon", "");
+    if (!icon.ends_with(".png")) icon += ".png";
+    EXPECT_TRUE(shipped(SWFDomains::QUEST_ICON, icon)) << quest.value("SubCode", "");
+  }
+  for (const auto& cond : readJson(EMBEDDED / "json/questCond.json")) {
+    EXPECT_TRUE(shipped(SWFDomains::QUEST_ICON, cond.value("QuestIcon", "") + ".png")) << cond.value("Code", "");
+    if (const std::string help = cond.value("HelpImg", ""); !help.empty()) {
+      EXPECT_TRUE(shipped(SWFDomains::HOW_TO_IMAGE, help)) << cond.value("Code", "");
+    }
+  }
+
+  // Pictures that screens name themselves.
+  for (const auto& [domain, picture] : std::vector<std::pair<std::string, std::string>>{
+           {SWFDomains::HOW_TO_IMAGE, "ADmain.png"},
+           {SWFDomains::USER_INTERFACE, "velku_profile_QXCOTM0000.png"},
+           {SWFDomains::SHOP_ITEM_DP, "CSIT0005_DP.png"},
+           {SWFDomains::SHOP_ITEM_DP, "IABIT0006_DP.png"},
+           {SWFDomains::QUEST_ICON, "QUESTICON26.png"}})
+    EXPECT_TRUE(shipped(domain, picture)) << domain << ": " << picture;
 }
 
 TEST_F(ContentTest, EveryRegularCustomerHasItsPanelAndEveryClipItPlays) {

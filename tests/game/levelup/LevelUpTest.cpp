@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <thread>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,7 +10,9 @@
 
 #include "batch/item/ItemLedgerSteps.h"
 #include "batch/levelup/LevelUpBatch.h"
+#include "data/asset/SWFDomains.h"
 #include "data/vo/ItemVO.h"
+#include "platform/assets/AssetLibraryFormat.h"
 #include "game/levelup/LevelUpFixture.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/RandomSource.h"
@@ -54,6 +59,35 @@ class LevelUpTest : public RewardScreenTest {
     std::vector<std::string> codes;
     const auto lister = std::dynamic_pointer_cast<UIScrollLister>(popup.findChildByID("unlockLister"));
     for (int i = 0; lister && i < lister->numItems(); ++i) codes.push_back(std::dynamic_pointer_cast<AbstractDP>(lister->getItemAt(i))->valueObject()->code());
+    return codes;
+  }
+  // Loads the library file of the app folder into the domain, as start-up does, and waits for it.
+  static void loadPictures(const std::string& domain, const std::string& file) {
+    bool loaded = false;
+    GameAssetManager::getInstance().loadSwf(domain, "app:/" + file, [&loaded] { loaded = true; }, true);
+    for (int wait = 0; wait < 500 && !loaded; ++wait) {
+      platform::MainThreadQueue::instance().drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  void loadShippedPictures() {
+    for (const auto& [domain, file] : std::vector<std::pair<std::string, std::string>>{
+             {SWFDomains::SHOP_ITEM_DP, "package/swf/ShopItemDP.vlib"}, {SWFDomains::MATERIAL_DP, "package/swf/MaterialDP.vlib"}}) {
+      std::filesystem::create_directories((app.path() / file).parent_path());
+      std::filesystem::copy_file(std::filesystem::path(VELKU_APP_DIR) / file, app.path() / file,
+                                 std::filesystem::copy_options::overwrite_existing);
+      loadPictures(domain, file);
+    }
+  }
+  // The codes of the panels in a notice's list that show no picture.
+  static std::vector<std::string> panelsWithoutPicture(const AbstractUIComp& popup) {
+    std::vector<std::string> codes;
+    const auto lister = std::dynamic_pointer_cast<UIScrollLister>(popup.findChildByID("unlockLister"));
+    for (int i = 0; lister && i < lister->numItems(); ++i) {
+      const auto panel = std::dynamic_pointer_cast<AbstractDP>(lister->getItemAt(i));
+      const auto holder = panel->findChildByID("holder");
+      if (!holder || !holder->getChildByName("picture")) codes.push_back(panel->valueObject()->code());
+    }
     return codes;
   }
   // Gains the experience through the item step; whether the batch completed.
@@ -117,6 +151,35 @@ TEST_F(LevelUpTest, TheNoticeListsTheItemsOfTheFinalLevelWithTheirPanels) {
            {6, {}}}) {
     setLevel(c.level);
     EXPECT_EQ(panelsOn(LevelUpPopup()), c.panels) << c.level;
+  }
+}
+
+TEST_F(LevelUpTest, EveryPanelOfTheShippedLevelsShowsAPicture) {
+  loadShippedPictures();
+  for (int reached = 2; reached <= 6; ++reached) {
+    setLevel(reached);
+    EXPECT_EQ(panelsWithoutPicture(LevelUpPopup()), std::vector<std::string>{}) << reached;
+  }
+}
+
+TEST_F(LevelUpTest, APanelWithoutItsOwnPictureShowsTheItemsShopPicture) {
+  platform::AssetLibraryWriter materials, shop;
+  materials.addBitmap("QXMETL0002.png", pngBytes(50, 50));
+  shop.addBitmap("QXMETL0011_DP.png", pngBytes(77, 33));
+  writeBytes(app.path() / "Materials.vlib", materials.bytes());
+  writeBytes(app.path() / "Shop.vlib", shop.bytes());
+  loadPictures(SWFDomains::MATERIAL_DP, "Materials.vlib");
+  loadPictures(SWFDomains::SHOP_ITEM_DP, "Shop.vlib");
+  struct Case {
+    const char* code;
+    float width;  // of the picture shown, 0 for none
+  };
+  for (const Case& c : {Case{"QXMETL0002", 50}, Case{"QXMETL0011", 77}, Case{"QXMETL0001", 0}}) {
+    const auto panel = makeLevelUpRewardPanel(ItemDataManager::getInstance().findItemByCode(c.code));
+    ASSERT_TRUE(panel) << c.code;
+    const auto picture = panel->findChildByID("holder")->getChildByName("picture");
+    EXPECT_EQ(picture ? picture->width() : 0, c.width) << c.code;
+    panel->dispose();
   }
 }
 

@@ -343,6 +343,7 @@ TEST_F(DecoRingTest, FillAllCountsThePlacesAndPricesThem) {
                                       : ItemVO::makeAmount(currency, price));
     return record;
   };
+  // Every place is charged and replaced, pieces already there included, and the question says so.
   const struct {
     const char* what;
     std::shared_ptr<GameObjectVO> item;
@@ -352,13 +353,13 @@ TEST_F(DecoRingTest, FillAllCountsThePlacesAndPricesThem) {
     int total;
     std::string picture, text;
   } cases[] = {
-      {"gold tiles", tile("QXDECO0001"), true, 49, "MN00001", 490, "CSIT0005", "490" + text("#UI_TEXT_000043")},
-      {"gold walls", tile("QXDECO0002"), true, 14, "MN00001", 280, "CSIT0005", "280" + text("#UI_TEXT_000043")},
-      {"cash tiles", tile("QXDECO0001", "MN00002", 2), true, 49, "MN00002", 98, "IABIT0006", "98" + text("#UI_TEXT_000044")},
-      {"heart walls", tile("QXDECO0042"), true, 14, "MN00003", 700, "QUESTICON26", "700" + text("#UI_TEXT_000045")},
+      {"gold tiles", tile("QXDECO0001"), true, 49, "MN00001", 490, "CSIT0005", "490 골드를 내고 모든 칸을 이것으로 바꿀까요? 이미 놓인 것도 바뀌어요."},
+      {"gold walls", tile("QXDECO0002"), true, 14, "MN00001", 280, "CSIT0005", "280 골드를 내고 모든 칸을 이것으로 바꿀까요? 이미 놓인 것도 바뀌어요."},
+      {"cash tiles", tile("QXDECO0001", "MN00002", 2), true, 49, "MN00002", 98, "IABIT0006", "98 캐시를 내고 모든 칸을 이것으로 바꿀까요? 이미 놓인 것도 바뀌어요."},
+      {"heart walls", tile("QXDECO0042"), true, 14, "MN00003", 700, "QUESTICON26", "700 하트를 내고 모든 칸을 이것으로 바꿀까요? 이미 놓인 것도 바뀌어요."},
       {"sticker tiles", tile("QXDECO0001", "IT00003", 1), true, 49, "IT00003", 49, "IT00003",
        "49 " + ItemDataManager::getInstance().findItemByCode("IT00003")->name()},
-      {"tiles from the stash", tile("QXDECO0040"), false, 49, "", 0, "QXDECO0040", text("#UI_TEXT_000046")},
+      {"tiles from the stash", tile("QXDECO0040"), false, 49, "", 0, "QXDECO0040", "보관함에 있는 만큼 모든 칸을 이것으로 바꿀까요? 이미 놓인 것도 바뀌어요."},
   };
   for (const auto& c : cases) {
     const FillAllOffer offer = FillAllOffer::of(*c.item, bakery().currentSize(), c.shopping);

@@ -172,6 +172,27 @@ TEST_F(PopupTest, ToastsAndQuestionsAreCentredAboveTheBottomBanner) {
   }
 }
 
+// The shipped yes/no panel is 635 high: centred at 0.38 of the screen its top would be cut off.
+TEST_F(PopupTest, EveryDialogStaysOnTheStageHoweverTallItsText) {
+  for (const float textHeight : {635.0f, 700.0f}) {
+    const nlohmann::json layout = {
+        {"type", "head"},
+        {"children",
+         {{{"type", "image"}, {"id", "popupbase"}, {"filename", "panel.png"}}, picture("yesbtn", 0, 60, "button"),
+          {{"type", "label"}, {"id", "descTf1"}, {"y", 20}, {"width", 300}, {"height", textHeight}, {"fontsize", 20}}}}};
+    for (const char* file : {"toast_popup_config.json", "yes_no_popup_config.json", "fail_popup.json"})
+      writeText(UILayoutParser::embeddedFolder() + file, layout.dump());
+    const std::shared_ptr<AbstractPopup> dialogs[] = {std::make_shared<ToastPopup>("a"), std::make_shared<ChoiceToastPopup>("b"),
+                                                      std::make_shared<FailPopup>("c")};
+    for (const auto& dialog : dialogs) {
+      const platform::Rectangle bounds = dialog->getBounds(nullptr);
+      EXPECT_FLOAT_EQ(bounds.x + bounds.width / 2, 640) << textHeight;
+      EXPECT_GE(bounds.y, 0) << textHeight;
+      EXPECT_LE(bounds.y + bounds.height, 720) << textHeight;
+    }
+  }
+}
+
 TEST_F(PopupTest, StateChangesRebuildTheHudAndKeepTheQuestLister) {
   auto& states = GameStateManager::getInstance();
   for (const char* state : {GameStateConstants::IN_GAME_STATE, GameStateConstants::DECORATE_STATE})

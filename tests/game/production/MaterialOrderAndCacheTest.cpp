@@ -93,7 +93,7 @@ TEST_F(MaterialOrderAndCacheTest, ACardShowsItsOrderAndLocksAboveThePlayersLevel
   };
   for (const Case& c : std::vector<Case>{{"QXMETL0002", false, "05분00초", "", 1},
                                          {"QXMETL0003", true, "", "5Lv", 1},
-                                         {"QXMETL0011", false, "01분30초", "", 0}}) {
+                                         {"QXMETL0011", false, "01분30초", "", 1}}) {
     const auto panel = std::make_shared<MaterialDP>(order(c.code));
     EXPECT_EQ(panel->locked(), c.locked) << c.code;
     EXPECT_EQ(panel->name(), std::string("DP_") + c.code);
@@ -107,7 +107,7 @@ TEST_F(MaterialOrderAndCacheTest, ACardShowsItsOrderAndLocksAboveThePlayersLevel
     EXPECT_EQ(shown(*panel, "prisetime"), !c.locked) << c.code;
     const auto picture = panel->findChildByID("dpHolder");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->numChildren(), c.pictures) << c.code << ": the order's picture, none when it is missing";
+    EXPECT_EQ(picture->numChildren(), c.pictures) << c.code << ": the order's picture";
   }
   // Cash-priced orders still show the gold icon and only the count.
   auto cashOrder = std::make_shared<MaterialOrderVO>(nlohmann::json{

@@ -6,6 +6,10 @@
 #include "data/vo/QuestVO.h"
 #include "game/shop/ShopFixture.h"
 #include "view/ui/popup/GenericDialogs.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "view/ui/UILabel.h"
+#include "view/ui/shop/ExtensionItemDP.h"
 #include "view/ui/shop/FurnitureDP.h"
 #include "view/ui/shop/NextExtension.h"
 #include "view/ui/shop/ShopPopup.h"
@@ -70,6 +74,37 @@ TEST_F(ShopListTest, CardsShowPriceCurrencyDecorationAndTheLevelLock) {
       EXPECT_EQ(card->label("decoLvTf")->textfield()->color(), 0xFFFFFFu) << c.code;
     }
     EXPECT_TRUE(card->hasPicture()) << c.code << ": every piece has its shop picture";
+    card->dispose();
+  }
+}
+
+// A shop picture carries its name across its middle; the lock must leave it and the card's texts readable.
+TEST_F(ShopListTest, TheLockOfALockedCardCoversNeitherItsPictureLabelNorItsTexts) {
+  setLevel(2);
+  auto& items = ItemDataManager::getInstance();
+  const std::shared_ptr<ShopItemCard> cards[] = {
+      std::make_shared<FurnitureDP>(record("QXDECO0080")), std::make_shared<FurnitureDP>(record("QXDECO0064")),
+      std::make_shared<ExtensionItemDP>(std::dynamic_pointer_cast<ExtensionVO>(items.findItemByCode("QXEXTEND0004")))};
+  for (const auto& card : cards) {
+    ASSERT_TRUE(card->isShown("locksymbol")) << card->name();
+    const platform::Rectangle lock = card->findChildByID("locksymbol")->getBounds(card.get());
+    std::shared_ptr<platform::Image> picture;
+    for (int i = 0; i < card->numChildren() && !picture; ++i)
+      picture = std::dynamic_pointer_cast<platform::Image>(card->getChildAt(i));
+    ASSERT_TRUE(picture) << card->name();
+    platform::Rectangle labelBand = picture->getBounds(card.get());
+    labelBand.y += labelBand.height / 3;
+    labelBand.height /= 3;
+    EXPECT_TRUE(lock.intersection(labelBand).isEmpty()) << card->name() << ": the picture's label";
+    for (const char* text : {"nameTf", "decoLvTf"}) {
+      const auto field = card->label(text)->textfield();
+      platform::Rectangle written = field->textBounds();
+      const platform::Point at = field->localToGlobal({written.x, written.y});
+      const platform::Point cardAt = card->globalToLocal(at);
+      written.x = cardAt.x;
+      written.y = cardAt.y;
+      EXPECT_TRUE(lock.intersection(written).isEmpty()) << card->name() << ": " << text;
+    }
     card->dispose();
   }
 }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "data/asset/TextureValueObject.h"
@@ -48,6 +50,21 @@ TEST_F(ShippedLayoutTest, ToastLayoutBuildsItsTree) {
   EXPECT_FALSE(label->textfield()->glow()) << "glowSize 0 draws no glow";
   EXPECT_FALSE(label->touchable());
   toast->dispose();
+}
+
+// Without a price from the store the booster cards show the layout's prices, in won.
+TEST_F(ShippedLayoutTest, BoosterPricesCarryTheirCurrency) {
+  test::TempFolder storage;
+  platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
+  GameConstants::ASSET_WIDTH = 1280;
+  GameConstants::ASSET_HEIGHT = 720;
+  const auto layout = UILayoutParser::getPopupLayoutJson("boosterShopPopup_uiconfig.json", true);
+  ASSERT_TRUE(layout);
+  std::map<std::string, std::string> prices;
+  for (const auto& node : (*layout)["children"])
+    if (node.value("id", "").starts_with("price")) prices[node.value("id", "")] = node.value("text", "");
+  EXPECT_EQ(prices, (std::map<std::string, std::string>{
+                        {"price1", "1,100원"}, {"price2", "3,300원"}, {"price3", "5,500원"}, {"price4", "11,000원"}}));
 }
 
 class LayoutTest : public UITest {};

@@ -3,9 +3,11 @@
 #include "data/ItemType.h"
 #include "data/asset/SWFDomains.h"
 #include "data/constants/ItemCode.h"
+#include "data/constants/LogTag.h"
 #include "data/vo/ExtensionVO.h"
 #include "data/vo/GameObjectVO.h"
 #include "data/vo/MaterialOrderVO.h"
+#include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Image.h"
 #include "view/ui/UILabel.h"
@@ -19,7 +21,7 @@ const LvUpRewardDP::Look PurpleLvUpRewardDP::LOOK{"purple_lvup_reward_dp.json", 
 
 LvUpRewardDP::LvUpRewardDP(const ItemPtr& item, const Look& look) : AbstractDP(item, look.layout) {
   if (const auto label = std::dynamic_pointer_cast<UILabel>(findChildByID("nameTf"))) label->setText(nameText(*item, look));
-  picture_.emplace(look.domain, item->code() + look.pictureSuffix);
+  holdPicture(*item, look);
   showPicture();
   addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& event) {
     if (event.target() == this) dispose();
@@ -29,6 +31,18 @@ LvUpRewardDP::LvUpRewardDP(const ItemPtr& item, const Look& look) : AbstractDP(i
 std::string LvUpRewardDP::nameText(const ItemVO& item, const Look& look) {
   if (look.countsCurrency && item.type() == ItemType::CURRENCY) return std::to_string(item.cnt()) + item.name();
   return item.name();
+}
+
+void LvUpRewardDP::holdPicture(const ItemVO& item, const Look& look) {
+  // A look without its own picture of the item shows the item's shop picture, else its quest icon.
+  const std::pair<std::string, std::string> choices[] = {{look.domain, item.code() + look.pictureSuffix},
+                                                         {SWFDomains::SHOP_ITEM_DP, item.code() + "_DP.png"},
+                                                         {SWFDomains::QUEST_ICON, item.code() + ".png"}};
+  for (const auto& [domain, file] : choices) {
+    picture_.emplace(domain, file);
+    if (picture_->texture()) return;
+  }
+  platform::logWarning(LogTag::USER_INTERFACE, "no picture of " + item.code() + " for its level-up panel");
 }
 
 void LvUpRewardDP::showPicture() {

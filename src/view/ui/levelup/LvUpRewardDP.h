@@ -11,7 +11,7 @@
 namespace velku {
 
 // A reward panel of the level-up family: the item's name in "nameTf" and one picture of it centred
-// in "holder". The picture's texture is held from construction until the panel leaves the display.
+// in "holder" (the look's picture of the item, else its shop picture, else its quest icon). The picture's texture is held from construction until the panel leaves the display.
 class LvUpRewardDP : public AbstractDP {
  public:
   struct Look {
@@ -32,6 +32,7 @@ class LvUpRewardDP : public AbstractDP {
   void onDispose() override;
 
  private:
+  void holdPicture(const ItemVO& item, const Look& look);
   void showPicture();
 
   std::optional<TextureHold> picture_;

@@ -26,12 +26,16 @@ constexpr double ABOVE_BANNER = 0.38;
 ToastPopup* lastToast = nullptr;
 ChoiceToastPopup* lastChoice = nullptr;
 
-void setMessage(const AbstractUIComp& popup, const std::string& text) {
+// The message, with the dialog moved as far as the text needs to keep it on the stage.
+void setMessage(AbstractPopup& popup, const std::string& text) {
   if (auto label = std::dynamic_pointer_cast<UILabel>(popup.findChildByID("descTf1"))) label->setText(text);
+  popup.keepInsideStage();
 }
 
 void placeAboveBanner(AbstractPopup& popup) {
-  if (ADMobManager::getInstance().isAd()) popup.setY(static_cast<float>(GameConstants::SCREEN_HEIGHT * ABOVE_BANNER));
+  if (!ADMobManager::getInstance().isAd()) return;
+  popup.setY(static_cast<float>(GameConstants::SCREEN_HEIGHT * ABOVE_BANNER));
+  popup.keepInsideStage();
 }
 
 // The catalogue picture of an item, or the quest icon of the same code; null when neither exists.
