@@ -1,9 +1,9 @@
 #include "data/ConfigurationDataManager.h"
 
 #include "data/LocalSlots.h"
-#include "data/constants/LogTag.h"
+#include "data/asset/SoundPlayer.h"
 #include "platform/core/Logger.h"
-#include "util/SoundPlayer.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

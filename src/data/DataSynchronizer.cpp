@@ -7,11 +7,11 @@
 #include "data/QuestDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Json.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

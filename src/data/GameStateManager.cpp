@@ -1,8 +1,8 @@
 #include "data/GameStateManager.h"
 
-#include "data/constants/LogTag.h"
 #include "data/event/GameStateEvent.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

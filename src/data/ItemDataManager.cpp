@@ -11,11 +11,11 @@
 #include "data/UserDataManager.h"
 #include "data/constants/DebugFlags.h"
 #include "data/constants/ItemCode.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/WallClock.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/constants/DebugFlags.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/UserVO.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "data/IndicationHelper.h"
 #include "data/LocalSlots.h"
 #include "data/UserDataManager.h"
 #include "data/constants/QuestTargetKey.h"
 #include "data/quests/QuestHooks.h"
 #include "data/vo/UserVO.h"
 #include "data/vo/ValueConversion.h"
-#include "util/IndicationHelper.h"
 #include "util/Log.h"
 
 namespace velku {

@@ -1,9 +1,9 @@
 #include "data/TextDataManager.h"
 
-#include "data/constants/LogTag.h"
+#include "data/StringFormatter.h"
 #include "data/storage/DataLoader.h"
 #include "platform/core/Logger.h"
-#include "util/StringFormatter.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -6,12 +6,12 @@
 
 #include "data/LocalSlots.h"
 #include "data/MilestoneConst.h"
-#include "data/constants/LogTag.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/WallClock.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "data/constants/LogTag.h"
 #include "novel/NovelMotion.h"
 #include "novel/VelkuNovelScriptInterpreter.h"
 #include "platform/anim/Juggler.h"
@@ -14,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
 #include "platform/sound/Sound.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

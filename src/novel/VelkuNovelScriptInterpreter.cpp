@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "data/constants/LogTag.h"
 #include "novel/NovelScriptTarget.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

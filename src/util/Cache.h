@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "data/constants/LogTag.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 
 namespace velku {

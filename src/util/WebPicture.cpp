@@ -1,9 +1,9 @@
 #include "util/WebPicture.h"
 
-#include "data/constants/LogTag.h"
 #include "platform/core/WebAddress.h"
 #include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 
 namespace velku {

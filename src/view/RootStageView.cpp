@@ -1,5 +1,6 @@
 #include "view/RootStageView.h"
 
+#include "data/asset/SoundPlayer.h"
 #include "platform/app/KeyboardEvent.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Singleton.h"
@@ -7,7 +8,6 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
 #include "tnk/TnkADManager.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRun.h"
-#include "util/StringFormatter.h"
+#include "data/StringFormatter.h"
 #include "view/gameobj/MapText.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
 #include "data/constants/ItemCode.h"
-#include "data/constants/LogTag.h"
 #include "data/freecash/FreeCashLogDataManager.h"
 #include "data/storage/DataLoader.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Settings.h"
+#include "util/LogTag.h"
 #include "view/ui/popup/PopupLayerToast.h"
 
 namespace velku {

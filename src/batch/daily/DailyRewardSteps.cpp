@@ -12,7 +12,6 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "data/daily/DailyBonusManager.h"
 #include "data/letter/LetterConst.h"
@@ -20,6 +19,7 @@
 #include "data/storage/DataLoader.h"
 #include "data/storage/SaveDataClassification.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 #include "view/ui/daily/DailyBonusPopup.h"
 
 namespace velku {

@@ -3,8 +3,8 @@
 #include "batch/error/HandleErrorTask.h"
 #include "batch/splash/SplashSteps.h"
 #include "data/ExtraDataManager.h"
-#include "data/constants/LogTag.h"
 #include "platform/core/Settings.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/ui/config/ConfigPopup.h"
 

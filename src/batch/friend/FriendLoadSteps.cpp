@@ -1,9 +1,9 @@
 #include "batch/friend/FriendLoadSteps.h"
 
 #include "data/QuestDataManager.h"
-#include "data/constants/LogTag.h"
 #include "data/friend/FriendsDataManager.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

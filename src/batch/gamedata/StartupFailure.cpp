@@ -9,11 +9,11 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "platform/app/NativeApplication.h"
 #include "platform/core/Logger.h"
 #include "platform/native/NativeDialog.h"
+#include "util/LogTag.h"
 #include "view/splash/LoadingSplash.h"
 
 namespace velku {

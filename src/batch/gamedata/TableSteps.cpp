@@ -11,20 +11,20 @@
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFAssetValueObject.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/character/CharacterDataManager.h"
 #include "data/character/PlayerCharacterActionManager.h"
 #include "data/constants/GameConstants.h"
-#include "data/drink/DrinkDataManager.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
+#include "data/drink/DrinkDataManager.h"
 #include "data/lottery/LotteryDataManager.h"
 #include "data/storage/DataLoader.h"
 #include "platform/assets/AssetLibraryFormat.h"
 #include "platform/core/MainThreadQueue.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 

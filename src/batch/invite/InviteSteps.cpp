@@ -2,12 +2,12 @@
 
 #include "batch/error/HandleErrorTask.h"
 #include "batch/letter/LetterSteps.h"
+#include "data/TextDataManager.h"
 #include "data/constants/BatchParameterType.h"
-#include "data/constants/LogTag.h"
 #include "data/invite/InviteDataManager.h"
 #include "data/letter/LetterConst.h"
 #include "data/letter/LetterVO.h"
-#include "data/TextDataManager.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/ui/popup/GenericDialogs.h"
 

@@ -7,7 +7,7 @@
 #include "batch/quest/QuestProgressSteps.h"
 #include "batch/quest/QuestSharedSteps.h"
 #include "batch/ui/UpdateHudUITasks.h"
-#include "util/SoundPlayer.h"
+#include "data/asset/SoundPlayer.h"
 
 namespace velku {
 

@@ -1,11 +1,11 @@
 #include "batch/splash/FadeTask.h"
 
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Image.h"
+#include "util/LogTag.h"
 #include "view/RootStageView.h"
 
 namespace velku {

@@ -11,7 +11,6 @@
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameErrorCode.h"
 #include "data/constants/GameErrorVO.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PackageFiles.h"
 #include "data/constants/PathManager.h"
 #include "platform/core/Logger.h"
@@ -19,6 +18,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
+#include "util/LogTag.h"
 #include "util/zip/Unzipper.h"
 
 namespace velku {

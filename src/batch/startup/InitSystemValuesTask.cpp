@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "platform/app/NativeStage.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 #include "view/RootStageView.h"
 
 namespace velku {

@@ -9,11 +9,11 @@
 #include "data/UserDataManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/storage/DataLinkageManager.h"
 #include "data/storage/DataStorageType.h"
 #include "data/storage/SaveDataClassification.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -8,14 +8,14 @@
 #include "data/NoticeManager.h"
 #include "data/TextDataManager.h"
 #include "data/TimeManager.h"
-#include "data/daily/DailyBonusManager.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
+#include "data/daily/DailyBonusManager.h"
 #include "data/storage/DataLoader.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Settings.h"
 #include "platform/native/SystemBrowser.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

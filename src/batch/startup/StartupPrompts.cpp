@@ -1,7 +1,7 @@
 #include "batch/startup/StartupPrompts.h"
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

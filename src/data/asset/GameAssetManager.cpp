@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "data/constants/LogTag.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetLibraryLoader.h"
 #include "platform/core/Logger.h"
 #include "platform/storage/FileStorage.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -2,8 +2,8 @@
 
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureValueObject.h"
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

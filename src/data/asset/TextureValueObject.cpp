@@ -2,7 +2,6 @@
 
 #include "data/asset/GameAssetManager.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "data/event/TextureReleaseEvent.h"
 #include "data/vo/ValueConversion.h"
@@ -10,6 +9,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/storage/FileStorage.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 
 namespace velku {

@@ -5,10 +5,10 @@
 
 #include "data/TimeManager.h"
 #include "data/character/CharacterTypeConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

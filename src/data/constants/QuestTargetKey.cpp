@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "data/StringFormatter.h"
 #include "data/vo/ValueConversion.h"
-#include "util/StringFormatter.h"
 
 namespace velku {
 

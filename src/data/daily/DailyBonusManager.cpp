@@ -2,10 +2,10 @@
 
 #include "data/LocalSlots.h"
 #include "data/TimeManager.h"
-#include "data/constants/LogTag.h"
 #include "data/storage/SaveDataClassification.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

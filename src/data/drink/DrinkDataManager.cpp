@@ -1,8 +1,8 @@
 #include "data/drink/DrinkDataManager.h"
 
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/LocalSlots.h"
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -1,7 +1,7 @@
 #include "data/lottery/LotteryDataManager.h"
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 #include "platform/core/RandomSource.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -6,9 +6,9 @@
 
 #include "data/BakeryMapHooks.h"
 #include "data/ItemDataManager.h"
+#include "data/StringFormatter.h"
 #include "data/constants/QuestTargetKey.h"
 #include "data/quests/QuestHooks.h"
-#include "util/StringFormatter.h"
 
 namespace velku {
 

@@ -3,11 +3,11 @@
 #include <exception>
 #include <memory>
 
-#include "data/constants/LogTag.h"
 #include "data/event/DataLoaderEvent.h"
 #include "platform/core/Json.h"
 #include "platform/core/Logger.h"
 #include "platform/storage/FileStorage.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

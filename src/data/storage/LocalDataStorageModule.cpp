@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "data/event/GameDataEvent.h"
 #include "data/storage/SaveFileName.h"
@@ -14,6 +13,7 @@
 #include "platform/core/WallClock.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

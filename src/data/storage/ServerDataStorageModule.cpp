@@ -1,10 +1,10 @@
 #include "data/storage/ServerDataStorageModule.h"
 
-#include "data/constants/LogTag.h"
 #include "data/event/GameDataEvent.h"
 #include "data/storage/DataLoader.h"
 #include "data/storage/NetworkStatus.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

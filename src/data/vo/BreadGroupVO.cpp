@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "data/ItemDataManager.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 namespace {

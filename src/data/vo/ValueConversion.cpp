@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Numbers.h"
+#include "util/LogTag.h"
 
 namespace velku::vo {
 namespace {

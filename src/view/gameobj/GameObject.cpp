@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "data/IndicationHelper.h"
 #include "data/QuestDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureHold.h"
 #include "data/constants/DebugFlags.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
-#include "util/IndicationHelper.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/Line.h"

@@ -1,7 +1,7 @@
 #include "view/gameobj/HomeBakery.h"
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
 

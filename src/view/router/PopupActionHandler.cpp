@@ -6,7 +6,7 @@
 
 #include "ad/IgawManager.h"
 #include "batch/letter/LetterSteps.h"
-#include "util/StringFormatter.h"
+#include "data/StringFormatter.h"
 #include "view/gameobj/machine/MachineQuickLinks.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/ScreenRegistry.h"

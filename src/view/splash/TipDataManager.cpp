@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 #include "platform/core/RandomSource.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

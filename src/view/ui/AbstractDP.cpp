@@ -1,7 +1,8 @@
 #include "view/ui/AbstractDP.h"
 
+#include "data/IndicationHelper.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/constants/DebugFlags.h"
-#include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/event/UICompEvent.h"
 #include "data/vo/AbstractValueObject.h"
@@ -9,9 +10,8 @@
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
-#include "util/IndicationHelper.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/UIButton.h"
 #include "view/ui/UILayoutParser.h"
 

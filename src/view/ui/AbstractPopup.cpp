@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/IndicationHelper.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/event/PopupEvent.h"
 #include "data/event/UICompEvent.h"
 #include "platform/anim/Juggler.h"
@@ -12,9 +13,8 @@
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
-#include "util/IndicationHelper.h"
+#include "util/LogTag.h"
 #include "util/SoundKeyConst.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/UILayoutParser.h"
 
 namespace velku {

@@ -5,9 +5,9 @@
 #include "batch/queue/ActionQueueHooks.h"
 #include "data/GameStateConstants.h"
 #include "data/GameStateManager.h"
-#include "data/constants/LogTag.h"
 #include "platform/core/Logger.h"
 #include "platform/core/Singleton.h"
+#include "util/LogTag.h"
 #include "view/splash/SplashLayers.h"
 #include "view/ui/AbstractUIComp.h"
 

@@ -1,9 +1,9 @@
 #include "view/ui/UIButton.h"
 
+#include "data/asset/SoundPlayer.h"
 #include "data/event/UICompEvent.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Touch.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "data/QuestDataManager.h"
-#include "data/constants/LogTag.h"
 #include "data/event/UICompEvent.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Touch.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/ui/AbstractDP.h"
 

@@ -1,11 +1,11 @@
 #include "view/ui/UITabMenu.h"
 
-#include "data/constants/LogTag.h"
 #include "data/event/UICompEvent.h"
 #include "data/event/UITabEvent.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/core/Logger.h"
 #include "platform/display/Touch.h"
+#include "util/LogTag.h"
 #include "view/ui/UICompFactory.h"
 
 namespace velku {

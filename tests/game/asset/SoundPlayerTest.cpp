@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "data/asset/GameAssetManager.h"
+#include "data/asset/SoundPlayer.h"
+#include "platform/assets/TestLibraries.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/storage/StorageRoots.h"
-#include "platform/assets/TestLibraries.h"
 #include "support/TestSupport.h"
 #include "util/SoundKeyConst.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 namespace {

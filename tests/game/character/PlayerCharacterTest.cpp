@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "data/QuestDataManager.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/character/CharacterDataManager.h"
 #include "data/character/PlayerCharacterActionManager.h"
 #include "data/character/PlayerCharacterReactionType.h"
@@ -15,7 +16,6 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/WallClock.h"
 #include "util/SoundKeyConst.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/character/CharacterActionConstant.h"

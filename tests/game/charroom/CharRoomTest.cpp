@@ -3,6 +3,7 @@
 #include "batch/costume/ShowCharPopupBatch.h"
 #include "batch/queue/ActionQueue.h"
 #include "data/QuestDataManager.h"
+#include "data/StringFormatter.h"
 #include "data/character/CharacterDataManager.h"
 #include "data/constants/QuestState.h"
 #include "data/storage/SaveDataClassification.h"
@@ -12,7 +13,6 @@
 #include "view/ui/charroom/CharShopPopup.h"
 #include "view/ui/charroom/CostumeDP.h"
 #include "view/ui/charroom/CustomerDP.h"
-#include "util/StringFormatter.h"
 #include "view/ui/hud/HudHooks.h"
 
 namespace velku::test {

@@ -4,15 +4,15 @@
 #include "data/ExtraDataManager.h"
 #include "data/GameStateManager.h"
 #include "data/NoticeManager.h"
+#include "data/asset/GameAssetManager.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/event/GameStateEvent.h"
 #include "data/vo/ValueConversion.h"
-#include "data/asset/GameAssetManager.h"
 #include "platform/assets/TestLibraries.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
-#include "util/SoundPlayer.h"
 
 namespace velku {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "batch/map/MapSteps.h"
 #include "data/UserDataManager.h"
-#include "data/constants/LogTag.h"
 #include "game/map/MapFixture.h"
 #include "platform/core/Logger.h"
 #include "platform/display/Image.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/Line.h"

@@ -2,20 +2,20 @@
 
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/startup/StartupPrompts.h"
-#include "view/ui/popup/PopupPresenters.h"
 #include "data/GameStateManager.h"
-#include "data/storage/DataLinkageManager.h"
-#include "platform/app/NativeApplication.h"
-#include "platform/net/NetworkInfo.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/event/UICompEvent.h"
-#include "platform/display/Touch.h"
-#include "view/ui/UIImage.h"
+#include "data/storage/DataLinkageManager.h"
 #include "game/popup/PopupFixture.h"
+#include "platform/app/NativeApplication.h"
+#include "platform/display/Touch.h"
+#include "platform/net/NetworkInfo.h"
 #include "util/SoundKeyConst.h"
 #include "view/splash/SplashLayers.h"
-#include "util/SoundPlayer.h"
+#include "view/ui/UIImage.h"
 #include "view/ui/popup/GenericDialogs.h"
 #include "view/ui/popup/PopupIdentifier.h"
+#include "view/ui/popup/PopupPresenters.h"
 
 namespace velku {
 namespace {

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "data/IndicationHelper.h"
 #include "data/ItemDataManager.h"
 #include "data/vo/BreadGroupVO.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "game/production/MachineFixture.h"
 #include "platform/display/Touch.h"
 #include "platform/display/TouchProcessor.h"
-#include "util/IndicationHelper.h"
 #include "view/ui/AbstractPopup.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UIGauge.h"

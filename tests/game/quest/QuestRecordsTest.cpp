@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/IndicationHelper.h"
 #include "data/constants/QuestTargetKey.h"
 #include "data/vo/QuestVO.h"
 #include "game/quest/QuestFixture.h"
-#include "util/IndicationHelper.h"
 
 namespace velku::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "data/GameStateManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/constants/GameConstants.h"
 #include "data/event/PopupEvent.h"
 #include "platform/assets/AssetLibraryFormat.h"
@@ -26,7 +27,6 @@
 #include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
 #include "util/SoundKeyConst.h"
-#include "util/SoundPlayer.h"
 #include "view/splash/MainUIDescription.h"
 #include "view/splash/SplashLayers.h"
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/IndicationHelper.h"
 #include "data/UserDataManager.h"
 #include "data/asset/GameAssetManager.h"
 #include "data/constants/GameConstants.h"
@@ -23,7 +24,6 @@
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "platform/storage/StorageRoots.h"
 #include "support/TestSupport.h"
-#include "util/IndicationHelper.h"
 #include "view/ui/AbstractUIComp.h"
 #include "view/ui/UICompFactory.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/StringFormatter.h"
 #include "data/TextDataManager.h"
 #include "support/TestSupport.h"
-#include "util/StringFormatter.h"
 
 namespace velku {
 namespace {

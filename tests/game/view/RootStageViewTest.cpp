@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/view/ShellFixture.h"
 #include "VelkuBakery_Redesigned.h"
+#include "data/asset/SoundPlayer.h"
+#include "game/view/ShellFixture.h"
 #include "platform/core/WallClock.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Touch.h"
@@ -13,7 +14,6 @@
 #include "platform/sound/SimulatedSoundBackend.h"
 #include "tnk/TNK.h"
 #include "util/SoundKeyConst.h"
-#include "util/SoundPlayer.h"
 
 namespace {
 

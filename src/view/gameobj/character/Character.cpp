@@ -4,17 +4,17 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "data/asset/SoundPlayer.h"
 #include "data/asset/TextureDataManager.h"
 #include "data/asset/TextureHold.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
 #include "data/event/CustomerEvent.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/UserMap.h"

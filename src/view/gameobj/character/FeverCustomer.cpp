@@ -1,11 +1,11 @@
 #include "view/gameobj/character/FeverCustomer.h"
 
 #include "batch/fever/EndFeverBatch.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/character/CharacterTypeConstants.h"
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/VisitHelpers.h"
 #include "view/gameobj/layer/Layer.h"

@@ -2,15 +2,15 @@
 
 #include "batch/shop/BasicShopManagementBatch.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/asset/TextureHold.h"
 #include "data/constants/ItemCode.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/QuestTargetKey.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Touch.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/overlay/GameObjectOverlay.h"
 
 namespace velku {

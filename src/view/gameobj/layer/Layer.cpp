@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/constants/GameConstants.h"
-#include "data/constants/LogTag.h"
+#include "util/LogTag.h"
 #include "util/Logger.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"

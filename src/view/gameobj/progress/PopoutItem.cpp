@@ -3,10 +3,10 @@
 #include <array>
 
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/asset/TextureHold.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Image.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/progress/AssetScale.h"
 #include "view/ui/RootUI.h"
 

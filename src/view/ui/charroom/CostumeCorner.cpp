@@ -2,10 +2,10 @@
 
 #include "data/ItemDataManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/event/DPEvent.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"
 #include "view/ui/charroom/CostumeDP.h"

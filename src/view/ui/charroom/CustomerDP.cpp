@@ -1,12 +1,12 @@
 #include "view/ui/charroom/CustomerDP.h"
 
+#include "data/StringFormatter.h"
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/constants/ItemCode.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Image.h"
-#include "util/StringFormatter.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UIGauge.h"
 #include "view/ui/UILabel.h"

@@ -2,9 +2,9 @@
 
 #include "ad/ADMobManager.h"
 #include "batch/error/HandleErrorTask.h"
-#include "data/constants/LogTag.h"
-#include "platform/core/Logger.h"
 #include "data/ItemDataManager.h"
+#include "platform/core/Logger.h"
+#include "util/LogTag.h"
 #include "view/ui/ScreenRegistry.h"
 #include "view/ui/charge/ChargeSelectPopup.h"
 #include "view/ui/freecharge/EventExpPopup.h"

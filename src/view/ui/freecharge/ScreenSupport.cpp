@@ -1,10 +1,10 @@
 #include "view/ui/freecharge/ScreenSupport.h"
 
 #include "ad/ADMobManager.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/event/UICompEvent.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/AbstractPopup.h"
 
 namespace velku {

@@ -1,10 +1,10 @@
 #include "view/ui/hud/HudPart.h"
 
-#include "data/constants/LogTag.h"
 #include "data/event/UICompEvent.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Touch.h"
+#include "util/LogTag.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UILayoutParser.h"
 

@@ -4,11 +4,11 @@
 
 #include "ad/ADMobManager.h"
 #include "data/ItemDataManager.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/constants/GameConstants.h"
 #include "data/vo/ItemVO.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/Touch.h"
-#include "util/SoundPlayer.h"
 #include "view/gameobj/character/PathFinder.h"
 #include "view/ui/hud/HudHooks.h"
 

@@ -1,12 +1,12 @@
 #include "view/ui/invite/FriendInviteDP.h"
 
+#include "data/StringFormatter.h"
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/friend/KakaoUserVO.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Touch.h"
-#include "util/StringFormatter.h"
 #include "util/WebPicture.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"

@@ -3,13 +3,13 @@
 #include "data/ItemType.h"
 #include "data/asset/SWFDomains.h"
 #include "data/constants/ItemCode.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/ExtensionVO.h"
 #include "data/vo/GameObjectVO.h"
 #include "data/vo/MaterialOrderVO.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Image.h"
+#include "util/LogTag.h"
 #include "view/ui/UILabel.h"
 
 namespace velku {

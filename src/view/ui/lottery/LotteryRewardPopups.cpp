@@ -2,10 +2,10 @@
 
 #include "data/TextDataManager.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/vo/RarityConstants.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/Image.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/constants/LogTag.h"
 #include "data/storage/DataLinkageManager.h"
 #include "platform/core/Logger.h"
 #include "platform/core/WallClock.h"
@@ -13,6 +12,7 @@
 #include "platform/display/Touch.h"
 #include "platform/native/SystemBrowser.h"
 #include "platform/net/UrlLoader.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -1,12 +1,12 @@
 #include "view/ui/production/MaterialOrderPopup.h"
 
+#include "data/StringFormatter.h"
 #include "data/TextDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/event/DPEvent.h"
 #include "data/event/UICompEvent.h"
 #include "data/vo/MaterialOrderVO.h"
 #include "data/vo/UserVO.h"
-#include "util/StringFormatter.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"

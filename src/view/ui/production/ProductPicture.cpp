@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "data/asset/SWFDomains.h"
-#include "data/constants/LogTag.h"
 #include "data/vo/BreadGroupVO.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
+#include "util/LogTag.h"
 
 namespace velku {
 

@@ -2,11 +2,11 @@
 
 #include "data/ItemDataManager.h"
 #include "data/TextDataManager.h"
-#include "data/constants/LogTag.h"
 #include "data/event/DPEvent.h"
 #include "data/event/PopupEvent.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayEvent.h"
+#include "util/LogTag.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/UIScrollLister.h"

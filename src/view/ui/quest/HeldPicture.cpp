@@ -1,11 +1,11 @@
 #include "view/ui/quest/HeldPicture.h"
 
 #include "data/asset/GameAssetManager.h"
-#include "data/constants/LogTag.h"
 #include "data/constants/PathManager.h"
 #include "platform/core/Logger.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
+#include "util/LogTag.h"
 #include "util/PlainFileName.h"
 
 namespace velku {

@@ -1,7 +1,7 @@
 #include "view/ui/quest/QuestClearPopup.h"
 
+#include "data/asset/SoundPlayer.h"
 #include "platform/display/DisplayEvent.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/quest/RewardStrip.h"
 

@@ -1,15 +1,15 @@
 #include "view/ui/quest/QuestDP.h"
 
 #include "batch/quest/QuestBatches.h"
+#include "data/IndicationHelper.h"
 #include "data/asset/SWFDomains.h"
+#include "data/asset/SoundPlayer.h"
 #include "data/constants/PopupKeyConst.h"
 #include "data/constants/QuestState.h"
 #include "data/event/PopupEvent.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Touch.h"
-#include "util/IndicationHelper.h"
-#include "util/SoundPlayer.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/quest/QuestPopup.h"
 

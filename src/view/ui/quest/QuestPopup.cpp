@@ -1,10 +1,10 @@
 #include "view/ui/quest/QuestPopup.h"
 
 #include "batch/quest/QuestBatches.h"
+#include "data/StringFormatter.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/QuestState.h"
 #include "data/event/QuestEvent.h"
-#include "util/StringFormatter.h"
 #include "view/ui/UILabel.h"
 #include "view/ui/quest/QuestCondDP.h"
 #include "view/ui/quest/RewardStrip.h"

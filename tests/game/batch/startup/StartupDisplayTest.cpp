@@ -6,12 +6,12 @@
 
 #include "batch/queue/ActionQueueHooks.h"
 #include "batch/startup/InitSystemValuesTask.h"
+#include "data/IndicationHelper.h"
 #include "data/constants/GameConstants.h"
-#include "platform/display/Stage.h"
 #include "data/vo/HelpIndicatorVO.h"
-#include "util/IndicationHelper.h"
-#include "view/NativeStageHolder.h"
 #include "game/view/ShellFixture.h"
+#include "platform/display/Stage.h"
+#include "view/NativeStageHolder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "util/SoundPlayer.h"
+#include "data/asset/SoundPlayer.h"
 
 #include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
@@ -9,7 +9,8 @@
 
 namespace velku {
 
-bool SoundPlayer::playSound(const std::string& name, bool loop, const std::string& key, std::function<void()> callback) {
+bool SoundPlayer::playSound(const std::string& name, bool loop, const std::string& key,
+                            std::function<void()> callback) {
   const auto sound = GameAssetManager::getInstance().makeInstance(SWFDomains::SOUND, name).sound();
   if (!sound) return false;
   auto& player = getInstance();

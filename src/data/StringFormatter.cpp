@@ -1,4 +1,4 @@
-#include "util/StringFormatter.h"
+#include "data/StringFormatter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "util/IndicationHelper.h"
+#include "data/IndicationHelper.h"
 
-#include "data/constants/LogTag.h"
 #include "data/vo/HelpIndicatorVO.h"
 #include "platform/core/Logger.h"
+#include "util/LogTag.h"
 
 namespace velku {
 
