@@ -22,7 +22,10 @@ std::string centreOn(const std::string& kind) { return "camera object " + kind +
 // Taps on the street at the right edge, where nothing of the bakery answers: a screen that closes
 // on any tap goes. The level-up screens come up without a picture of their own and each takes
 // the next tap, so a player taps the empty street once or twice after a level-up.
-std::string tapsOnTheStreet() { return std::string("tap 1230 520\nwait 0.5\n") + "tap 1230 520\nwait 0.5\n" + "tap 1230 520\nwait 0.5\n"; }
+std::string tapsOnTheStreet() {
+  const std::string once = "tap 1230 520\nwait 0.5\n";
+  return once + once + once;
+}
 
 // A quest taken up from its icon: its detail opens (after its opening scene, skipped) and closes.
 std::string receive(const std::string& quest, bool scene = false) {
@@ -38,8 +41,8 @@ std::string clearWithCash(const std::string& quest) { return tap("DP_" + quest, 
 // The tutorial chapter as its pointers lead it.
 std::string tutorialChapter() {
   return tap("DP_TQ1_1", 1.5) + tap("talkbtn", 1.5) + tap("takeReward", 1.5) + tap("checkbtn") + "print quests\n" +
-         receive("TQ1_2") + "tap 640 360\nwait 1\n" + tap("oven_stand_by") + tap("DP_QXBREAD0022") + tap("makebtn", 2) +
-         takeReward("TQ1_2", "") + tap("checkBtn") +
+         receive("TQ1_2") + "tap 640 360\nwait 1\n" /* the help picture */ + tap("oven_stand_by") + tap("DP_QXBREAD0022") + tap("makebtn", 2) +
+         takeReward("TQ1_2") + tap("checkBtn") +
          receive("TQ1_3") + tap("oven_baking") + tap("cashsellbtn", 2) + tap("oven_bake_done", 2) + takeReward("TQ1_3") +
          receive("TQ1_4") + tap("managementBtn") + tap("shopBtn", 1.5) + tap("kitchinbtn", 1.5) + tap("tab2_off") +
          "tap name DP_QXDECO0008\nwait-state decorate 10\nwait 1\n" + tap("confirm", 2) +
