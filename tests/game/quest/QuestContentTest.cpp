@@ -199,8 +199,9 @@ TEST_F(QuestContentTest, QuestIconsAreLabelledApartFromTheHudButtons) {
   std::function<void(const json&)> each = [&](const json& node) {
     if (node.is_array()) for (const json& item : node) each(item);
     if (!node.is_object()) return;
-    if (icons.count(node.value("name", "")) && node.contains("label"))
+    if (icons.count(node.value("name", "")) && node.contains("label")) {
       EXPECT_EQ(hudLabels.count(node["label"].get<std::string>()), 0u) << node["name"] << " reads " << node["label"];
+    }
     for (const auto& [key, value] : node.items()) each(value);
   };
   each(art("QuestIcons.json"));
