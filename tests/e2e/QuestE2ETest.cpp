@@ -28,9 +28,9 @@ std::string block(const std::string& out, const std::string& first) {
 }
 
 // A returning player past the tutorial whose quest slot holds a received quest, a cleared one and
-// a malformed entry: the received quest comes back, the malformed one is skipped, and the first
-// pass offers the next normal and story quests. Experience given through the game's gain step
-// crosses levels and is saved.
+// a malformed entry: the received quest comes back, the malformed one is offered again from its
+// start (it holds the second quest place), and the first pass offers the next story quest.
+// Experience given through the game's gain step crosses levels and is saved.
 TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
   GameRunner game;
   const json quest{{"lastNormalIndex", 5},
@@ -44,7 +44,7 @@ TEST(QuestEndToEnd, RestoredAndTriggeredQuestsAndAGainThatCrossesLevels) {
   const auto run = game.run(velku::test::playOpening() + "print quests\nprint slot item\ngive IT00002 100\nprint slot item\n",
                             {"--headless"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(block(run.out, "normal"), "normal 8 story 11\nTQ1_5:1\nMQ1_1:3\nSQ1_1:3\n") << run.out;
+  EXPECT_EQ(block(run.out, "normal"), "normal 5 story 11\nMQ1_2:3\nTQ1_5:1\nSQ1_1:3\n") << run.out;
 
   const std::vector<json> items = printedSlots(run.out, "item");
   ASSERT_EQ(items.size(), 2u) << run.out;

@@ -237,8 +237,8 @@ TEST_F(FriendVisitTest, TheWayHomeLaysTheSavedBakeryAndPutsThePlayerOnTheFirstFr
     EXPECT_FALSE(veiled());
     if (c.clearMapText) {
       EXPECT_EQ(MapText::decode(bakery().saveData()["mapData"]), MapText::decode(MapText::DEFAULT_MAP))
-          << "the default bakery, saved as start-up does";
-      EXPECT_EQ(LocalSlots::load(SaveDataClassification::MAP)["mapData"], bakery().saveData()["mapData"]);
+          << "the default bakery, as start-up lays it";
+      EXPECT_EQ(LocalSlots::load(SaveDataClassification::MAP), slots["map"]) << "a slot that does not read is not written over";
     } else {
       for (const auto& [slot, value] : slots.items()) EXPECT_EQ(LocalSlots::load(slot), value) << slot;
       EXPECT_EQ(bakery().saveData()["mapData"], slots["map"]["mapData"]);
