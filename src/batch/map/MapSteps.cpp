@@ -1,14 +1,11 @@
 #include "batch/map/MapSteps.h"
 
-#include "data/LocalSlots.h"
 #include "data/QuestDataManager.h"
 #include "data/constants/GameConstants.h"
-#include "data/storage/SaveDataClassification.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/GameObjectType.h"
-#include "view/gameobj/HomeBakery.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -35,11 +32,8 @@ std::shared_ptr<Chair> facingChair(const OverLayer& layer, const IntegerPair& ce
 }  // namespace
 
 void CallSaveMapPageTask::execute() {
-  if (HomeBakery::allows("saving the map")) {
-    LocalSlots::save(SaveDataClassification::MAP, GameMap::getInstance()->userMap()->saveData());
-    // Pieces taken off, stashed or moved by an extension change the points too.
-    QuestDataManager::getInstance().countDecorationPoints();
-  }
+  // Pieces taken off, stashed or moved by an extension change the points too.
+  if (GameMap::getInstance()->userMap()->saveMap()) QuestDataManager::getInstance().countDecorationPoints();
   finishBatch();
 }
 

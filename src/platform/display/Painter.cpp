@@ -45,10 +45,14 @@ void Painter::begin(const Matrix& base) {
   clipKnown_ = false;
 }
 
-void Painter::pushState(const DisplayObject& object) {
+PaintState& Painter::enterState() {
   if (depth_ + 1 == states_.size()) states_.resize(states_.size() * 2);
-  const PaintState& parent = states_[depth_];
-  PaintState& next = states_[++depth_];
+  return states_[++depth_];
+}
+
+void Painter::pushState(const DisplayObject& object) {
+  PaintState& next = enterState();
+  const PaintState& parent = states_[depth_ - 1];
   next.matrix = parent.matrix * object.transformationMatrix();
   next.alpha = parent.alpha * object.alpha();
   switch (object.blendMode()) {
@@ -222,13 +226,12 @@ void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& conten
 }
 
 void Painter::draw(const PaintedDraw& draw) {
-  if (depth_ + 1 == states_.size()) states_.resize(states_.size() * 2);
-  states_[++depth_] = draw.state;
+  enterState() = draw.state;
   if (draw.texture != nullptr)
     drawTexture(*draw.texture, draw.source, draw.dest, draw.color);
   else
     fillRect(draw.dest, draw.color);
-  --depth_;
+  popState();
 }
 
 }  // namespace platform

@@ -44,6 +44,8 @@ class Painter {
 
  private:
   const PaintState& state() const { return states_[depth_]; }
+  // One level deeper, its state left to the caller to fill.
+  PaintState& enterState();
   void applyClip();
   Uint8 alphaByte() const;
   // Whether `dest` (current coordinates) reaches the visible part of the target.

@@ -186,8 +186,10 @@ void UserMap::openNewBakery() {
     save->startBatch();
 }
 
-void UserMap::saveMap() const {
-  if (HomeBakery::allows("saving the map")) LocalSlots::save(SaveDataClassification::MAP, saveData());
+bool UserMap::saveMap() const {
+  if (!HomeBakery::allows("saving the map")) return false;
+  LocalSlots::save(SaveDataClassification::MAP, saveData());
+  return true;
 }
 
 nlohmann::json UserMap::saveData() const {

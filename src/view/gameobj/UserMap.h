@@ -42,6 +42,8 @@ class UserMap : public GameObject {
   void restoreUserMap(const nlohmann::json& saved);
   static constexpr const char* UNREADABLE_MAP = "map_unreadable";
   nlohmann::json saveData() const;
+  // Writes saveData() to the "map" slot; false, with a log line, while a friend's bakery is on show.
+  bool saveMap() const;
   // The rebuild from an object holding "mapData"; false when the text could not be read.
   bool setSaveData(const nlohmann::json& saved);
   void initSystemTiles();
@@ -99,7 +101,6 @@ class UserMap : public GameObject {
   void placeUnder(const MapText::Part& part, const IntegerPair& cell);
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
-  void saveMap() const;
   // A tap that ends on the bakery sends the idle player character to the tapped cell.
   void onTap(platform::TouchEvent& event);
   void placePlayerCharacter(const std::shared_ptr<CharacterVO>& record);
