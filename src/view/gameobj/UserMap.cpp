@@ -21,6 +21,7 @@
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
+#include "view/gameobj/character/PathFinder.h"
 #include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -316,8 +317,26 @@ void UserMap::extendUserMap() {
   }
   for (const auto& kind : movingKinds())
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+  moveFiguresWithFurniture(s);
   for (const auto& counter : overLayer_->findSubObjectsByType(GameObjectType::CASHER))
     static_cast<Casher&>(*counter).drawClerk();
+}
+
+void UserMap::moveFiguresWithFurniture(int oldStart) {
+  const IntegerPair shift(-1, -1);
+  const auto inside = [oldStart](const IntegerPair& cell) {
+    return cell.x > oldStart && cell.x <= FAR_CORNER && cell.y > oldStart && cell.y <= FAR_CORNER;
+  };
+  std::vector<Character*> figures;
+  for (const auto& child : overLayer_->subObjects())
+    if (auto* figure = dynamic_cast<Character*>(child.get())) figures.push_back(figure);
+  for (Character* figure : figures)
+    if (inside(figure->position())) figure->moveWithFurniture(shift);
+  if (lastPlayerCell_ && inside(*lastPlayerCell_))
+    lastPlayerCell_ = IntegerPair(lastPlayerCell_->x + shift.x, lastPlayerCell_->y + shift.y);
+  // Routes found before lead through the old places of the pieces.
+  PathFinder::clearCache();
+  for (Character* figure : figures) figure->replanWalk();
 }
 
 void UserMap::removeAllCharacters() {
