@@ -67,21 +67,31 @@ TEST(ExtensionShop, TheLimitScreenLeadsToAnExtensionThatWidensTheBakery) {
       << std::hex << notice.rgb(600, 260) << ": the extension's picture";
 }
 
-// The cell and drawn point of the figure of that code in a `print figures`.
-struct Drawn {
-  std::string cell;
+// A figure line of `print figures`: "figure CODE TYPE (X,Y) X,Y OFFER [hidden]".
+struct PrintedFigure {
+  std::string code, cell, offer;
   double x = 0, y = 0;
 };
 
-std::optional<Drawn> figureOf(const std::string& printed, const std::string& code) {
-  for (const auto& line : linesStarting(printed, "figure " + code + " ")) {
+std::vector<PrintedFigure> printedFigures(const std::string& printed) {
+  std::vector<PrintedFigure> found;
+  for (const auto& line : linesStarting(printed, "figure ")) {
     std::istringstream words(line);
-    std::string figure, name, type, cell, point;
-    words >> figure >> name >> type >> cell >> point;
+    std::string figure, type, point;
+    PrintedFigure next;
+    words >> figure >> next.code >> type >> next.cell >> point >> next.offer;
     const auto comma = point.find(',');
     if (comma == std::string::npos) continue;
-    return Drawn{cell, std::stod(point.substr(0, comma)), std::stod(point.substr(comma + 1))};
+    next.x = std::stod(point.substr(0, comma));
+    next.y = std::stod(point.substr(comma + 1));
+    found.push_back(next);
   }
+  return found;
+}
+
+std::optional<PrintedFigure> figureOf(const std::string& printed, const std::string& code) {
+  for (const auto& figure : printedFigures(printed))
+    if (figure.code == code) return figure;
   return std::nullopt;
 }
 
@@ -109,6 +119,8 @@ TEST(ExtensionShop, ACustomerSeatedWhileTheBakeryGrowsStaysOnItsMovedChair) {
                         {"bread", "QXBREAD0022"}, {"btype", "bread"}, {"cnt", 600}};
     save["stand"] = {{"jx", "test"}, {"TG", "default_tdb"}, {"1", stand.dump()}, {"2", ""}};
   });
+  // Seeded to repeat exactly: the first customer to sit down opens an offer, so the wait ends
+  // while it is seated.
   const auto run = game.run(std::string(velku::test::TO_PLAY) +
                                 "wait-object customer 300\nprint map\nprint figures\n"
                                 "tap name managementBtn\nwait 0.5\ntap name ybankBtn\nwait 0.8\n"
@@ -121,19 +133,15 @@ TEST(ExtensionShop, ACustomerSeatedWhileTheBakeryGrowsStaysOnItsMovedChair) {
   const auto split = first == std::string::npos ? first : run.out.find("map start ", first + 1);
   ASSERT_NE(split, std::string::npos) << run.out;
   const std::string before = run.out.substr(0, split), after = run.out.substr(split);
-  const auto figures = linesStarting(before, "figure ");
-  const auto guest = std::find_if(figures.begin(), figures.end(),
-                                  [](const std::string& line) { return !line.ends_with(" none"); });
+  const auto figures = printedFigures(before);
+  const auto guest = std::find_if(figures.begin(), figures.end(), [](const PrintedFigure& figure) { return figure.offer != "none"; });
   ASSERT_NE(guest, figures.end()) << before;
-  std::istringstream words(*guest);
-  std::string figure, code;
-  words >> figure >> code;
 
   const auto chairBefore = chairCells(before), chairAfter = chairCells(after);
   ASSERT_EQ(chairBefore.size(), 1u) << before;
   ASSERT_EQ(chairAfter.size(), 1u) << after;
   ASSERT_NE(chairBefore[0], chairAfter[0]) << "the chair moved with the square";
-  const auto seated = figureOf(before, code), still = figureOf(after, code);
+  const auto seated = figureOf(before, guest->code), still = figureOf(after, guest->code);
   ASSERT_TRUE(seated && still) << run.out;
   EXPECT_EQ(seated->cell, chairBefore[0]);
   EXPECT_EQ(still->cell, chairAfter[0]) << "the customer stays on its chair";
