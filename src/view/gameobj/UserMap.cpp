@@ -223,8 +223,10 @@ bool UserMap::setSaveData(const nlohmann::json& saved) {
   return true;
 }
 
+bool UserMap::cutsToStock() const { return isOwnMap() && !ItemDataManager::getInstance().stockUnknown(); }
+
 int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
-  int size = isOwnMap() ? ownedMapSize() : side;
+  int size = cutsToStock() ? ownedMapSize() : side;
   makeLayers();
   // A bakery laid anew has no place where the player character last stood.
   lastPlayerCell_.reset();
@@ -264,7 +266,7 @@ void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell) {
   piece->setPosition(cell);
   if (piece->type() != GameObjectType::HANGER) piece->setCurrentTextureIdx(part.rotation);
   if (!overLayer_->isInsideOfMap(*piece)) return;
-  if (isOwnMap()) {
+  if (cutsToStock()) {
     const int placedOfType = static_cast<int>(overLayer_->findSubObjectsByType(piece->type()).size());
     const auto& player = *UserDataManager::getInstance().user();
     if (vo->owningCnt() <= 0 || !LevelTableManager::getInstance().isFurnitureUnderLimit(player, piece->type(), placedOfType))

@@ -91,6 +91,8 @@ class UserMap : public GameObject {
 
  private:
   void makeLayers();
+  // Whether the player's own stock, when known, bounds the map's size and pieces as laid.
+  bool cutsToStock() const;
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
   // Answers how many extensions ran.
   int rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend);
