@@ -350,6 +350,15 @@ void ItemDataManager::setSaveData(const nlohmann::json& record) {
   }
 }
 
+void ItemDataManager::adoptStockShownBy(const std::map<std::string, int>& shown) {
+  if (!stockUnknown_) return;
+  for (const auto& [code, count] : shown)
+    if (const ItemPtr item = findItemByCode(code); item && item->cnt() < count) getItem(code, count - item->cnt());
+  stockUnknown_ = false;
+  platform::logWarning(LogTag::DATA_LOAD, "the stock holds what the laid map shows: its pieces and extensions");
+  saveItemData();
+}
+
 nlohmann::json ItemDataManager::breadSaveData() const {
   nlohmann::json saved = nlohmann::json::object();
   for (const auto& recipe : breads_) saved[recipe->code()] = recipe->saveData();

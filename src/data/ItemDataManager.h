@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,10 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   // Whether the held counts came from an "item" slot that did not read: what the player owns is
   // then not known, and nothing may be taken away for not being held.
   bool stockUnknown() const { return stockUnknown_; }
+  // Takes into a stock that is not known what a laid bakery shows the player held (its pieces,
+  // by code, and the extensions of its size), and writes the "item" slot from then on, so that a
+  // later start does not cut the bakery by the empty stock.
+  void adoptStockShownBy(const std::map<std::string, int>& shown);
   // The value of the "bread" slot: every recipe's save record under its code.
   nlohmann::json breadSaveData() const;
   void setBreadSaveData(const nlohmann::json& saved);

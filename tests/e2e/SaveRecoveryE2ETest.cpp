@@ -39,7 +39,8 @@ std::string withSlotText(json save, const std::string& slot, const std::string& 
 
 // A returning player's save wrong in one place: the game reaches play with the rest of it, the
 // map and machines as saved, an unreadable inventory taken from the backup, nothing raised. With
-// no readable inventory at all the map still stands whole: no piece is taken for not being held.
+// no readable inventory at all the map still stands whole, at this start and the next: no piece is
+// taken for not being held.
 TEST(SaveRecovery, OneBadSpotCostsOnlyItsSlot) {
   const BadSpot spots[] = {
       {"a number no double holds in an unknown slot", "zz", "1e309", true},
@@ -64,9 +65,16 @@ TEST(SaveRecovery, OneBadSpotCostsOnlyItsSlot) {
     const auto run = game.run(PLAY_AND_PRINT, velku::test::clockAt(velku::test::FIXED_CLOCK_MS), "VELKU_LOG=1");
     ASSERT_EQ(run.status, 0) << spot.what << "\n" << run.err;
     EXPECT_TRUE(velku::test::hasLine(run.out, "state in_game")) << spot.what;
-    // With no readable copy the run goes on from an empty stock, and saves that.
     const json item = velku::test::printedSlot(run.out, "item");
-    EXPECT_EQ(item, spot.inBackupToo ? json::object() : spot.slot == "item" ? backup["item"] : save["item"]) << spot.what;
+    if (spot.inBackupToo) {
+      // With no readable copy the stock is what the laid map shows, so the next start lays it whole too.
+      for (const char* code : {"QXDECO0001", "QXDECO0002"}) EXPECT_GT(item.value(code, 0), 0) << spot.what << ": " << code;
+      const auto again = game.run(PLAY_AND_PRINT, velku::test::clockAt(velku::test::FIXED_CLOCK_MS));
+      ASSERT_EQ(again.status, 0) << again.err;
+      EXPECT_EQ(velku::test::linesStarting(again.out, "piece "), velku::test::linesStarting(before.out, "piece ")) << spot.what;
+    } else {
+      EXPECT_EQ(item, spot.slot == "item" ? backup["item"] : save["item"]) << spot.what;
+    }
     EXPECT_EQ(velku::test::linesStarting(run.out, "piece "), velku::test::linesStarting(before.out, "piece ")) << spot.what;
     for (const char* kept : {"map", "oven", "stand", "nick", "quest"})
       EXPECT_EQ(velku::test::printedSlot(run.out, kept), save.value(kept, json())) << spot.what << ": " << kept;

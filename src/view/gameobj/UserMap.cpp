@@ -52,6 +52,20 @@ Furniture* furnitureAt(const GameObject& layer, int x, int y) {
   return dynamic_cast<Furniture*>(layer.getObjectAtSaveGrid(x, y));
 }
 
+// The extensions that grow the bakery past the given side.
+std::vector<ItemPtr> extensionsOfStep(int step) {
+  std::vector<ItemPtr> found;
+  for (const auto& extension : ItemDataManager::getInstance().extensions())
+    if (extension->name().find(std::to_string(step)) != std::string::npos) found.push_back(extension);
+  return found;
+}
+
+int ownedCount(const std::vector<ItemPtr>& items) {
+  int owned = 0;
+  for (const auto& item : items) owned += item->cnt();
+  return owned;
+}
+
 }  // namespace
 
 UserMap::UserMap()
@@ -124,13 +138,21 @@ bool UserMap::isOwnMap() const {
 
 int UserMap::ownedMapSize() {
   int size = FIRST_SIZE;
-  for (int step = FIRST_SIZE; step < LAST_SIZE; ++step) {
-    int owned = 0;
-    for (const auto& extension : ItemDataManager::getInstance().extensions())
-      if (extension->name().find(std::to_string(step)) != std::string::npos) owned += extension->cnt();
-    if (owned > 0) ++size;
-  }
+  for (int step = FIRST_SIZE; step < LAST_SIZE; ++step)
+    if (ownedCount(extensionsOfStep(step)) > 0) ++size;
   return size;
+}
+
+std::map<std::string, int> UserMap::stockShownOnMap() const {
+  std::map<std::string, int> shown;
+  for (const Layer* layer : std::initializer_list<const Layer*>{underLayer_.get(), overLayer_.get()})
+    for (const auto& child : layer->subObjects())
+      if (const auto* piece = dynamic_cast<const Furniture*>(child.get())) ++shown[piece->vo()->code()];
+  for (int step = FIRST_SIZE; step < currentSize_.x; ++step) {
+    const auto extensions = extensionsOfStep(step);
+    if (!extensions.empty() && ownedCount(extensions) == 0) shown[extensions.front()->code()] = 1;
+  }
+  return shown;
 }
 
 void UserMap::restoreUserMap(const nlohmann::json& saved) {
@@ -143,10 +165,11 @@ void UserMap::restoreUserMap(const nlohmann::json& saved) {
     if (LocalSlots::load(UNREADABLE_MAP) != saved) LocalSlots::save(UNREADABLE_MAP, saved);
     const auto defaults = MapText::readWholeCells(*MapText::decode(MapText::DEFAULT_MAP), side);
     rebuild(*defaults, side, false);
-    return;
+  } else if (rebuild(*cells, side, true) > 0) {
+    // Grown squares grant their walls and tiles: save at once so that the next start does not again.
+    saveMap();
   }
-  // Grown squares grant their walls and tiles: save at once so that the next start does not again.
-  if (rebuild(*cells, side, true) > 0) saveMap();
+  if (isOwnMap()) ItemDataManager::getInstance().adoptStockShownBy(stockShownOnMap());
 }
 
 std::optional<std::vector<MapText::Cell>> UserMap::wholeBakery(const nlohmann::json& saved, int& side, std::string& fault) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,9 @@ class UserMap : public GameObject {
   void placeUnder(const MapText::Part& part, const IntegerPair& cell);
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
+  // What the laid bakery shows its owner holds: each piece's code with how many lie on the map,
+  // and one extension of every step its size took.
+  std::map<std::string, int> stockShownOnMap() const;
   // An extension's figures: those inside the old square go along with its pieces, and every walk
   // is planned again on the grown grid.
   void moveFiguresWithFurniture(int oldStart);
