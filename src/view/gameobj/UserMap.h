@@ -90,7 +90,9 @@ class UserMap : public GameObject {
   static constexpr int LAST_SIZE = 14;
 
  private:
+  // New empty layers, not yet shown; showLayers puts them on the map in place of the shown ones.
   void makeLayers();
+  void showLayers();
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
   // Answers how many extensions ran.
   int rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend);
