@@ -82,6 +82,7 @@ void UserMap::makeLayers() {
 }
 
 void UserMap::showLayers() {
+  const Furniture::HudRefreshHold oneRefresh;
   for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
   for (const Ptr& layer : std::vector<Ptr>{systemLayer_, underLayer_, overLayer_, decoLayer_}) GameObject::addSubObject(layer);
 }
