@@ -10,6 +10,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchBakery.h"
 #include "Limits.h"
 #include "VelkuBakery_Redesigned.h"
 #include "batch/friend/ReturnFromFriendMapBatch.h"
@@ -41,6 +43,7 @@
 #include "platform/storage/StorageRoots.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/MapWiring.h"
 
 namespace {
@@ -152,17 +155,29 @@ struct TripCost {
   double workMs = 0;
 };
 
-// The game started from nothing on a fresh storage folder and played at 60 frames a second, each
+// A returning player past the top level who owns every extension and plenty of every piece, with
+// the full side-14 bakery in the map slot.
+nlohmann::json fullBakerySave() {
+  nlohmann::json items{{"IT00002", 100000000}, {"MN00001", 1000000}};
+  for (int number = 1; number <= 300; ++number) items[velku::MapText::itemCode(number)] = 200;
+  for (int number = 1; number <= 18; ++number) items["QXEXTEND" + std::string(number < 10 ? "000" : "00") + std::to_string(number)] = 1;
+  return {{"item", items},
+          {"map", {{"startPoint", "(0,0)"}, {"currentSize", "(14,14)"}, {"mapData", velku::MapText::encode(bench::fullBakeryText())}}}};
+}
+
+// The game started on a fresh storage folder holding `save` and played at 60 frames a second, each
 // frame's work then its drawing on the software renderer, as the headless backend runs them:
 // background work ends before a frame begins and is not counted in it.
 class PlayedGame {
  public:
-  PlayedGame() {
+  explicit PlayedGame(const nlohmann::json& save) {
     platform::resetAllSingletonsForTests();
     velku::GameConstants::resetForTests();
     velku::GameConstants::SKIP_INTRO_EVENT = true;
     std::string pattern = (std::filesystem::temp_directory_path() / "velku-visit-bench-XXXXXX").string();
     storage_ = ::mkdtemp(pattern.data());
+    std::filesystem::create_directories(storage_ / "configs");
+    std::ofstream(storage_ / "configs" / "default_uid") << save.dump();
     platform::StorageRoots::configure(VELKU_APP_DIR, storage_);
   }
   ~PlayedGame() {
@@ -219,21 +234,29 @@ class PlayedGame {
   platform::SoftwareCanvas canvas_{1280, 720};
 };
 
-// A neighbour visit started as the friend bar starts it and the way home as its button does, each
-// from its first frame until the bakery it lays has been drawn for half a second. The longest
-// frame of each trip is that of its quietest run, so that a busy machine does not count.
+// From the full side-14 bakery, a neighbour visit started as the friend bar starts it and the way
+// home as its button does, each from its first frame until the bakery it lays has been drawn for
+// half a second. The longest frame of each trip is that of its quietest run, so that a busy
+// machine does not count.
 void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
-  PlayedGame game;
+  PlayedGame game(fullBakerySave());
   if (!game.start() || velku::FriendsDataManager::getInstance().npcFriends().empty()) {
     state.SkipWithError("start-up did not reach the bakery with the neighbour");
     return;
   }
+  const auto& home = *velku::GameMap::getInstance()->userMap();
+  if (home.currentSize().x != velku::UserMap::LAST_SIZE) {
+    state.SkipWithError("the full bakery was not laid");
+    return;
+  }
+  state.counters["home_pieces"] =
+      static_cast<double>(home.underLayer()->subObjects().size() + home.overLayer()->subObjects().size());
   const velku::FriendPtr neighbour = velku::FriendsDataManager::getInstance().npcFriends().front();
   const auto inState = [](const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; };
   const auto playerHome = [&inState] {
     return inState(velku::GameStateConstants::IN_GAME_STATE) && velku::GameMap::getInstance()->userMap()->player() != nullptr;
   };
-  TripCost visit{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}, home = visit;
+  TripCost visit{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}, back = visit;
   for (auto _ : state) {
     const TripCost there = game.trip(
         [&neighbour] {
@@ -242,14 +265,14 @@ void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
           std::make_shared<velku::VisitNPCFriendsMapBatch>()->startBatch(param);
         },
         [&inState] { return inState(velku::GameStateConstants::VISIT_FRIEND); });
-    const TripCost back = game.trip([] { std::make_shared<velku::ReturnFromFriendMapBatch>()->startBatch(); }, playerHome);
+    const TripCost returned = game.trip([] { std::make_shared<velku::ReturnFromFriendMapBatch>()->startBatch(); }, playerHome);
     visit = {std::min(visit.frameMs, there.frameMs), std::min(visit.workMs, there.workMs)};
-    home = {std::min(home.frameMs, back.frameMs), std::min(home.workMs, back.workMs)};
+    back = {std::min(back.frameMs, returned.frameMs), std::min(back.workMs, returned.workMs)};
   }
   bench::expectAtMost(state, "neighbour visit, longest frame, ms", visit.frameMs, kFrameLimitMs);
   bench::expectAtMost(state, "neighbour visit, longest work, ms", visit.workMs, kWorkLimitMs);
-  bench::expectAtMost(state, "way home, longest frame, ms", home.frameMs, kFrameLimitMs);
-  bench::expectAtMost(state, "way home, longest work, ms", home.workMs, kWorkLimitMs);
+  bench::expectAtMost(state, "way home, longest frame, ms", back.frameMs, kFrameLimitMs);
+  bench::expectAtMost(state, "way home, longest work, ms", back.workMs, kWorkLimitMs);
 }
 BENCHMARK(BM_NeighbourVisitAndWayHomeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
