@@ -53,11 +53,11 @@ bool EventDispatcher::anyListensAlongChain(const std::string& type, bool bubbles
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
+  event.target_ = this;
+  event.stopsPropagation_ = false;
+  event.stopsImmediatePropagation_ = false;
   // Most display objects listen to nothing: such a dispatch needs no snapshot of the chain.
-  if (!anyListensAlongChain(event.type(), event.bubbles())) {
-    event.target_ = this;
-    return;
-  }
+  if (!anyListensAlongChain(event.type(), event.bubbles())) return;
   // Holding shared references defers the destruction of anything released by a handler.
   std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
   std::vector<EventDispatcher*> chain{this};
@@ -66,9 +66,6 @@ void EventDispatcher::dispatchEvent(Event& event) {
   for (EventDispatcher* d : chain)
     if (auto strong = d->weak_from_this().lock()) keepAlive.push_back(std::move(strong));
 
-  event.target_ = this;
-  event.stopsPropagation_ = false;
-  event.stopsImmediatePropagation_ = false;
   for (EventDispatcher* d : chain) {
     event.currentTarget_ = d;
     d->invokeListeners(event);
