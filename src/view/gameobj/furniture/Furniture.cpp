@@ -54,7 +54,9 @@ Furniture::Furniture(GameObjectPtr vo)
 Furniture::~Furniture() { GameStateManager::getInstance().removeEventListener(stateListener_); }
 
 Furniture::HudRefreshHold::~HudRefreshHold() {
-  if (--holds_ == 0) RootUI::getInstance().update();
+  if (--holds_ > 0 || !refreshHeld_) return;
+  refreshHeld_ = false;
+  RootUI::getInstance().update();
 }
 
 bool Furniture::isHanger() const { return type_ == GameObjectType::HANGER; }
@@ -176,7 +178,10 @@ void Furniture::onRemovedFromStage() {
     platform::Juggler::main().removeTweens(std::static_pointer_cast<Furniture>(sharedFromThis()));
     dispose();
   }
-  if (holds_ == 0) RootUI::getInstance().update();
+  if (holds_ > 0)
+    refreshHeld_ = true;
+  else
+    RootUI::getInstance().update();
 }
 
 void Furniture::dispose() {

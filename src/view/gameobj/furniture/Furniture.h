@@ -27,7 +27,7 @@ class Furniture : public GameObject {
   ~Furniture() override;
 
   // While one is held, pieces that leave the stage leave the HUD alone; the last one to go
-  // refreshes it once. A bakery taken down whole needs one refresh, not one per piece.
+  // refreshes it once if any did. A bakery taken down whole needs one refresh, not one per piece.
   class HudRefreshHold {
    public:
     HudRefreshHold() { ++holds_; }
@@ -107,6 +107,7 @@ class Furniture : public GameObject {
   std::optional<std::uint32_t> glow_;
   bool disposed_ = false;
   static inline int holds_ = 0;
+  static inline bool refreshHeld_ = false;
 };
 
 using FurniturePtr = std::shared_ptr<Furniture>;
