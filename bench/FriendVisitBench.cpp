@@ -4,15 +4,24 @@
 // the neighbour's bakery (9 x 9, 94 pieces) is larger than a new player's (8 x 8, 73 pieces), so
 // the round trip builds and takes down 167 pieces where the restore builds and takes down 73, and
 // besides it starts the neighbour's machines, switches the game state twice, veils the screen
-// twice and makes the player character anew.
+// twice and makes the player character anew. Beside it, the same trips in a started game, frame
+// by frame with drawing on the software renderer, against the frame budget.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchBakery.h"
 #include "Limits.h"
+#include "VelkuBakery_Redesigned.h"
 #include "batch/friend/ReturnFromFriendMapBatch.h"
 #include "batch/friend/VisitBatches.h"
 #include "batch/gamedata/LoadGameDataBatch.h"
@@ -25,8 +34,16 @@
 #include "data/friend/FriendsDataManager.h"
 #include "data/storage/DataLinkageManager.h"
 #include "platform/anim/Juggler.h"
+#include "platform/app/NativeStage.h"
+#include "platform/app/NativeWindow.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/Singleton.h"
+#include "platform/display/Renderer.h"
+#include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
+#include "view/gameobj/GameMap.h"
+#include "view/gameobj/UserMap.h"
+#include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/MapWiring.h"
 
 namespace {
@@ -110,5 +127,153 @@ void BM_NeighbourVisitAndReturnAgainstStartUpRestore(benchmark::State& state) {
   bench::expectAtMost(state, "return home / start-up restore", back / restore, kLimit);
 }
 BENCHMARK(BM_NeighbourVisitAndReturnAgainstStartUpRestore)->Unit(benchmark::kMillisecond);
+
+// The frame budget on the software renderer: a frame with its drawing, and the main thread's own
+// work (queue and clock) within it.
+constexpr double kFrameLimitMs = 16;
+constexpr double kWorkLimitMs = 8;
+constexpr double kFrameSeconds = 1.0 / 60;
+// Frames drawn after a trip's last step, so that the first draws of the new bakery count.
+constexpr int kSettleFrames = 30;
+constexpr int kGiveUpFrames = 600;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// Shows frames nowhere; the game below draws them on its own canvas.
+class NoWindow : public platform::NativeWindow {
+ public:
+  void setFullScreen(bool) override {}
+  void present(platform::Stage&) override {}
+  bool screenshot(platform::Stage*, const std::filesystem::path&) override { return false; }
+};
+
+// The longest frame and the longest work of one trip.
+struct TripCost {
+  double frameMs = 0;
+  double workMs = 0;
+};
+
+// A returning player past the top level who owns every extension and plenty of every piece, with
+// the full side-14 bakery in the map slot.
+nlohmann::json fullBakerySave() {
+  nlohmann::json items{{"IT00002", 100000000}, {"MN00001", 1000000}};
+  for (int number = 1; number <= 300; ++number) items[velku::MapText::itemCode(number)] = 200;
+  for (int number = 1; number <= 18; ++number) items["QXEXTEND" + std::string(number < 10 ? "000" : "00") + std::to_string(number)] = 1;
+  return {{"item", items},
+          {"map", {{"startPoint", "(0,0)"}, {"currentSize", "(14,14)"}, {"mapData", velku::MapText::encode(bench::fullBakeryText())}}}};
+}
+
+// The game started on a fresh storage folder holding `save` and played at 60 frames a second, each
+// frame's work then its drawing on the software renderer, as the headless backend runs them:
+// background work ends before a frame begins and is not counted in it.
+class PlayedGame {
+ public:
+  explicit PlayedGame(const nlohmann::json& save) {
+    platform::resetAllSingletonsForTests();
+    velku::GameConstants::resetForTests();
+    velku::GameConstants::SKIP_INTRO_EVENT = true;
+    std::string pattern = (std::filesystem::temp_directory_path() / "velku-visit-bench-XXXXXX").string();
+    storage_ = ::mkdtemp(pattern.data());
+    std::filesystem::create_directories(storage_ / "configs");
+    std::ofstream(storage_ / "configs" / "default_uid") << save.dump();
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage_);
+  }
+  ~PlayedGame() {
+    platform::MainThreadQueue::instance().drain();
+    platform::waitForStorageThread();
+    platform::Juggler::main().purge();
+    stage_.reset();
+    platform::resetAllSingletonsForTests();
+    velku::GameConstants::resetForTests();
+    std::filesystem::remove_all(storage_);
+  }
+  PlayedGame(const PlayedGame&) = delete;
+  PlayedGame& operator=(const PlayedGame&) = delete;
+
+  // Runs from the application's start into play, then a second of play.
+  bool start() {
+    stage_ = std::make_unique<platform::NativeStage>(window_, 1280, 720);
+    game_.onApplicationComplete(*stage_);
+    for (int frame = 0; frame < kGiveUpFrames && !inPlay(); ++frame) play();
+    for (int frame = 0; frame < 60; ++frame) play();
+    return inPlay();
+  }
+
+  // One trip: the frame that starts it, the frames until `arrived`, then the settling frames.
+  TripCost trip(const std::function<void()>& begin, const std::function<bool()>& arrived) {
+    TripCost cost = play(begin);
+    int frames = 0;
+    while (!arrived() && ++frames < kGiveUpFrames) cost = longest(cost, play());
+    for (int frame = 0; frame < kSettleFrames; ++frame) cost = longest(cost, play());
+    if (!arrived()) cost.frameMs = cost.workMs = std::numeric_limits<double>::infinity();
+    return cost;
+  }
+
+ private:
+  static bool inPlay() { return velku::GameStateManager::getInstance().state() == velku::GameStateConstants::IN_GAME_STATE; }
+  static TripCost longest(TripCost a, TripCost b) { return {std::max(a.frameMs, b.frameMs), std::max(a.workMs, b.workMs)}; }
+
+  TripCost play(const std::function<void()>& input = {}) {
+    platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(20));
+    const auto start = Clock::now();
+    if (input) input();
+    platform::MainThreadQueue::instance().drain();
+    platform::Juggler::main().advanceTime(kFrameSeconds);
+    TripCost cost{0, msSince(start)};
+    if (platform::DisplayList* list = stage_->displayList(); list && list->isStarted()) canvas_.draw(list->stage());
+    cost.frameMs = msSince(start);
+    return cost;
+  }
+
+  std::filesystem::path storage_;
+  NoWindow window_;
+  velku::VelkuBakery_Redesigned game_;
+  std::unique_ptr<platform::NativeStage> stage_;
+  platform::SoftwareCanvas canvas_{1280, 720};
+};
+
+// From the full side-14 bakery, a neighbour visit started as the friend bar starts it and the way
+// home as its button does, each from its first frame until the bakery it lays has been drawn for
+// half a second. The longest frame of each trip is that of its quietest run, so that a busy
+// machine does not count.
+void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
+  PlayedGame game(fullBakerySave());
+  if (!game.start() || velku::FriendsDataManager::getInstance().npcFriends().empty()) {
+    state.SkipWithError("start-up did not reach the bakery with the neighbour");
+    return;
+  }
+  const auto& home = *velku::GameMap::getInstance()->userMap();
+  if (home.currentSize().x != velku::UserMap::LAST_SIZE) {
+    state.SkipWithError("the full bakery was not laid");
+    return;
+  }
+  state.counters["home_pieces"] =
+      static_cast<double>(home.underLayer()->subObjects().size() + home.overLayer()->subObjects().size());
+  const velku::FriendPtr neighbour = velku::FriendsDataManager::getInstance().npcFriends().front();
+  const auto inState = [](const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; };
+  const auto playerHome = [&inState] {
+    return inState(velku::GameStateConstants::IN_GAME_STATE) && velku::GameMap::getInstance()->userMap()->player() != nullptr;
+  };
+  TripCost visit{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}, back = visit;
+  for (auto _ : state) {
+    const TripCost there = game.trip(
+        [&neighbour] {
+          auto param = std::make_shared<velku::BatchParam>();
+          param->set(velku::BatchParameterType::FRIEND, neighbour);
+          std::make_shared<velku::VisitNPCFriendsMapBatch>()->startBatch(param);
+        },
+        [&inState] { return inState(velku::GameStateConstants::VISIT_FRIEND); });
+    const TripCost returned = game.trip([] { std::make_shared<velku::ReturnFromFriendMapBatch>()->startBatch(); }, playerHome);
+    visit = {std::min(visit.frameMs, there.frameMs), std::min(visit.workMs, there.workMs)};
+    back = {std::min(back.frameMs, returned.frameMs), std::min(back.workMs, returned.workMs)};
+  }
+  bench::expectAtMost(state, "neighbour visit, longest frame, ms", visit.frameMs, kFrameLimitMs);
+  bench::expectAtMost(state, "neighbour visit, longest work, ms", visit.workMs, kWorkLimitMs);
+  bench::expectAtMost(state, "way home, longest frame, ms", back.frameMs, kFrameLimitMs);
+  bench::expectAtMost(state, "way home, longest work, ms", back.workMs, kWorkLimitMs);
+}
+BENCHMARK(BM_NeighbourVisitAndWayHomeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

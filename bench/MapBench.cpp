@@ -98,7 +98,7 @@ std::string rawCompress(const std::string& text) {
 }
 
 // Writing the map save object and rebuilding the bakery from it, each against zlib alone on the
-// same text.
+// same text; the rebuild within 50 inflates.
 void BM_MapSaveAndRebuildOverZlib(benchmark::State& state) {
   Bakery bakery;
   auto& map = *velku::GameMap::getInstance()->userMap();
@@ -125,7 +125,8 @@ void BM_MapSaveAndRebuildOverZlib(benchmark::State& state) {
   state.counters["write_ms"] = msPerIteration(write, state);
   state.counters["rebuild_ms"] = msPerIteration(rebuild, state);
   state.counters["write_over_zlib"] = msPerIteration(write, state) / msPerIteration(deflate, state);
-  state.counters["rebuild_over_zlib"] = msPerIteration(rebuild, state) / msPerIteration(inflate, state);
+  bench::expectAtMost(state, "map rebuild over a bare inflate", msPerIteration(rebuild, state) / msPerIteration(inflate, state),
+                      50);
 }
 BENCHMARK(BM_MapSaveAndRebuildOverZlib)->Unit(benchmark::kMillisecond);
 

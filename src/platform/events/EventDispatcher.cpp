@@ -46,7 +46,18 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
   return it != listeners_.end() && !it->second.empty();
 }
 
+bool EventDispatcher::anyListensAlongChain(const std::string& type, bool bubbles) const {
+  for (const EventDispatcher* d = this; d != nullptr; d = bubbles ? d->bubbleParent() : nullptr)
+    if (!d->listeners_.empty() && d->hasEventListener(type)) return true;
+  return false;
+}
+
 void EventDispatcher::dispatchEvent(Event& event) {
+  event.target_ = this;
+  event.stopsPropagation_ = false;
+  event.stopsImmediatePropagation_ = false;
+  // Most display objects listen to nothing: such a dispatch needs no snapshot of the chain.
+  if (!anyListensAlongChain(event.type(), event.bubbles())) return;
   // Holding shared references defers the destruction of anything released by a handler.
   std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
   std::vector<EventDispatcher*> chain{this};
@@ -55,9 +66,6 @@ void EventDispatcher::dispatchEvent(Event& event) {
   for (EventDispatcher* d : chain)
     if (auto strong = d->weak_from_this().lock()) keepAlive.push_back(std::move(strong));
 
-  event.target_ = this;
-  event.stopsPropagation_ = false;
-  event.stopsImmediatePropagation_ = false;
   for (EventDispatcher* d : chain) {
     event.currentTarget_ = d;
     d->invokeListeners(event);
@@ -67,6 +75,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+  if (!anyListensAlongChain(type, bubbles)) return;
   Event event(type, bubbles, std::move(data));
   dispatchEvent(event);
 }

@@ -51,6 +51,7 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   using RegistrationPtr = std::shared_ptr<Registration>;
 
   void invokeListeners(Event& event);
+  bool anyListensAlongChain(const std::string& type, bool bubbles) const;
 
   std::unordered_map<std::string, std::vector<RegistrationPtr>> listeners_;
 };

@@ -72,6 +72,7 @@ UserMap::UserMap()
     : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)),
       owner_(UserDataManager::getInstance().user().get()) {
   makeLayers();
+  showLayers();
   setCurrentSize(IntegerPair(FIRST_SIZE, FIRST_SIZE));
   setStartPoint(IntegerPair(LAST_SIZE - FIRST_SIZE, LAST_SIZE - FIRST_SIZE));
   addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& event) { onTap(static_cast<platform::TouchEvent&>(event)); });
@@ -87,14 +88,18 @@ bool UserMap::addSubObject(const Ptr&, int) {
 }
 
 void UserMap::makeLayers() {
-  for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
   systemLayer_ = std::make_shared<Layer>();
   underLayer_ = std::make_shared<UnderLayer>();
   overLayer_ = std::make_shared<OverLayer>();
   decoLayer_ = std::make_shared<DecoLayer>();
-  for (const Ptr& layer : std::vector<Ptr>{systemLayer_, underLayer_, overLayer_, decoLayer_}) GameObject::addSubObject(layer);
   setStartPoint(startPoint_);
   setCurrentSize(currentSize_);
+}
+
+void UserMap::showLayers() {
+  const Furniture::HudRefreshHold oneRefresh;
+  for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
+  for (const Ptr& layer : std::vector<Ptr>{systemLayer_, underLayer_, overLayer_, decoLayer_}) GameObject::addSubObject(layer);
 }
 
 void UserMap::setStartPoint(const IntegerPair& start) {
@@ -250,6 +255,8 @@ bool UserMap::cutsToStock() const { return isOwnMap() && !ItemDataManager::getIn
 
 int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
   int size = cutsToStock() ? ownedMapSize() : side;
+  // The new bakery is laid off the stage and shown in place of the old one once it stands: each
+  // piece joins the stage once, and the pictures both bakeries show stay held.
   makeLayers();
   // A bakery laid anew has no place where the player character last stood.
   lastPlayerCell_.reset();
@@ -269,6 +276,7 @@ int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool ext
       placeOver(cell.over, IntegerPair(x, y));
     }
   }
+  showLayers();
   for (int i = 0; i < shortfall; ++i) extendUserMap();
   return shortfall;
 }

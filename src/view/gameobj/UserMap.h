@@ -91,7 +91,9 @@ class UserMap : public GameObject {
   static constexpr int LAST_SIZE = 14;
 
  private:
+  // New empty layers, not yet shown; showLayers puts them on the map in place of the shown ones.
   void makeLayers();
+  void showLayers();
   // Whether the player's own stock, when known, bounds the map's size and pieces as laid.
   bool cutsToStock() const;
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.

@@ -6,6 +6,7 @@
 #include "data/UserDataManager.h"
 #include "data/vo/UserVO.h"
 #include "game/map/MapFixture.h"
+#include "platform/display/Image.h"
 #include "util/Base64.h"
 
 namespace velku {
@@ -243,6 +244,25 @@ TEST_F(MapTest, AReplacedFloorPieceIsReleasedAndAMovedOneOnlyHidden) {
 
   bakery().extendUserMap();
   EXPECT_EQ(drawn(), drawnBefore + 2 + 15) << "moved walls are put back, not piled up";
+}
+
+TEST_F(MapTest, ARebuildShowsTheNewBakeryWithThePicturesBothShowStillHeld) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto floorAt = [](int x, int y) { return dynamic_cast<Furniture*>(under().getObjectAtSaveGrid(x, y)); };
+  Furniture* before = floorAt(9, 9);
+  ASSERT_NE(before, nullptr);
+  ASSERT_NE(before->furnitureImg(), nullptr);
+  const std::shared_ptr<platform::Texture> picture = before->furnitureImg()->texture();
+  const std::weak_ptr<platform::DisplayObject> old = before->sharedFromThis();
+
+  ASSERT_TRUE(bakery().setSaveData(bakery().saveData()));
+  Furniture* after = floorAt(9, 9);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(old.lock().get(), after) << "a new piece";
+  ASSERT_NE(after->furnitureImg(), nullptr);
+  EXPECT_EQ(after->furnitureImg()->texture(), picture) << "the same picture, not made and uploaded again";
+  EXPECT_NE(after->stage(), nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ Furniture::Furniture(GameObjectPtr vo)
 
 Furniture::~Furniture() { GameStateManager::getInstance().removeEventListener(stateListener_); }
 
+Furniture::HudRefreshHold::~HudRefreshHold() {
+  if (--holds_ > 0 || !refreshHeld_) return;
+  refreshHeld_ = false;
+  RootUI::getInstance().update();
+}
+
 bool Furniture::isHanger() const { return type_ == GameObjectType::HANGER; }
 
 void Furniture::setCurrentTextureIdx(int index) {
@@ -71,18 +77,19 @@ void Furniture::rotate() {
 
 void Furniture::draw() {
   // The picture object stays while its texture changes, so a finger on it keeps its target.
-  std::unique_ptr<TextureHold> next;
   const auto& codes = vo_->codes();
-  if (!codes.empty()) {
-    const std::size_t pick = static_cast<std::size_t>(currentTextureIdx_) < codes.size() ? currentTextureIdx_ : 0;
-    next = std::make_unique<TextureHold>(SWFDomains::GAME_OBJECTS, codes[pick] + ".png");
+  if (codes.empty()) return releasePicture();
+  const std::size_t pick = static_cast<std::size_t>(currentTextureIdx_) < codes.size() ? currentTextureIdx_ : 0;
+  // A piece drawn again with the picture it holds (joining the stage, say) keeps its hold.
+  if (!texture_ || heldPicture_ != pick) {
+    auto next = std::make_unique<TextureHold>(SWFDomains::GAME_OBJECTS, codes[pick] + ".png");
     if (!next->texture()) {
       Logger::writeLog(LogTag::FURNITURE_HANDLING, "no picture " + codes[pick] + ".png");
-      next.reset();
+      return releasePicture();
     }
+    texture_ = std::move(next);
+    heldPicture_ = pick;
   }
-  if (!next) return releasePicture();
-  texture_ = std::move(next);
   if (!image_) {
     image_ = std::make_shared<platform::Image>();
     imageHolder_->addChildAt(image_, 0);
@@ -171,7 +178,10 @@ void Furniture::onRemovedFromStage() {
     platform::Juggler::main().removeTweens(std::static_pointer_cast<Furniture>(sharedFromThis()));
     dispose();
   }
-  RootUI::getInstance().update();
+  if (holds_ > 0)
+    refreshHeld_ = true;
+  else
+    RootUI::getInstance().update();
 }
 
 void Furniture::dispose() {

@@ -26,6 +26,16 @@ class Furniture : public GameObject {
   explicit Furniture(GameObjectPtr vo);
   ~Furniture() override;
 
+  // While one is held, pieces that leave the stage leave the HUD alone; the last one to go
+  // refreshes it once if any did. A bakery taken down whole needs one refresh, not one per piece.
+  class HudRefreshHold {
+   public:
+    HudRefreshHold() { ++holds_; }
+    ~HudRefreshHold();
+    HudRefreshHold(const HudRefreshHold&) = delete;
+    HudRefreshHold& operator=(const HudRefreshHold&) = delete;
+  };
+
   const GameObjectPtr& vo() const { return vo_; }
   const std::string& type() const override { return type_; }
   bool isGrid() const override { return vo_->isGrid(); }
@@ -89,11 +99,15 @@ class Furniture : public GameObject {
   std::shared_ptr<platform::Sprite> imageHolder_;
   std::shared_ptr<platform::Image> image_;
   std::unique_ptr<TextureHold> texture_;
+  // Which of the record's pictures texture_ holds.
+  std::size_t heldPicture_ = 0;
   std::shared_ptr<platform::DisplayObject> overlay_;
   std::shared_ptr<platform::DisplayObject> effect_;
   platform::ListenerId stateListener_ = 0;
   std::optional<std::uint32_t> glow_;
   bool disposed_ = false;
+  static inline int holds_ = 0;
+  static inline bool refreshHeld_ = false;
 };
 
 using FurniturePtr = std::shared_ptr<Furniture>;
