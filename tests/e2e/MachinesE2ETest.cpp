@@ -196,8 +196,7 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
 
 namespace {
 
-// The oven's picture reaches above the screen: its centre lies under the top bar, its door here.
-constexpr const char* TAP_OVEN = "tap 640 150\n";
+constexpr const char* TAP_OVEN = "tap object oven\n";
 
 }  // namespace
 

@@ -50,7 +50,7 @@ std::string randomPlay(unsigned seed) {
                 std::to_string(pick(100, 1180)) + " " + std::to_string(pick(100, 620)) + " 0.4\n";
     } else if (kind < 60) {
       // A machine's screen, or its progress popup left open past its countdown.
-      script += "tap 640 150\ntap " + std::to_string(pick(500, 900)) + " " + std::to_string(pick(250, 550)) + "\n";
+      script += "tap 640 271\ntap " + std::to_string(pick(500, 900)) + " " + std::to_string(pick(250, 550)) + "\n";
     } else if (kind < 70) {
       const int seconds = pick(5, 35);
       script += "wait " + std::to_string(seconds) + "\n";
