@@ -135,10 +135,13 @@ ScriptStep debugHudDesc(const ScriptLine&, ScriptHost&) {
 }
 
 // Starts the visit to the first neighbour, which the home screen offers no way to; done when the
-// visit batch has completed.
+// visit batch has completed. Only where a visit can be asked (at home, or visiting: the friend
+// bar); elsewhere (decorate mode, the opening) it does nothing.
 ScriptStep debugVisitNeighbour(const ScriptLine&, ScriptHost&) {
   return [completed = std::shared_ptr<bool>()](double) mutable {
     if (!completed) {
+      const std::string& state = GameStateManager::getInstance().state();
+      if (state != GameStateConstants::IN_GAME_STATE && state != GameStateConstants::VISIT_FRIEND) return StepOutcome::done();
       const auto& neighbours = FriendsDataManager::getInstance().npcFriends();
       if (neighbours.empty()) return StepOutcome::failed("no neighbour to visit");
       completed = std::make_shared<bool>(false);

@@ -333,8 +333,10 @@ void ItemDataManager::saveItemData() const { LocalSlots::saveLive(SLOT, saveMap_
 
 void ItemDataManager::setSaveData(const nlohmann::json& record) {
   const nlohmann::json& saved = vo::field(record, "items");
-  if (!saved.is_object()) {
-    platform::logWarning(LogTag::DATA_LOAD, "the \"item\" slot is not a map of codes to counts; the stock stays as it is");
+  stockUnknown_ = !saved.is_object();
+  if (stockUnknown_) {
+    platform::logWarning(LogTag::DATA_LOAD,
+                         "the \"item\" slot is not a map of codes to counts; the stock stays as it is and the map is laid uncut");
     return;
   }
   LocalSlots::bindLive(SLOT, saveMap_);

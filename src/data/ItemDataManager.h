@@ -89,8 +89,11 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   // Writes the "item" slot, which from then on follows the live map.
   void saveItemData() const;
   // Restores {"items": {code: count}} by adding each saved count to the stock; from then on the
-  // "item" slot follows the live map.
+  // "item" slot follows the live map. A value that is no such map leaves the stock unknown.
   void setSaveData(const nlohmann::json& record);
+  // Whether the held counts came from an "item" slot that did not read: what the player owns is
+  // then not known, and nothing may be taken away for not being held.
+  bool stockUnknown() const { return stockUnknown_; }
   // The value of the "bread" slot: every recipe's save record under its code.
   nlohmann::json breadSaveData() const;
   void setBreadSaveData(const nlohmann::json& saved);
@@ -121,6 +124,7 @@ class ItemDataManager : public platform::Singleton<ItemDataManager> {
   CostumePtr previousCloth_;
   double breadCashUpgradeDiscountRate_ = 0;
   std::optional<std::int64_t> eventDueMs_;
+  bool stockUnknown_ = false;
 };
 
 }  // namespace velku

@@ -27,6 +27,9 @@ using platform::ScriptStep;
 using platform::StepOutcome;
 
 constexpr const char* PRINTER = "services";
+// `native purchase ok if-waiting`: nothing to answer is no failure (scripts that do not know
+// whether their taps started a purchase).
+constexpr const char* IF_WAITING = "if-waiting";
 
 // A command that does its work once, on its first call.
 ScriptStep once(std::function<StepOutcome()> work) {
@@ -75,11 +78,13 @@ ScriptStep answerPermission(const ScriptLine& line, ScriptHost&) {
 
 ScriptStep answerPurchase(const ScriptLine& line, ScriptHost&) {
   const std::string word = line.arguments.at(0);
-  return once([word] {
+  const std::string when = line.arguments.size() > 1 ? line.arguments.at(1) : std::string();
+  return once([word, when] {
     if (word != "ok" && word != "fail") return StepOutcome::failed("\"" + word + "\" is not ok or fail");
+    if (!when.empty() && when != IF_WAITING) return StepOutcome::failed("\"" + when + "\" is not " + IF_WAITING);
     auto* store = platform::StoreBilling::getInstance().recorder();
-    if (!store || !store->answerPurchase(word == "ok")) return StepOutcome::failed("no purchase is under way");
-    return StepOutcome::done();
+    if (store && store->answerPurchase(word == "ok")) return StepOutcome::done();
+    return when.empty() ? StepOutcome::failed("no purchase is under way") : StepOutcome::done();
   });
 }
 
@@ -123,7 +128,7 @@ void addServiceScriptCommands(platform::ScriptCommands& commands) {
   commands.add("native video", {ScriptArgument::Word}, answerVideo);
   commands.add("native coins", {ScriptArgument::Number}, answerCoins);
   commands.add("native permission", {ScriptArgument::Word}, answerPermission);
-  commands.add("native purchase", {ScriptArgument::Word}, answerPurchase);
+  commands.add("native purchase", {ScriptArgument::Word, ScriptArgument::Word}, answerPurchase, 1);
   platform::ScriptProbes::getInstance().addPrinter(PRINTER, describeServices);
 }
 

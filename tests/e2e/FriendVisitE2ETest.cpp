@@ -124,4 +124,45 @@ TEST(FriendVisit, DecoratingIsRefusedOnTheNeighboursBakery) {
   }
 }
 
+// A story scene (the first main quest's opening, from its icon) during which a visit begins: its
+// end leaves the visit standing, with the visit's head-up display, its way home, no player figure
+// and the neighbour's machines at work; the way home then brings the own bakery and figure back.
+TEST(FriendVisit, ASceneEndingDuringAVisitLeavesTheVisitAndItsWayHome) {
+  GameRunner game;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
+  const std::string script = std::string(TO_PLAY) +
+                             "print map\ntap name DP_MQ1_1\nwait-name talkbtn 10\ndebug visit-neighbour\nwait 1\n"
+                             "tap name talkbtn\nwait 1.5\ntap name cancle\nwait 0.5\nprint state\nprint hud\nprint map\n"
+                             "print machines\nwait 2\nprint machines\nwait-name returnbtn 5\ntap name returnbtn\n"
+                             "wait-state in_game 10\nwait 1\nprint map\n";
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS), "VELKU_LOG=1");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_NE(run.err.find("the state became friend during the scene"), std::string::npos) << run.err;
+  EXPECT_EQ(linesStarting(run.out, "state "), std::vector<std::string>{"state friend"});
+  const auto huds = linesStarting(run.out, "hud ");
+  ASSERT_EQ(huds.size(), 1u) << run.out;
+  EXPECT_EQ(nlohmann::json::parse(huds[0].substr(4), nullptr, false)["level"], "Lv. 30") << "the neighbour's level";
+
+  const auto maps = linesStarting(run.out, "map start ");
+  ASSERT_EQ(maps.size(), 3u) << run.out;
+  EXPECT_EQ(maps[1], "map start (5,5) size (9,9)") << "the neighbour's bakery";
+  EXPECT_EQ(maps[2], maps[0]) << "the own bakery again";
+  const auto players = linesStarting(run.out, "player ");
+  ASSERT_EQ(players.size(), 3u) << run.out;
+  EXPECT_EQ(players[1], "player none");
+  EXPECT_EQ(players[2], players[0]) << "the player figure home again";
+
+  // The neighbour's oven counts down between the two prints.
+  std::vector<double> ovenLeft;
+  for (const auto& line : linesStarting(run.out, "machine oven 1 ")) {
+    std::istringstream words(line);
+    std::string machine, kind, number, state;
+    double left = 0;
+    words >> machine >> kind >> number >> state >> left;
+    ovenLeft.push_back(left);
+  }
+  ASSERT_EQ(ovenLeft.size(), 2u) << run.out;
+  EXPECT_LT(ovenLeft[1], ovenLeft[0] - 1) << "the neighbour's machines at work";
+}
+
 }  // namespace

@@ -71,6 +71,20 @@ ScriptStep tapName(const ScriptLine& line, ScriptHost& host) {
   return tapAt(host, inDesignUnits(*tapPointOf(*target, *stage), *stage));
 }
 
+// Like tapName for the first of the names (joined by ",") that is shown; nothing when none is, for
+// scripts that do not know what is on the screen.
+ScriptStep tapShown(const ScriptLine& line, ScriptHost& host) {
+  const std::string& names = line.arguments.at(0);
+  Stage* stage = host.stage();
+  for (std::size_t start = 0; stage && start <= names.size();) {
+    const std::size_t end = std::min(names.find(',', start), names.size());
+    if (const auto target = topmostTappableNamed(*stage, std::string_view(names).substr(start, end - start)))
+      return tapAt(host, inDesignUnits(*tapPointOf(*target, *stage), *stage));
+    start = end + 1;
+  }
+  return [](double) { return StepOutcome::done(); };
+}
+
 // The centres, on the stage, of the objects of a kind that can be tapped: drawn, taking touches,
 // and inside the stage. KIND may name several kinds joined by ",": the first of them that has
 // such an object gives the points. Nothing when a kind is unknown.
@@ -219,6 +233,7 @@ void addBuiltinScriptCommands(ScriptCommands& commands) {
   commands.add("wait", {Arg::Seconds}, wait);
   commands.add("tap", {Arg::Number, Arg::Number}, tap);
   commands.add("tap name", {Arg::Word}, tapName);
+  commands.add("tap shown", {Arg::Word}, tapShown);
   commands.add("tap object", {Arg::Word, Arg::Ordinal}, tapObject, 1);
   commands.add("wait-object", {Arg::Word, Arg::Seconds}, waitObject);
   commands.add("wait-name", {Arg::Word, Arg::Seconds}, waitName);

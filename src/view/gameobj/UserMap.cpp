@@ -21,6 +21,7 @@
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
+#include "view/gameobj/character/PathFinder.h"
 #include "view/gameobj/character/PlayerCharacter.h"
 #include "view/gameobj/furniture/FurnitureKinds.h"
 #include "view/gameobj/layer/Layer.h"
@@ -222,8 +223,10 @@ bool UserMap::setSaveData(const nlohmann::json& saved) {
   return true;
 }
 
+bool UserMap::cutsToStock() const { return isOwnMap() && !ItemDataManager::getInstance().stockUnknown(); }
+
 int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
-  int size = isOwnMap() ? ownedMapSize() : side;
+  int size = cutsToStock() ? ownedMapSize() : side;
   makeLayers();
   // A bakery laid anew has no place where the player character last stood.
   lastPlayerCell_.reset();
@@ -263,7 +266,7 @@ void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell) {
   piece->setPosition(cell);
   if (piece->type() != GameObjectType::HANGER) piece->setCurrentTextureIdx(part.rotation);
   if (!overLayer_->isInsideOfMap(*piece)) return;
-  if (isOwnMap()) {
+  if (cutsToStock()) {
     const int placedOfType = static_cast<int>(overLayer_->findSubObjectsByType(piece->type()).size());
     const auto& player = *UserDataManager::getInstance().user();
     if (vo->owningCnt() <= 0 || !LevelTableManager::getInstance().isFurnitureUnderLimit(player, piece->type(), placedOfType))
@@ -316,8 +319,26 @@ void UserMap::extendUserMap() {
   }
   for (const auto& kind : movingKinds())
     for (const auto& piece : overLayer_->findSubObjectsByType(kind)) moveOn(*overLayer_, piece, IntegerPair(-1, -1));
+  moveFiguresWithFurniture(s);
   for (const auto& counter : overLayer_->findSubObjectsByType(GameObjectType::CASHER))
     static_cast<Casher&>(*counter).drawClerk();
+}
+
+void UserMap::moveFiguresWithFurniture(int oldStart) {
+  const IntegerPair shift(-1, -1);
+  const auto inside = [oldStart](const IntegerPair& cell) {
+    return cell.x > oldStart && cell.x <= FAR_CORNER && cell.y > oldStart && cell.y <= FAR_CORNER;
+  };
+  std::vector<Character*> figures;
+  for (const auto& child : overLayer_->subObjects())
+    if (auto* figure = dynamic_cast<Character*>(child.get())) figures.push_back(figure);
+  for (Character* figure : figures)
+    if (inside(figure->position())) figure->moveWithFurniture(shift);
+  if (lastPlayerCell_ && inside(*lastPlayerCell_))
+    lastPlayerCell_ = IntegerPair(lastPlayerCell_->x + shift.x, lastPlayerCell_->y + shift.y);
+  // Routes found before lead through the old places of the pieces.
+  PathFinder::clearCache();
+  for (Character* figure : figures) figure->replanWalk();
 }
 
 void UserMap::removeAllCharacters() {

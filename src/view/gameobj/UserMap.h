@@ -91,6 +91,8 @@ class UserMap : public GameObject {
 
  private:
   void makeLayers();
+  // Whether the player's own stock, when known, bounds the map's size and pieces as laid.
+  bool cutsToStock() const;
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
   // Answers how many extensions ran.
   int rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend);
@@ -101,6 +103,9 @@ class UserMap : public GameObject {
   void placeUnder(const MapText::Part& part, const IntegerPair& cell);
   void placeOver(const MapText::Part& part, const IntegerPair& cell);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
+  // An extension's figures: those inside the old square go along with its pieces, and every walk
+  // is planned again on the grown grid.
+  void moveFiguresWithFurniture(int oldStart);
   // A tap that ends on the bakery sends the idle player character to the tapped cell.
   void onTap(platform::TouchEvent& event);
   void placePlayerCharacter(const std::shared_ptr<CharacterVO>& record);

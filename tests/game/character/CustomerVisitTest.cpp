@@ -13,6 +13,7 @@
 #include "game/production/MachineFixture.h"
 #include "platform/anim/Juggler.h"
 #include "platform/core/RandomSource.h"
+#include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/Customer.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
@@ -100,11 +101,12 @@ class CustomerVisitTest : public test::MachineTest {
     MachineTest::tapOn(target);
   }
   // The table the figure has reserved, or none.
-  static std::shared_ptr<Table> tableOf(const std::shared_ptr<Customer>& figure) {
+  static std::shared_ptr<Table> tableOf(const Customer& figure) {
     for (const auto& each : over().findSubObjectsByType("table"))
-      if (auto piece = std::static_pointer_cast<Table>(each); piece->customer() == figure) return piece;
+      if (auto piece = std::static_pointer_cast<Table>(each); piece->customer().get() == &figure) return piece;
     return nullptr;
   }
+  static std::shared_ptr<Table> tableOf(const std::shared_ptr<Customer>& figure) { return tableOf(*figure); }
   // Lets library loads on the loader thread come in until the condition holds.
   static void waitFor(const std::function<bool()>& done) {
     for (int wait = 0; wait < 500 && !done(); ++wait) {
@@ -113,6 +115,49 @@ class CustomerVisitTest : public test::MachineTest {
     }
   }
   static std::shared_ptr<Table> table() { return std::static_pointer_cast<Table>(over().findSubObjectsByType("table").at(0)); }
+  // Plays in frames of 0.1 s until a customer is in the state, or the seconds are over.
+  static std::shared_ptr<Customer> playUntil(double seconds, const std::function<bool(const Customer&)>& wanted) {
+    for (long frame = std::lround(seconds * 10); frame > 0; --frame) {
+      platform::Juggler::main().advanceTime(0.1);
+      for (const auto& customer : customers())
+        if (customer->visible() && wanted(*customer)) return customer;
+    }
+    return nullptr;
+  }
+  static bool seated(const Customer& customer) {
+    const auto reserved = tableOf(customer);
+    return reserved && customer.position() == reserved->chair()->position();
+  }
+  // Between two cells: its drawn point is not its cell's.
+  static bool stepping(const Customer& customer) {
+    const platform::Point cell = PositionUtil::getTileDisplayCoord(customer.position());
+    return customer.x() != cell.x || customer.y() != cell.y;
+  }
+  // Inside the walls, up to the far corner (13, 13).
+  static bool insideTheShop(const IntegerPair& cell) {
+    const int s = bakery().startPoint().x;
+    return cell.x > s && cell.y > s && cell.x <= 13 && cell.y <= 13;
+  }
+  // The bakery grows by one: every piece moves by (-1, -1). The figure's drawn point goes along
+  // at once, a step under way included.
+  static void extendUnder(const Customer& customer) {
+    const platform::Point before{customer.x(), customer.y()};
+    const IntegerPair cell = customer.position();
+    bakery().extendUserMap();
+    const platform::Point shift = PositionUtil::getTileDisplayCoord(IntegerPair(-1, -1));
+    EXPECT_EQ(customer.position().toCoordString(), IntegerPair(cell.x - 1, cell.y - 1).toCoordString());
+    EXPECT_FLOAT_EQ(customer.x(), before.x + shift.x);
+    EXPECT_FLOAT_EQ(customer.y(), before.y + shift.y);
+  }
+  // Plays until the customer is in the state; on the way it only stands on free cells or its chair.
+  static bool walkUntil(const Customer& customer, const Chair& chair, const std::function<bool()>& reached) {
+    for (int frame = 0; frame < 600 && !reached(); ++frame) {
+      platform::Juggler::main().advanceTime(0.1);
+      const IntegerPair at = customer.position();
+      EXPECT_TRUE(bakery().isMovablePoint(at.x, at.y) || at == chair.position()) << at.toCoordString();
+    }
+    return reached();
+  }
 };
 
 TEST_F(CustomerVisitTest, TheSpawnerComesEverySixSecondsTwoInFeverAndOnlyInPlay) {
@@ -394,6 +439,45 @@ TEST_F(CustomerVisitTest, ACustomerTakenOffDuringItsDrinkChanceGivesTheChanceBac
   auto dry = std::make_shared<Customer>(CharacterDataManager::getInstance().findCharacterByCode("QXCHAR0104"));
   dry->pushAction(std::make_shared<GameAction>(Action::REQUEST_DRINK, GameAction::Params{}));
   EXPECT_FALSE(dry->isThirsty());
+}
+
+// The bakery grows twice while a customer is in: it stays on its moved chair, drawn on it, and
+// later, on its way out, it goes on over the moved cells to the street.
+TEST_F(CustomerVisitTest, AGrowingBakeryTakesASeatedAndALeavingCustomerAlong) {
+  CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  const auto guest = playUntil(300, seated);
+  ASSERT_NE(guest, nullptr);
+  CustomerSpawnHandler::getInstance().stopSpawnNormalCustomer();
+  const auto chair = tableOf(guest)->chair();
+  extendUnder(*guest);
+  EXPECT_EQ(guest->position().toCoordString(), chair->position().toCoordString()) << "on its chair";
+  EXPECT_FLOAT_EQ(guest->x(), chair->x());
+  EXPECT_FLOAT_EQ(guest->y(), chair->y());
+
+  ASSERT_TRUE(walkUntil(*guest, *chair, [&] { return !tableOf(guest) && stepping(*guest) && insideTheShop(guest->position()); }));
+  extendUnder(*guest);
+  ASSERT_TRUE(walkUntil(*guest, *chair, [&] { return !guest->visible(); }));
+  const auto& streetCells = bakery().spawners();
+  EXPECT_NE(std::find(streetCells.begin(), streetCells.end(), guest->position()), streetCells.end())
+      << "it walked out to a street cell, not " << guest->position().toCoordString();
+}
+
+// The customer is on its way from the counter to its chair when the bakery grows: it walks on and
+// sits on the chair where the chair now stands.
+TEST_F(CustomerVisitTest, ACustomerWalkingToItsChairWhenTheBakeryGrowsSitsOnTheMovedChair) {
+  CustomerSpawnHandler::getInstance().startSpawnNormalCustomer();
+  const auto guest = playUntil(300, [](const Customer& customer) {
+    return tableOf(customer) && !seated(customer) && stepping(customer);
+  });
+  ASSERT_NE(guest, nullptr);
+  CustomerSpawnHandler::getInstance().stopSpawnNormalCustomer();
+  const auto chair = tableOf(guest)->chair();
+  const IntegerPair chairBefore = chair->position();
+  extendUnder(*guest);
+  ASSERT_EQ(chair->position().toCoordString(), IntegerPair(chairBefore.x - 1, chairBefore.y - 1).toCoordString());
+  ASSERT_TRUE(walkUntil(*guest, *chair, [&] { return seated(*guest); })) << guest->position().toCoordString();
+  EXPECT_FLOAT_EQ(guest->x(), chair->x());
+  EXPECT_FLOAT_EQ(guest->y(), chair->y());
 }
 
 TEST_F(CustomerVisitTest, ALibraryThatFinishesLoadingAfterPlayWasLeftFreesItsRecord) {

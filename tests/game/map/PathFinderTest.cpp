@@ -102,5 +102,35 @@ TEST_F(PathFinderTest, CachedRoutesAreTheSameListUntilDropped) {
   EXPECT_NE(refill(), afresh);
 }
 
+// The pieces move by (-1, -1) as the bakery grows, so the routes found before may lead through
+// them: every route asked afterwards is walkable on the grown grid.
+TEST_F(PathFinderTest, AnExtensionForgetsTheRoutesOfTheOldGrid) {
+  PathFinder::clearCache();  // room for every route below
+  const IntegerPair from = bakery().entrance();
+  std::vector<std::pair<IntegerPair, Route>> asked;
+  for (int x = 7; x <= 13; ++x)
+    for (int y = 7; y <= 13; ++y)
+      if (bakery().isMovablePoint(x, y) && IntegerPair(x, y) != from)
+        asked.emplace_back(IntegerPair(x, y), PathFinder::astarToPoint(bakery(), from, IntegerPair(x, y)));
+  bakery().extendUserMap();
+
+  int throughPieces = 0;
+  for (const auto& [goal, before] : asked) {
+    ASSERT_NE(before, nullptr) << goal.toCoordString();
+    IntegerPair at = from;
+    bool blocked = false;
+    for (std::size_t i = 0; i + 1 < before->size(); ++i) {
+      at = IntegerPair(at.x + (*before)[i].x, at.y + (*before)[i].y);
+      blocked = blocked || !bakery().isMovablePoint(at.x, at.y);
+    }
+    throughPieces += blocked;
+    if (!bakery().isMovablePoint(goal.x, goal.y)) continue;
+    const Route now = PathFinder::astarToPoint(bakery(), from, goal);
+    ASSERT_NE(now, nullptr) << goal.toCoordString();
+    EXPECT_EQ(walk(from, *now), goal);
+  }
+  ASSERT_GT(throughPieces, 0) << "some route of the old grid runs through a moved piece";
+}
+
 }  // namespace
 }  // namespace velku

@@ -200,6 +200,20 @@ TEST_F(ScriptTest, TapNameTapsTheTopmostShownObjectOfThatName) {
   EXPECT_EQ(host.log, (std::vector<std::string>{"down 125,65", "up 125,65"}));
 }
 
+// The first of the names that is shown is tapped; none shown taps nothing and the script goes on.
+TEST_F(ScriptTest, TapShownTapsTheFirstShownOfItsNamesOrNothing) {
+  platform::Stage& stage = *host.displayStage;
+  quadAt(stage, 200, 100, "yes");
+  quadAt(stage, 1000, 600, "no")->setVisible(false);
+
+  EXPECT_EQ(run("tap shown no,yes\n").status(), ScriptRunner::Status::Finished);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"down 125,65", "up 125,65"}));
+
+  host.log.clear();
+  EXPECT_EQ(run("tap shown no,maybe\nkey back\n").status(), ScriptRunner::Status::Finished);
+  EXPECT_EQ(host.log, std::vector<std::string>{"back"});
+}
+
 // The wait ends on the frame the object turns tappable, and fails when it never does.
 TEST_F(ScriptTest, WaitNameEndsWhenTheNamedObjectCanBeTapped) {
   const auto button = quadAt(*host.displayStage, 0, 0, "ok");

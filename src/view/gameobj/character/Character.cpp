@@ -1,5 +1,6 @@
 #include "view/gameobj/character/Character.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <unordered_map>
@@ -113,6 +114,7 @@ void Character::pushAction(GameActionPtr action) {
 
 void Character::clearQueue() {
   actionQueue_.emplace();
+  walk_.reset();
   playAnimationForDirection(Pose::STAND, prevDirection_.value_or(IntegerPair(1, 0)));
   if (!animationOnGoing_) actionExist_ = false;
 }
@@ -165,7 +167,9 @@ void Character::run(const GameAction& action) {
       playAnimationForDirection(Pose::STAND, toward.sub(position()));
     }
   } else if (name == Action::MOVE_TO_IMMEDIATELY) {
-    const IntegerPair tile = params::pair(args[0]);
+    // A piece is jumped onto where it stands by then.
+    const auto piece = params::object<Furniture>(args[0]);
+    const IntegerPair tile = piece ? piece->position() : params::pair(args[0]);
     placeAt(tile);
     const platform::Point point = PositionUtil::getTileDisplayCoord(tile);
     setX(point.x);
@@ -197,8 +201,10 @@ void Character::moveTo(const IntegerPair& tile) {
   updatePositionValue();
   if (usermap_ != nullptr) {
     if (const Route route = PathFinder::astarToPoint(*usermap_, position(), tile)) {
-      actionQueue_->insert(actionQueue_->begin(), route->size(), nullptr);
-      for (std::size_t i = 0; i < route->size(); ++i) (*actionQueue_)[i] = stepAction((*route)[i]);
+      std::vector<GameActionPtr> steps;
+      steps.reserve(route->size());
+      for (const auto& step : *route) steps.push_back(stepAction(step));
+      beginWalk(std::move(steps));
     }
   }
   handleNextAction();
@@ -208,15 +214,20 @@ void Character::moveToFurniture(const Furniture& furniture) {
   updatePositionValue();
   if (usermap_ != nullptr) {
     if (const Route route = PathFinder::astar(*usermap_, position(), furniture.interactionPoints())) {
-      ActionQueue front;
+      std::vector<GameActionPtr> front;
       for (const auto& step : *route) front.push_back(stepAction(step));
       front.push_back(std::make_shared<GameAction>(
           Action::LOOK_FURNITURE,
           GameAction::Params{std::static_pointer_cast<Furniture>(GameObject::shared(const_cast<Furniture*>(&furniture)))}));
-      actionQueue_->insert(actionQueue_->begin(), front.begin(), front.end());
+      beginWalk(std::move(front));
     }
   }
   handleNextAction();
+}
+
+void Character::beginWalk(std::vector<GameActionPtr> planned) {
+  actionQueue_->insert(actionQueue_->begin(), planned.begin(), planned.end());
+  walk_ = Walk{prevAction_, std::move(planned)};
 }
 
 void Character::stepForward(const IntegerPair& direction) {
@@ -227,16 +238,49 @@ void Character::stepForward(const IntegerPair& direction) {
     putUpClip(facing->suffix);
     if (facing->mirrored) mirror();
   }
-  moveTween_ = platform::Juggler::main().tween(self(), secPerStep(),
+  tweenStepTo({x() + offset.x, y() + offset.y}, secPerStep());
+}
+
+void Character::tweenStepTo(platform::Point target, double seconds) {
+  stepTarget_ = target;
+  moveTween_ = platform::Juggler::main().tween(self(), seconds,
                                                platform::TweenOptions()
-                                                   .to("x", x() + offset.x)
-                                                   .to("y", y() + offset.y)
+                                                   .to("x", target.x)
+                                                   .to("y", target.y)
                                                    .onComplete([this] {
                                                      moveTween_.reset();
                                                      animationOnGoing_ = false;
                                                      updatePositionValue();
                                                      handleNextAction();
                                                    }));
+}
+
+void Character::moveWithFurniture(const IntegerPair& shift) {
+  const platform::Point offset = PositionUtil::getTileDisplayCoord(shift);
+  placeAt(IntegerPair(position().x + shift.x, position().y + shift.y));
+  setX(x() + offset.x);
+  setY(y() + offset.y);
+  if (!moveTween_) return;
+  // The step goes on from the moved point for the time it had left.
+  const double left = std::max(0.0, moveTween_->totalTime() - moveTween_->currentTime());
+  platform::Juggler::main().remove(moveTween_.get());
+  tweenStepTo({stepTarget_.x + offset.x, stepTarget_.y + offset.y}, left);
+}
+
+void Character::replanWalk() {
+  if (!walk_ || !actionQueue_) return;
+  const Walk walk = std::move(*walk_);
+  walk_.reset();
+  const auto planned = [&walk](const GameActionPtr& action) {
+    return std::find(walk.planned.begin(), walk.planned.end(), action) != walk.planned.end();
+  };
+  const auto next = std::find_if(actionQueue_->begin(), actionQueue_->end(), planned);
+  const bool stepping = moveTween_ != nullptr && planned(prevAction_);
+  if (next == actionQueue_->end() && !stepping) return;
+  // The planner takes the place of the first step left; with none left, it comes next.
+  const auto place = next == actionQueue_->end() ? 0 : next - actionQueue_->begin();
+  std::erase_if(*actionQueue_, planned);
+  actionQueue_->insert(actionQueue_->begin() + place, walk.planner);
 }
 
 void Character::playAnimationForDirection(const std::string& pose, const IntegerPair& direction) {
@@ -339,6 +383,7 @@ void Character::stopTweens() {
 
 void Character::hideCharacter() {
   actionQueue_.reset();
+  walk_.reset();
   stopTweens();
   // Nothing runs any more: a later clearQueue gives back a figure that takes actions at once.
   actionExist_ = false;
@@ -359,6 +404,7 @@ void Character::onRemovedFromStage() {
 
 void Character::dispose() {
   actionQueue_.reset();
+  walk_.reset();
   stopTweens();
   releaseClip();
   drawOverheadIcon(nullptr);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/queue/GameAction.h"
 #include "data/character/CharacterVO.h"
@@ -50,6 +51,12 @@ class Character : public GameObject, public GameActionReceiver {
   virtual void hideCharacter();
   // Replaces the icon over the figure; null only removes the old one.
   void drawOverheadIcon(std::shared_ptr<platform::DisplayObject> icon);
+  // The pieces around the figure moved by `shift` (the bakery grew): the figure goes along, a step
+  // under way included.
+  void moveWithFurniture(const IntegerPair& shift);
+  // The grid changed under the figure's walk: the steps not yet taken are dropped, and the walk is
+  // planned again from the tile the figure is on, or lands on.
+  void replanWalk();
 
   const std::optional<ActionQueue>& actionQueue() const { return actionQueue_; }
   std::optional<ActionQueue>& actionQueue() { return actionQueue_; }
@@ -87,6 +94,9 @@ class Character : public GameObject, public GameActionReceiver {
 
  private:
   void run(const GameAction& action);
+  // The walk the action being run planned: the steps (and look) it put in front of the queue.
+  void beginWalk(std::vector<GameActionPtr> planned);
+  void tweenStepTo(platform::Point target, double seconds);
   void playSound(const GameAction::Params& params);
   void stopTweens();
   void releaseClip();
@@ -103,8 +113,15 @@ class Character : public GameObject, public GameActionReceiver {
   std::unique_ptr<TextureHold> clipTexture_;
   std::shared_ptr<platform::MovieClip> clip_;
   std::shared_ptr<platform::Tween> moveTween_;
+  platform::Point stepTarget_;
   std::shared_ptr<platform::Tween> timeTween_;
   std::shared_ptr<platform::DisplayObject> overlay_;
+  // The action that planned the walk under way, and what it queued.
+  struct Walk {
+    GameActionPtr planner;
+    std::vector<GameActionPtr> planned;
+  };
+  std::optional<Walk> walk_;
 };
 
 // A figure of the intro scene: it never takes the tutorial's dimming.

@@ -186,7 +186,7 @@ void Customer::findSeatAndEat() {
   const std::string channel = vo()->code();
   ActionQueue plan = {
       action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(table_->chair())}),
-      action(Action::MOVE_TO_IMMEDIATELY, {table_->chair()->position()}),
+      action(Action::MOVE_TO_IMMEDIATELY, {std::static_pointer_cast<Furniture>(table_->chair())}),
       action(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(table_)}),
       call([table = table_, bread = bread_] {
         if (bread) table->placeBread(*bread);

@@ -80,7 +80,7 @@ void SleepyCustomer::findSeatAndEat() {
   setTable(seat);
   seat->setCustomer(std::static_pointer_cast<GameObject>(sharedFromThis()));
   ActionQueue plan = {action(Action::MOVE_TO_FURNITURE, {std::static_pointer_cast<Furniture>(seat->chair())}),
-                      action(Action::MOVE_TO_IMMEDIATELY, {seat->chair()->position()}),
+                      action(Action::MOVE_TO_IMMEDIATELY, {std::static_pointer_cast<Furniture>(seat->chair())}),
                       action(Action::LOOK_FURNITURE, {std::static_pointer_cast<Furniture>(seat)}),
                       call([seat, bread = bread_] { seat->placeBread(*bread); }),
                       action(Action::ANIMATION_TO_CURRENT_DIR, {Pose::EAT, EAT_SECONDS})};
