@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <sstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -73,17 +75,17 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   std::string before, after;
   std::getline(cameras, before);
   std::getline(cameras, after);
-  EXPECT_EQ(before, "camera 80 2040 1 idle") << "centred on the middle of the square";
+  EXPECT_EQ(before, "camera 80 1919 1 idle") << "on the middle of the square, the machines between the top bars and the bottom";
   // The finger went 200 left and 100 up; the first 50 units only started the drag.
+  const Camera camera = cameraOf(before + "\n");
   const Camera moved = cameraOf(after + "\n");
-  EXPECT_GT(moved.x, 80 + 150) << after;
-  EXPECT_LE(moved.x, 80 + 200) << after;
-  EXPECT_GT(moved.y, 2040 + 50) << after;
-  EXPECT_LE(moved.y, 2040 + 100) << after;
+  EXPECT_GT(moved.x, camera.x + 150) << after;
+  EXPECT_LE(moved.x, camera.x + 200) << after;
+  EXPECT_GT(moved.y, camera.y + 50) << after;
+  EXPECT_LE(moved.y, camera.y + 100) << after;
 
   Picture shot(game.file("map.png"));
   ASSERT_TRUE(shot.loaded());
-  const Camera camera{80, 2040, 1};
   const auto floor = onScreen(camera, 9, 8, 0, 40);
   EXPECT_TRUE(nearColour(shot.rgb(floor.first, floor.second), greyed(0xF1DFB8), 12))
       << std::hex << shot.rgb(floor.first, floor.second);
@@ -94,6 +96,39 @@ TEST(BakeryMap, NewPlayerGetsTheDefaultBakeryWhichComesBackTheSameAndDrags) {
   const std::uint32_t wallColour = shot.rgb(wall.first, wall.second);
   EXPECT_FALSE(nearColour(wallColour, greyed(0x86BD62), 12))
       << "a wall, not the village green: " << std::hex << wallColour;
+}
+
+// The rows of the shot in which a colour shows, the first and the last; {-1, -1} when it shows nowhere.
+std::pair<int, int> rowsOf(const Picture& shot, std::uint32_t colour) {
+  std::pair<int, int> rows{-1, -1};
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.rgb(x, y) == colour) {
+        if (rows.first < 0) rows.first = y;
+        rows.second = y;
+        break;
+      }
+  return rows;
+}
+
+// After a restart the machines stand clear of the HUD: the oven at the back below the top bars,
+// the stands at the front above the screen's bottom edge.
+TEST(BakeryMap, ARestartShowsTheMachinesBetweenTheTopBarsAndTheBottomEdge) {
+  constexpr int TOP_BARS = 105;  // the bottom edge of the left top bar
+  GameRunner game;
+  velku::test::startReturningPlayer(game, velku::test::FIXED_CLOCK_MS);
+  const auto run = game.run(std::string(velku::test::TO_PLAY) + "shot start.png\n",
+                            velku::test::clockAt(velku::test::FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err;
+  Picture shot(game.file("start.png"));
+  ASSERT_TRUE(shot.loaded());
+  const auto ovenTop = rowsOf(shot, 0xC0563Eu);
+  EXPECT_GE(ovenTop.first, TOP_BARS) << "the oven's top shows whole below the top bars";
+  const auto freezerTop = rowsOf(shot, 0xC8E0ECu);
+  EXPECT_GE(freezerTop.first, TOP_BARS) << "the freezer's top shows whole below the top bars";
+  const auto standFront = rowsOf(shot, 0xB3864Cu);
+  ASSERT_GE(standFront.first, 0) << "the stands are in view";
+  EXPECT_LT(standFront.second, shot.height() - 1) << "the stands' front ends on the screen";
 }
 
 TEST(BakeryMap, AStoredNineByNineMapWithoutItsExtensionLoadsAsEightByEight) {

@@ -23,7 +23,7 @@ const std::string TO_DECORATE =
     "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\nprint state\n";
 // Where the default bakery's small pot (cell (9, 10)) is drawn with the camera of these runs, and
 // one cell further along y: 80 px right and 40 px down.
-constexpr const char* DRAG_POT_ONE_CELL = "drag 720 345 800 385 0.5\n";
+constexpr const char* DRAG_POT_ONE_CELL = "drag 720 466 800 506 0.5\n";
 
 TEST(Decorate, APotMovedOneCellStaysThereAcrossARestartAndACancelledOvenLeavesItsSlot) {
   GameRunner game;
@@ -45,8 +45,8 @@ TEST(Decorate, APotMovedOneCellStaysThereAcrossARestartAndACancelledOvenLeavesIt
   ASSERT_TRUE(picture.loaded());
   EXPECT_TRUE(nearColour(picture.rgb(1140, 620), 0x5aa843, 24))
       << std::hex << picture.rgb(1140, 620) << ": the finish button";
-  EXPECT_TRUE(nearColour(picture.rgb(528, 282), 0x5aa843, 24))
-      << std::hex << picture.rgb(528, 282) << ": the ring's confirm";
+  EXPECT_TRUE(nearColour(picture.rgb(528, 403), 0x5aa843, 24))
+      << std::hex << picture.rgb(528, 403) << ": the ring's confirm";
 
   // The next start lays the pot where it was put; cancelling the oven with yes takes it out of
   // its slot. The view is dragged down first, so that the ring above the oven is on the screen.

@@ -108,7 +108,7 @@ TEST(FriendVisit, DecoratingIsRefusedOnTheNeighboursBakery) {
   velku::test::startReturningPlayer(game, FIXED_CLOCK_MS, [](nlohmann::json& save) { save["item"]["MN00001"] = 5000; });
   std::string script = std::string(TO_PLAY) +
                        "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\n"
-                       "tap object QXDECO0006\nwait 0.5\ntap name stash\nwait 0.8\ntap name yesbtn\nwait 0.5\n"
+                       "camera object QXDECO0006\nwait 0.5\ntap object QXDECO0006\nwait 0.5\ntap name stash\nwait 0.8\ntap name yesbtn\nwait 0.5\n"
                        "tap name editend\nwait-state in_game 10\nwait 1\n";
   for (const auto& slot : MACHINE_SLOTS) script += "print slot " + slot + "\n";
   script += "debug visit-neighbour\ndebug open ShopPopup\nwait 0.8\ntap name kitchinbtn\nwait 0.3\ntap name tab2\n"

@@ -194,10 +194,26 @@ TEST(Machines, ADeliveringFreezerIsHurriedFromItsProgressPopup) {
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+// The gained amounts rise over the freezer after a harvest; a tap on the freezer meanwhile goes
+// through them to the freezer: its order screen opens at once. (The player is at level 2 first, so
+// that the harvest brings no level-up notice.)
+TEST(Machines, AHarvestedFreezerOrdersAgainWhileItsGainsRiseOverIt) {
+  GameRunner game;
+  prepare(game, fixture("delivering_freezer"));
+  const auto run = game.run(std::string(TO_PLAY) +
+                                "give MN00002 10\ngive IT00002 30\nwait 1\ntap name checkBtn\nwait 1\n"
+                                "tap object freezer\nwait 1\ntap name cashBtn\nwait 3\ntap object freezer\nwait 1.5\n"
+                                "tap object freezer\nwait 1\ntap name DP_QXMETL0001\nwait 1\nprint hud\nprint machines\n",
+                            clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const auto lines = machineLines(run.out, "freezer", 1);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].first, "delivering") << "ordered again";
+}
+
 namespace {
 
-// The oven's picture reaches above the screen: its centre lies under the top bar, its door here.
-constexpr const char* TAP_OVEN = "tap 640 150\n";
+constexpr const char* TAP_OVEN = "tap object oven\n";
 
 }  // namespace
 

@@ -50,7 +50,7 @@ TEST(Opening, ANewPlayerNamesTheBakeryAndTheNextStartHasNoOpening) {
 
   const auto second = game.run("wait-state in_game 60\nprint map\n", {"--headless"});
   ASSERT_EQ(second.status, 0) << second.err;
-  EXPECT_EQ(lineStarting(second.out, "camera"), "camera 80 2040 1 idle") << "on the middle of the bakery at once";
+  EXPECT_EQ(lineStarting(second.out, "camera"), "camera 80 1919 1 idle") << "on the middle of the bakery at once";
   EXPECT_EQ(game.save()["nick"], "벨쿠빵집");
 }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
@@ -19,13 +22,6 @@ std::string tap(const std::string& name, double seconds = 1) {
   return "tap name " + name + "\nwait " + std::to_string(seconds) + "\n";
 }
 std::string centreOn(const std::string& kind) { return "camera object " + kind + "\nwait 1.5\n"; }
-// Taps on the street at the right edge, where nothing of the bakery answers: a screen that closes
-// on any tap goes. The level-up screens come up without a picture of their own and each takes
-// the next tap, so a player taps the empty street once or twice after a level-up.
-std::string tapsOnTheStreet() {
-  const std::string once = "tap 1230 520\nwait 0.5\n";
-  return once + once + once;
-}
 
 // A quest taken up from its icon: its detail opens (after its opening scene, skipped) and closes.
 std::string receive(const std::string& quest, bool scene = false) {
@@ -58,21 +54,32 @@ std::string layWoodenFloor(const std::string& shot) {
          "\ntap name editend\nwait-state in_game 10\nwait 1\nprint slot quest\n";
 }
 
-// One bake of butter bread: the sold-out stand is collected first, then the bread goes to a free stand.
-std::string bakeBread(bool collectFirst) {
-  std::string script = centreOn("oven") + tapsOnTheStreet() + tap("oven_stand_by") + tap("DP_QXBREAD0022") + tap("makebtn") +
+// A screen that came up on the way, closed by its button as the player meets it (shot first, when named).
+std::string closeNotice(const std::string& button, const std::string& shot = "") {
+  return "wait-name " + button + " 5\n" + (shot.empty() ? "" : "shot " + shot + "\n") + tap(button);
+}
+
+// One bake of butter bread: the sold-out stand is collected first, then the bread goes to a free
+// stand. The bake that fills the recipe's experience brings the toast that it can be upgraded.
+std::string bakeBread(bool collectFirst, bool recipeFilled) {
+  std::string script = centreOn("oven") + tap("oven_stand_by") + tap("DP_QXBREAD0022") + tap("makebtn") +
                        "wait-name oven_bake_done 40\n";
-  if (collectFirst) script += "wait-name stand_sold_out 30\n" + tap("stand_sold_out", 2) + tapsOnTheStreet();
-  return script + centreOn("oven") + tap("oven_bake_done", 4);
+  if (collectFirst) script += "wait-name stand_sold_out 30\n" + tap("stand_sold_out", 2);
+  return script + centreOn("oven") + tap("oven_bake_done", 4) + (recipeFilled ? closeNotice("checkbtn") : "");
 }
 
 // The minute a player repeats: material ordered, bread baked (twice while the material lasts),
-// moved to a stand and sold, the material collected.
-std::string playRound(bool first, int bakes, const std::string& shot = "") {
-  std::string script = centreOn("freezer") + tapsOnTheStreet() + "tap object freezer\nwait 1\n" +
-                       (shot.empty() ? "" : "shot " + shot + "\n") + tap("DP_QXMETL0001");
-  for (int bake = 0; bake < bakes; ++bake) script += bakeBread(!(first && bake == 0));
-  return script + centreOn("freezer") + "wait-name freezer_delivered 40\n" + tap("freezer_delivered", 2) + "print hud\n";
+// moved to a stand and sold, the material collected, with its level-up notice when the collect
+// raises the level. `baked` counts the butter breads baked so far.
+std::string playRound(bool first, int bakes, bool levelUp, int& baked, const std::string& shot = "") {
+  // A round's shot shows its order screen, or its level-up notice.
+  constexpr int RECIPE_EXPERIENCE = 20;  // bakes that fill butter bread's recipe
+  const std::string orderShot = levelUp ? "" : shot;
+  std::string script = centreOn("freezer") + "tap object freezer\nwait 1\n" +
+                       (orderShot.empty() ? "" : "shot " + orderShot + "\n") + tap("DP_QXMETL0001");
+  for (int bake = 0; bake < bakes; ++bake) script += bakeBread(!(first && bake == 0), ++baked == RECIPE_EXPERIENCE);
+  return script + centreOn("freezer") + "wait-name freezer_delivered 40\n" + tap("freezer_delivered", 2) +
+         (levelUp ? closeNotice("checkBtn", shot) : "") + "print hud\n";
 }
 
 // The printed quest blocks: the cursor line and the ongoing quests after it.
@@ -93,15 +100,21 @@ std::vector<std::string> questBlocks(const std::string& out) {
 TEST(Playthrough, ANewPlayerClearsTheFirstMainQuestsAndReachesLevelFive) {
   constexpr int ROUNDS_WITH_TWO_BAKES = 36;  // while the starting material lasts
   constexpr int ROUNDS_WITH_ONE_BAKE = 10;
+  // The rounds (from 0) whose last collect brings the next level: 3, 4 and 5.
+  constexpr std::array<int, 3> LEVEL_UPS{4, 16, 45};
   GameRunner game;
   const auto floor = game.file("floor.png");
   const auto order = game.file("order.png");
   const auto detail = game.file("detail.png");
+  const auto levelUp = game.file("levelup.png");
   std::string script = velku::test::playOpening() + "wait 1\n" + tutorialChapter() + receive("MQ1_1", true) +
                        receive("MQ1_2") + "print quests\n" + layWoodenFloor(floor.string());
+  int baked = 1;  // the tutorial's bread
   for (int round = 0; round < ROUNDS_WITH_TWO_BAKES + ROUNDS_WITH_ONE_BAKE; ++round)
-    script += playRound(round == 0, round < ROUNDS_WITH_TWO_BAKES ? 2 : 1, round == 1 ? order.string() : "");
-  script += tapsOnTheStreet() + clearWithCash("MQ1_1") + takeReward("MQ1_1") + tap("DP_MQ1_2", 1.5) + "shot " +
+    script += playRound(round == 0, round < ROUNDS_WITH_TWO_BAKES ? 2 : 1,
+                        std::find(LEVEL_UPS.begin(), LEVEL_UPS.end(), round) != LEVEL_UPS.end(), baked,
+                        round == 1 ? order.string() : round == LEVEL_UPS[0] ? levelUp.string() : "");
+  script += clearWithCash("MQ1_1") + takeReward("MQ1_1") + tap("DP_MQ1_2", 1.5) + "shot " +
             detail.string() + "\n" + tap("quickclearbtn", 2) + "print quests\n" + tap("takeReward", 1.5) +
             tap("checkbtn") + "print quests\nprint slot quest\nprint hud\n";
 
@@ -136,6 +149,12 @@ TEST(Playthrough, ANewPlayerClearsTheFirstMainQuestsAndReachesLevelFive) {
   EXPECT_EQ(quests[1]["lastNormalIndex"], 10);
 
   for (const auto& shot : {floor, order, detail}) EXPECT_GT(Picture(shot).distinctColours(), 20) << shot;
+  // The level-up notice that takes the tap after the collect is drawn: its panel and its button.
+  constexpr std::uint32_t NOTICE_PANEL = 0x5A3A8C, NOTICE_BUTTON = 0x5AA843;
+  const Picture notice(levelUp);
+  ASSERT_TRUE(notice.loaded());
+  EXPECT_EQ(notice.rgb(300, 300), NOTICE_PANEL) << std::hex << notice.rgb(300, 300);
+  EXPECT_EQ(notice.rgb(580, 470), NOTICE_BUTTON) << std::hex << notice.rgb(580, 470);
 }
 
 }  // namespace

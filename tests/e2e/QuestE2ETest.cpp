@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -108,7 +109,6 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
     std::string closing;     // the closing scene between the reward and the cleared screen
     std::string afterClear;  // screens that follow the cleared screen
   };
-  const std::string receive = "wait 1.5\ntap name cancle\nwait 1\n";
   const std::vector<Step> chapter{
       {"TQ1_2",
        // The help picture closes on a tap on the picture itself.
@@ -119,7 +119,7 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
        "tap name oven_baking\nwait 1\ntap name cashsellbtn\nwait 2\ntap name oven_bake_done\nwait 2\nprint machines\n", "",
        ""},
       {"TQ1_4",
-       "tap name managementBtn\nwait 1\ntap name shopBtn\nwait 1.5\ntap name kitchinbtn\nwait 1.5\nshot tabs.png\n"
+       "shot menu.png\ntap name managementBtn\nwait 1\ntap name shopBtn\nwait 1.5\ntap name kitchinbtn\nwait 1.5\nshot tabs.png\n"
        "tap name tab2_off\nwait 1\nshot stands.png\ntap name DP_QXDECO0008\nwait-state decorate 10\nwait 1\n"
        "shot held.png\ntap name confirm\nwait 2\nshot bought.png\ntap name editend\nwait-state in_game 10\nwait 1\n",
        "", ""},
@@ -130,9 +130,11 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
   std::string script = velku::test::playOpening() + "wait 1\ntap name DP_TQ1_1\nwait 1.5\ntap name talkbtn\n"
                        "wait 1.5\ntap name takeReward\nwait 1.5\ntap name checkbtn\nwait 1\n";
   for (const Step& step : chapter) {
-    script += "tap name DP_" + step.quest + "\n" + receive + step.play + "print quests\n";
-    script += "tap name DP_" + step.quest + "\nwait 1.5\ntap name takeReward\nwait 1.5\n" + step.closing +
-              "tap name checkbtn\nwait 1\n" + step.afterClear + "print quests\n";
+    script += "tap name DP_" + step.quest + "\nwait 1.5\nshot detail_" + step.quest + ".png\ntap name cancle\nwait 1\n" +
+              step.play + "print quests\n";
+    script += "tap name DP_" + step.quest + "\nwait 1.5\ntap name takeReward\nwait 1.5\n" +
+              (step.closing.empty() ? "shot cleared_" + step.quest + ".png\n" : step.closing) + "tap name checkbtn\nwait 1\n" +
+              step.afterClear + "print quests\n";
   }
   script += "print map\nprint slot quest\nprint slot item\n";
   GameRunner game;
@@ -170,6 +172,7 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
     int x, y;
     const char* what;
   } pointers[] = {{"oven.png", 640, 470, "on the oven"},
+                  {"menu.png", 1220, 640, "on the menu button once the quest detail has closed"},
                   {"make.png", 172, 500, "on the chosen card's bake button"},
                   {"tabs.png", 289, 95, "on the stand tab"},
                   {"stands.png", 337, 300, "on the tutorial's stand card"},
@@ -184,9 +187,23 @@ TEST(QuestEndToEnd, TheTutorialChapterPlaysThroughByItsPointers) {
   Picture closing(game.file("closing.png"));
   ASSERT_TRUE(closing.loaded());
   EXPECT_EQ(closing.rgb(1000, 560), 0xFFF7E6u) << "the closing scene's text window is up";
-  Picture end(game.file("end.png"));
-  ASSERT_TRUE(end.loaded());
-  EXPECT_EQ(end.rgb(700, 580), 0xF4B860u) << "the cleared screen's check button";
+  // The tutorial's grey never falls on its own screens: each cleared screen takes its tap, and shows so.
+  for (const char* shot : {"cleared_TQ1_2.png", "cleared_TQ1_3.png", "cleared_TQ1_4.png", "end.png"}) {
+    Picture cleared(game.file(shot));
+    ASSERT_TRUE(cleared.loaded()) << shot;
+    EXPECT_EQ(cleared.rgb(700, 580), 0xF4B860u) << "the cleared screen's check button, not greyed, in " << shot;
+    EXPECT_EQ(cleared.rgb(560, 200), 0xFFF4DFu) << "the cleared screen's panel, not greyed, in " << shot;
+  }
+  // While the stand quest's detail is open its pointer waits: the menu button beneath the
+  // detail's backdrop takes no tap until the detail has closed.
+  Picture detail(game.file("detail_TQ1_4.png"));
+  ASSERT_TRUE(detail.loaded());
+  int pointerPixels = 0;
+  for (int x = 1160; x < 1280; ++x)
+    for (int y = 540; y < 720; ++y)
+      for (const std::uint32_t pointer : {0xFFFFFFu, 0xE05A2Bu, 0x666666u, 0x592411u})  // plain, and under the backdrop
+        pointerPixels += velku::test::nearColour(detail.rgb(x, y), pointer, 3) ? 1 : 0;
+  EXPECT_EQ(pointerPixels, 0) << "no pointer on the menu button under the quest detail";
 }
 
 }  // namespace

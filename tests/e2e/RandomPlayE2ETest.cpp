@@ -75,8 +75,9 @@ class RandomPlay {
         script += "drag " + std::to_string(pick(100, 1180)) + " " + std::to_string(pick(100, 620)) + " " +
                   std::to_string(pick(100, 1180)) + " " + std::to_string(pick(100, 620)) + " 0.4\n";
       } else if (kind < 40) {
-        // A machine's screen, or its progress popup left open past its countdown.
-        script += "tap 640 150\ntap " + std::to_string(pick(500, 900)) + " " + std::to_string(pick(250, 550)) + "\n";
+        // A machine's screen (the oven, where the start camera shows it), or its progress popup
+        // left open past its countdown.
+        script += "tap 640 271\ntap " + std::to_string(pick(500, 900)) + " " + std::to_string(pick(250, 550)) + "\n";
       } else if (kind < 60) {
         script += controlTaps(pick(1, 3));
       } else if (kind < 68) {

@@ -28,7 +28,7 @@ TEST(Shop, AStandBoughtFromTheCookerListIsPlacedInDecorateModeForItsGold) {
   const auto bought = game.file("bought_stand.png");
   const std::string script =
       std::string(velku::test::TO_PLAY) + "tap name managementBtn\nwait 0.5\n"
-      "tap name decoBtn\nwait-state decorate 10\nwait 0.5\ntap object QXDECO0006\nwait 0.5\ntap name stash\n"
+      "tap name decoBtn\nwait-state decorate 10\nwait 0.5\ncamera object QXDECO0006\nwait 0.5\ntap object QXDECO0006\nwait 0.5\ntap name stash\n"
       "wait 0.8\ntap name yesbtn\nwait 0.5\ntap name editend\nwait-state in_game 10\nwait 1\nprint state\n"
       "print slot item\ntap name managementBtn\nwait 0.5\ntap name shopBtn\nwait 0.8\ntap name kitchinbtn\n"
       "wait 0.3\ntap name tab2\nwait 0.3\nshot " + list.string() +

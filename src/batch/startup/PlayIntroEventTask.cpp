@@ -1,5 +1,7 @@
 #include "batch/startup/PlayIntroEventTask.h"
 
+#include <optional>
+
 #include "ad/ADMobManager.h"
 #include "batch/queue/ActionQueue.h"
 #include "batch/startup/IntroEvent.h"
@@ -10,12 +12,15 @@
 #include "data/constants/GameConstants.h"
 #include "data/event/PopupEvent.h"
 #include "platform/core/Logger.h"
+#include "platform/display/Image.h"
 #include "util/LogTag.h"
 #include "view/gameobj/GameMap.h"
+#include "view/gameobj/GameObjectType.h"
 #include "view/gameobj/UserMap.h"
 #include "view/gameobj/character/Character.h"
 #include "view/gameobj/character/CharacterActionConstant.h"
 #include "view/gameobj/character/CustomerSpawnHandler.h"
+#include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/ui/RootUI.h"
 #include "view/ui/intro/OpenBakeryPopup.h"
@@ -37,6 +42,32 @@ class AbsentFigure : public GameActionReceiver {
   }
 };
 
+// The height of the HUD's top bars in the shipped layouts.
+constexpr double TOP_BAR_HEIGHT = 110;
+
+// The camera on the middle of the bakery's square. The machines' pictures rise well above their
+// cells, so centring the floor alone leaves the back machines under the top bars: the view is
+// then moved up or down until the machines stand in the middle of the screen below the bars.
+void centreOnTheBakery(GameMap& map) {
+  const UserMap& bakery = *map.userMap();
+  map.placeTileOnCenterInScreen(
+      IntegerPair(GameConstants::USER_MAP_START_X + bakery.startPoint().x + bakery.currentSize().x / 2,
+                  GameConstants::USER_MAP_START_Y + bakery.startPoint().y + bakery.currentSize().y / 2));
+  std::optional<platform::Rectangle> machines;
+  for (const auto* kind : {&GameObjectType::OVEN, &GameObjectType::STAND, &GameObjectType::FREEZER})
+    for (const auto& object : bakery.overLayer()->findSubObjectsByType(*kind))
+      if (const auto* machine = dynamic_cast<const Furniture*>(object.get()); machine && machine->furnitureImg()) {
+        const platform::Rectangle picture = machine->furnitureImg()->getBounds(&map);
+        machines = machines ? machines->united(picture) : picture;
+      }
+  if (!machines) return;
+  Camera camera = map.cam();
+  const double screenMiddle = GameConstants::SCREEN_HEIGHT / 2;
+  const double freeMiddle = (TOP_BAR_HEIGHT + GameConstants::SCREEN_HEIGHT) / 2;
+  camera.y = machines->y + machines->height / 2 - (freeMiddle - screenMiddle) / camera.zoom;
+  map.setCam(camera);
+}
+
 void onHidden(const std::shared_ptr<platform::DisplayObject>& popup, std::function<void()> then) {
   popup->addEventListener(PopupEvent::HIDE_POPUP, [then = std::move(then)](platform::Event&) { then(); });
 }
@@ -50,11 +81,7 @@ bool PlayIntroEventTask::playsOpening() {
 
 void PlayIntroEventTask::execute() {
   if (playsOpening()) return playOpening();
-  GameMap& map = *GameMap::getInstance();
-  const UserMap& bakery = *map.userMap();
-  map.placeTileOnCenterInScreen(
-      IntegerPair(GameConstants::USER_MAP_START_X + bakery.startPoint().x + bakery.currentSize().x / 2,
-                  GameConstants::USER_MAP_START_Y + bakery.startPoint().y + bakery.currentSize().y / 2));
+  centreOnTheBakery(*GameMap::getInstance());
   finishBatch();
 }
 

@@ -11,7 +11,6 @@
 #include "data/vo/HelpIndicatorVO.h"
 #include "platform/anim/Juggler.h"
 #include "platform/display/DisplayEvent.h"
-#include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
 #include "util/LogTag.h"
@@ -21,6 +20,7 @@
 #include "view/gameobj/PositionUtil.h"
 #include "view/gameobj/progress/GameObjectProgressGauge.h"
 #include "view/gameobj/progress/PopoutItem.h"
+#include "view/ui/IndicationMarker.h"
 
 namespace velku {
 
@@ -274,11 +274,12 @@ void GameObject::showMarker(platform::Point offset) {
     markerTexture_.reset();
     return;
   }
-  marker_ = std::make_shared<platform::MovieClip>(atlas->getTextures(), MARKER_FPS);
+  marker_ = std::make_shared<IndicationPointer>(atlas->getTextures(), MARKER_FPS);
   // A tap on the pointer is a tap on the piece beneath it.
   marker_->setTouchable(false);
   platform::Juggler::main().add(marker_);
   addChild(marker_);
+  marker_->followPopups();
   if (GameMap* map = GameMap::existing())
     map->placeTileOnCenterInScreen(IntegerPair(GameConstants::USER_MAP_START_X + position_.x - 2,
                                                GameConstants::USER_MAP_START_Y + position_.y - 2));

@@ -16,6 +16,7 @@ class TouchEvent;
 namespace velku {
 
 class GameObjectProgressGauge;
+class IndicationPointer;
 class TextureHold;
 
 // Everything on the isometric map: a node with a footprint (`size`) at an origin cell
@@ -128,7 +129,7 @@ class GameObject : public platform::Sprite {
   bool gaugeOnProgress_ = false;
   std::shared_ptr<platform::Sprite> outline_;
   std::shared_ptr<GameObjectProgressGauge> gauge_;
-  std::shared_ptr<platform::MovieClip> marker_;
+  std::shared_ptr<IndicationPointer> marker_;
   std::unique_ptr<TextureHold> markerTexture_;
 };
 

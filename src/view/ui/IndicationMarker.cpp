@@ -2,10 +2,23 @@
 
 #include "data/asset/SWFDomains.h"
 #include "platform/anim/Juggler.h"
-#include "platform/display/MovieClip.h"
 #include "platform/display/TextureAtlas.h"
+#include "view/ui/RootUI.h"
 
 namespace velku {
+
+IndicationPointer::IndicationPointer(std::vector<std::shared_ptr<platform::Texture>> frames, double fps)
+    : MovieClip(std::move(frames), fps) {}
+
+void IndicationPointer::advanceTime(double seconds) {
+  MovieClip::advanceTime(seconds);
+  followPopups();
+}
+
+void IndicationPointer::followPopups() {
+  const RootUI* root = RootUI::existing();
+  setVisible(root == nullptr || !root->liesUnderAPopup(*this));
+}
 
 IndicationMarker::~IndicationMarker() { release(); }
 
@@ -13,12 +26,13 @@ void IndicationMarker::show(platform::DisplayObjectContainer& host, platform::Po
   if (clip_) return;
   picture_.emplace(SWFDomains::EFFECTS, "indication.png");
   const auto atlas = picture_->atlas();
-  clip_ = std::make_shared<platform::MovieClip>(atlas ? atlas->getTextures() : std::vector<std::shared_ptr<platform::Texture>>{});
+  clip_ = std::make_shared<IndicationPointer>(atlas ? atlas->getTextures() : std::vector<std::shared_ptr<platform::Texture>>{});
   clip_->setX(centre.x - clip_->width() / 2 + offset.x);
   clip_->setY(centre.y - clip_->height() / 2 + offset.y);
   // A tap on the pointer is a tap on what it points at.
   clip_->setTouchable(false);
   host.addChild(clip_);
+  clip_->followPopups();
   platform::Juggler::main().add(clip_);
 }
 

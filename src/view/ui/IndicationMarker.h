@@ -5,12 +5,20 @@
 
 #include "data/asset/TextureHold.h"
 #include "platform/display/DisplayObjectContainer.h"
-
-namespace platform {
-class MovieClip;
-}
+#include "platform/display/MovieClip.h"
 
 namespace velku {
+
+// The frames of the tutorial pointer. While a popup lies above it, the pointer hides: what it
+// points at takes no tap until that popup has closed.
+class IndicationPointer : public platform::MovieClip {
+ public:
+  explicit IndicationPointer(std::vector<std::shared_ptr<platform::Texture>> frames, double fps = 12);
+
+  void advanceTime(double seconds) override;
+  // Shows or hides the pointer for the popups open now.
+  void followPopups();
+};
 
 // The animated tutorial pointer ("indication.png" of the "effect" domain, every frame of its
 // atlas looping at 12 frames a second) that a component shows while an indication names it.
@@ -32,7 +40,7 @@ class IndicationMarker {
   void release();
 
   std::optional<TextureHold> picture_;
-  std::shared_ptr<platform::MovieClip> clip_;
+  std::shared_ptr<IndicationPointer> clip_;
 };
 
 }  // namespace velku

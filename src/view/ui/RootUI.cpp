@@ -81,6 +81,8 @@ void UILayer::checkIndication() {
     if (auto comp = std::dynamic_pointer_cast<AbstractUIComp>(getChildAt(i))) comp->checkIndication();
 }
 
+RootUI* RootUI::existing() { return RootUIHolder::getInstance().root.get(); }
+
 RootUI& RootUI::getInstance() {
   auto& holder = RootUIHolder::getInstance();
   if (!holder.root) {
@@ -159,6 +161,23 @@ void RootUI::updateQuest() {
 
 void RootUI::checkIndication() {
   for (const auto& each : layers_) each->checkIndication();
+}
+
+bool RootUI::liesUnderAPopup(const platform::DisplayObject& object) const {
+  const UILayer& popups = *layers_[UILayerConstants::POPUP_LAYER];
+  if (!popups.visible()) return false;
+  int firstAbove = 0;
+  for (const platform::DisplayObject* holder = &object; holder->parent() != nullptr; holder = holder->parent()) {
+    if (holder->parent() == &popups) {
+      firstAbove = popups.getChildIndex(holder) + 1;
+      break;
+    }
+    // The layers above the popups and what lies on the root itself.
+    if (holder->parent() == this && holder != layers_[UILayerConstants::BASE_UI_LAYER].get()) return false;
+  }
+  for (int i = firstAbove; i < popups.numChildren(); ++i)
+    if (popups.getChildAt(i)->visible()) return true;
+  return false;
 }
 
 void RootUI::setOverlayMaker(const std::string& state, HudSlot which, OverlayMaker maker) {

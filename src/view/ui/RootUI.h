@@ -44,6 +44,8 @@ class RootUI : public platform::Sprite {
 
   // Made on first use with four visible, empty layers.
   static RootUI& getInstance();
+  // The root when it has been made, else null.
+  static RootUI* existing();
 
   // Adds the object on top of the layer. With a key that is registered already, adds nothing and
   // returns false; otherwise registers the key (if any) with the object.
@@ -65,6 +67,9 @@ class RootUI : public platform::Sprite {
   void updateLayer(int layer);
   void updateQuest();
   void checkIndication();
+  // Whether a shown popup lies above the object, so that its backdrop takes the taps meant for it:
+  // any popup for the HUD and the map beneath the root, a later popup for one inside a popup.
+  bool liesUnderAPopup(const platform::DisplayObject& object) const;
 
   // Empties the HUD layer and builds the overlays of the current game state.
   void updateUIForState();

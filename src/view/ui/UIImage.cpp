@@ -95,7 +95,7 @@ void UIImage::onTouch(platform::TouchEvent& event) {
 
 bool UIImage::passesTutorialGate() {
   if (DebugFlags::SKIP_TUTORIAL) return true;
-  if (dynamic_cast<const IndicationExemptPopup*>(parent()) != nullptr) return true;
+  if (liesInATutorialPopup()) return true;
   auto& gate = IndicationHelper::getInstance();
   if (const auto current = gate.currentIndication()) {
     const std::string names = current->target + "," + name() + " )";
@@ -124,12 +124,20 @@ void UIImage::checkIndication() {
     if (!marker_.isShown()) marker_.show(*this, {width() / 2, height() / 2}, current->offset);
   } else if (current) {
     marker_.remove();
-    notIndicated();
+    fadeUnlessTappable();
   } else if (QuestDataManager::getInstance().isTutorial()) {
-    notIndicated();
+    fadeUnlessTappable();
   } else {
     removeNotIndicatedEffect();
   }
+}
+
+bool UIImage::liesInATutorialPopup() const { return dynamic_cast<const IndicationExemptPopup*>(parent()) != nullptr; }
+
+void UIImage::fadeUnlessTappable() {
+  // The tutorial's own screens take every tap, so they never look as if they were switched off.
+  if (liesInATutorialPopup()) removeNotIndicatedEffect();
+  else notIndicated();
 }
 
 void UIImage::notIndicated() {

@@ -48,6 +48,10 @@ class UIImage : public AbstractUIComp {
   void onTouch(platform::TouchEvent& event);
   // Whether the end of a tap may be announced.
   bool passesTutorialGate();
+  // Pictures placed directly in the popups the tutorial itself opens take taps whatever it holds.
+  bool liesInATutorialPopup() const;
+  // The grey of a picture that the tutorial holds back.
+  void fadeUnlessTappable();
   void announce(platform::TouchEvent& event);
   void onRemovedFromStage();
 

@@ -155,6 +155,35 @@ TEST_F(PopupTest, ClearingTheLayerClosesEveryPopupOldestFirst) {
   EXPECT_TRUE(older->isDisposed() && newer->isDisposed());
 }
 
+// What a popup's backdrop covers: everything beneath the root and on the HUD, the popups below
+// it, never what lies in it or above the popup layer.
+TEST_F(PopupTest, APopupLiesAboveTheHudTheMapAndTheOlderPopups) {
+  const auto inside = [](platform::DisplayObjectContainer& holder) {
+    auto object = std::make_shared<platform::Sprite>();
+    holder.addChild(object);
+    return object;
+  };
+  const auto onHud = inside(*root().layer(UILayerConstants::BASE_UI_LAYER));
+  const auto onMap = std::make_shared<platform::Sprite>();
+  stage->addChildAt(onMap, 0);
+  const auto onRoot = inside(root());
+  EXPECT_FALSE(root().liesUnderAPopup(*onHud));
+  EXPECT_FALSE(root().liesUnderAPopup(*onMap));
+
+  auto lower = open(std::make_shared<FailPopup>("lower"));
+  const auto inLower = inside(*lower);
+  for (const auto& covered : {onHud, onMap}) EXPECT_TRUE(root().liesUnderAPopup(*covered));
+  EXPECT_FALSE(root().liesUnderAPopup(*inLower)) << "the top popup's own controls";
+  EXPECT_FALSE(root().liesUnderAPopup(*onRoot)) << "objects on the root lie above the layers";
+
+  auto upper = open(std::make_shared<FailPopup>("upper"));
+  EXPECT_TRUE(root().liesUnderAPopup(*inLower));
+  EXPECT_FALSE(root().liesUnderAPopup(*inside(*upper)));
+  upper->hide();
+  lower->hide();
+  EXPECT_FALSE(root().liesUnderAPopup(*onHud)) << "once every popup has closed";
+}
+
 TEST_F(PopupTest, TheToastInstanceIsTheLastBuiltAndAnyDisposalEmptiesIt) {
   auto older = open(std::make_shared<ToastPopup>("a"));
   auto newer = open(std::make_shared<ToastPopup>("b"));

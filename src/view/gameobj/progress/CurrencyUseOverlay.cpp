@@ -36,6 +36,8 @@ CurrencyUseOverlay::CurrencyUseOverlay(std::shared_ptr<GameObject> target, std::
   amount_->setGlow(GLOW);
   amount_->setY((iconHeight - BOX_HEIGHT) / 2);
   addChild(amount_);
+  // A tap on the rising amount is a tap on what lies beneath it.
+  setTouchable(false);
   const platform::Rectangle bounds = getBounds(this);
   setPivotX(bounds.x + bounds.width / 2);
   setPivotY(bounds.y + bounds.height / 2);
