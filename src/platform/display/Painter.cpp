@@ -210,7 +210,10 @@ void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& conten
       content();
       return;
     }
-    for (const PaintedDraw& each : cache.draws()) draw(each);
+    for (PaintedDraw each : cache.draws()) {
+      each.state.alpha *= fade;
+      draw(each);
+    }
     cache.endRedraw();
     clipKnown_ = false;
   }
