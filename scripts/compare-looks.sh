@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the same scenes with two builds of the game and compares the pictures pixel by pixel:
-# play, decorate mode (the floor faded, then a pot held) and a neighbour's visit. Both runs start
-# from one returning player's save, headless, with the same clock and random seed.
+# play, decorate mode (the floor faded, a pot held, then the pieces faded) and a neighbour's
+# visit. Both runs start from one returning player's save, headless, with the same clock and
+# random seed.
 #
 #   scripts/compare-looks.sh BEFORE_BINARY AFTER_BINARY [OUT_DIR] [TOLERANCE]
 #
@@ -66,13 +67,16 @@ wait 0.5
 shot $out/$side-decorate-held.png
 tap name confirm
 wait 0.5
+tap name active
+wait 0.5
+shot $out/$side-decorate-floor.png
 tap name editend
 wait-state in_game 10
 debug visit-neighbour
 wait 0.5
 shot $out/$side-visit.png"
 done
-for scene in play decorate decorate-held visit; do
+for scene in play decorate decorate-held decorate-floor visit; do
   python3 "$here/compare-pictures.py" "$out/before-$scene.png" "$out/after-$scene.png" "$out/diff-$scene.png" \
     "$tolerance" "$scene" || status=1
 done
