@@ -55,9 +55,9 @@ class DisplayObjectContainer : public DisplayObject {
     clipRect_ = rect;
     forgetDrawnBounds();
   }
-  // Faded as one picture: at less than full opacity, on the software renderer, the children are
-  // drawn faded into one kept picture that is blended each frame, far cheaper than fading each
-  // child every frame (see DrawingCache). It looks as the children faded one by one.
+  // Faded as one: at less than full opacity the children are drawn opaque and the whole is faded,
+  // so they do not show through each other. On the software renderer this is also far cheaper
+  // than fading each child (see DrawingCache).
   void setFadedAsOne(bool value);
 
   Rectangle getBounds(const DisplayObject* targetSpace) const override;

@@ -22,16 +22,16 @@ bool sameMatrix(const Matrix& m, const Matrix& n) {
   return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
-// The picture was blended onto transparent pixels, so its colours carry their alpha
-// (premultiplied); blending it onto the screen wants them straight.
-void straighten(std::vector<Uint32>& pixels) {
+// The picture was drawn opaque onto transparent pixels, so its colours carry their alpha
+// (premultiplied); blending wants them straight, with the opacity in the alpha.
+void bakeOpacity(std::vector<Uint32>& pixels, Uint8 opacity) {
   for (Uint32& p : pixels) {
     const Uint32 a = p >> 24;
     if (a == 0) {
       p = 0;
       continue;
     }
-    Uint32 out = a << 24;
+    Uint32 out = ((a * opacity + 127) / 255) << 24;
     for (int shift = 0; shift <= 16; shift += 8) {
       const Uint32 c = p >> shift & 0xFF;
       out |= (a == 255 ? c : std::min<Uint32>(255, (c * 255 + a / 2) / a)) << shift;
@@ -113,7 +113,7 @@ void DrawingCache::endRedraw() {
     const int pitch = area_.w * 4;
     if (SDL_RenderReadPixels(renderer_, &area_, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0)
       logError(kTag, std::string("cannot read a drawing cache: ") + SDL_GetError());
-    straighten(pixels);
+    bakeOpacity(pixels, alpha_);
     SDL_SetRenderTarget(renderer_, previousTarget_);
     SDL_UpdateTexture(texture_, &area_, pixels.data(), pitch);
   } else {

@@ -41,11 +41,10 @@ struct PaintedDraw {
   SDL_Rect reach() const;
 };
 
-// What a faded container's children drew, each faded, kept as one picture of the screen's size
-// that looks on any background as those draws would. The software renderer blends a picture
-// carrying its own alpha on a fast path, while a faded copy of each child takes several times
-// longer; so the content is drawn into this picture only when its draws change, and each frame
-// costs one plain blend of it.
+// What a faded container drew at full opacity, kept as one picture of the screen's size with the
+// fade already in its pixels. The software renderer blends a picture carrying its own alpha on a
+// fast path, while a faded copy of each child takes several times longer; so the content is drawn
+// into this picture only when its draws change, and each frame costs one plain blend of it.
 class DrawingCache {
  public:
   DrawingCache();
@@ -58,7 +57,7 @@ class DrawingCache {
   // Keeps the draws and makes the picture ready for them: clears it and sets it as the target.
   // False (logged) when the renderer cannot draw into a texture.
   bool beginRedraw(SDL_Renderer* renderer, std::vector<PaintedDraw> draws, Uint8 alpha);
-  // Makes what was drawn since beginRedraw ready to blend and gives the target back.
+  // Bakes the opacity into what was drawn since beginRedraw and gives the target back.
   void endRedraw();
 
   const std::vector<PaintedDraw>& draws() const { return draws_; }

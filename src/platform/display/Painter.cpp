@@ -210,10 +210,7 @@ void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& conten
       content();
       return;
     }
-    for (PaintedDraw each : cache.draws()) {
-      each.state.alpha *= fade;
-      draw(each);
-    }
+    for (const PaintedDraw& each : cache.draws()) draw(each);
     cache.endRedraw();
     clipKnown_ = false;
   }

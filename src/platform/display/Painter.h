@@ -44,7 +44,7 @@ class Painter {
   void drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint = 0xFFFFFF);
   void fillRect(const Rectangle& dest, Color color);
 
-  // Draws `content` (what a container draws in the current state) faded: on the software
+  // Draws `content` (what a container draws in the current state) faded as one: on the software
   // renderer through `cache`, redrawn only when the content's draws change; elsewhere, and when
   // nothing is faded, child by child as usual.
   void drawFaded(DrawingCache& cache, const std::function<void()>& content);

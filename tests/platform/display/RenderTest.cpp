@@ -76,9 +76,9 @@ TEST_F(RenderTest, TintAndAlphaHoldAfterATransformedDraw) {
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
-// A container faded as one looks like its children faded one by one, straight colours (a
-// half-transparent edge) and overlaps included. Its picture follows every change of what it
-// draws, and of its own opacity.
+// A container faded as one looks like its children faded one by one where they do not overlap,
+// straight colours included (a half-transparent edge); where they overlap only the top one shows.
+// Its picture follows every change of what it draws, and of its own opacity.
 TEST_F(RenderTest, ContainerFadedAsOneMatchesChildFadesAndFollowsChanges) {
   auto edge = Texture::empty(10, 10);
   SDL_FillRect(edge->surface(), nullptr, 0x80FF0000);  // red at half alpha
@@ -93,17 +93,16 @@ TEST_F(RenderTest, ContainerFadedAsOneMatchesChildFadesAndFollowsChanges) {
   auto upper = layer->addChild(std::make_shared<Quad>(10, 10, 0x0000FF));
   upper->setX(20);
   SoftwareCanvas canvas(40, 10);
-  // Within the rounding of three blends.
   const auto expectNear = [&](int x, Color want) {
     const Color got = rgbAt(canvas.surface(), x, 5);
     for (int shift : {0, 8, 16})
-      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 3) << "at x " << x;
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at x " << x;
   };
 
   for (int frame = 0; frame < 2; ++frame) {  // drawn, then from the cache
     canvas.draw(*stage);
     expectNear(5, 0xFFBFBF);   // red at a quarter over white
-    expectNear(25, 0x8040BF);  // blue at half over red at half
+    expectNear(25, 0x8080FF);  // only blue, at half
     expectNear(35, 0xFFFFFF);
   }
   upper->setX(30);
