@@ -25,7 +25,6 @@ class Painter {
 
   // On (the default), objects and pictures out of sight are skipped, subtrees included; off,
   // everything is handed to SDL, which clips it.
-  bool culling() const { return culling_; }
   void setCulling(bool value) { culling_ = value; }
   // Whether what lies in `local` (current coordinates) can be skipped: nothing of it can be seen.
   bool outOfSight(const Rectangle& local) const { return culling_ && (local.isEmpty() || !seen(local)); }
