@@ -1,7 +1,8 @@
 // A frame of a full 14 x 14 bakery against a bare SDL_RenderCopy loop over the same pictures at the
 // same places, the map save's write and rebuild against raw zlib of the same text, and the
 // placement check of a held piece against one walk across the bakery; decorate mode's frame, with
-// one layer at half opacity, against a play frame of the same bakery.
+// one layer at half opacity, against a play frame of the same bakery; a frame zoomed in on a
+// corner of the bakery, the painter skipping what is out of sight, against one without that.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,35 @@ void BM_DecorateModeFrameOverPlay(benchmark::State& state, bool editingPieces) {
 }
 BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_pieces, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_floor, false)->Unit(benchmark::kMillisecond);
+
+// Both frames in turn with the camera zoomed in on the bakery's front corner, so that most of the
+// bakery and its background lie off the screen: the painter skipping what is out of sight, and
+// the painter handing everything to SDL, which clips it.
+void BM_FullBakeryFrameCulledOverUnculled(benchmark::State& state) {
+  Bakery bakery;
+  auto& map = *velku::GameMap::getInstance();
+  const velku::Camera before = map.cam();
+  map.placeTileOnCenterInScreen(velku::IntegerPair(15 + 12, 16 + 12));
+  map.setScale(static_cast<float>(velku::GameConstants::MAX_ZOOM));
+  platform::Painter& painter = bakery.canvas.renderer()->painter();
+  Clock::duration culled{}, unculled{};
+  for (auto _ : state) {
+    painter.setCulling(false);
+    auto t = Clock::now();
+    bakery.canvas.draw(*bakery.stage);
+    unculled += Clock::now() - t;
+    painter.setCulling(true);
+    t = Clock::now();
+    bakery.canvas.draw(*bakery.stage);
+    culled += Clock::now() - t;
+  }
+  map.setCam(before);
+  state.counters["culled_ms"] = msPerIteration(culled, state);
+  state.counters["unculled_ms"] = msPerIteration(unculled, state);
+  bench::expectAtMost(state, "bakery frame culled over unculled", msPerIteration(culled, state) / msPerIteration(unculled, state),
+                      0.8);
+}
+BENCHMARK(BM_FullBakeryFrameCulledOverUnculled)->Unit(benchmark::kMillisecond);
 
 std::string rawCompress(const std::string& text) {
   uLongf size = compressBound(static_cast<uLong>(text.size()));

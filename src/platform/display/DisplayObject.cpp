@@ -56,15 +56,15 @@ float DisplayObject::width() const { return getBounds(parent_).width; }
 float DisplayObject::height() const { return getBounds(parent_).height; }
 
 void DisplayObject::setWidth(float value) {
-  scaleX_ = 1;
+  setScaleX(1);
   const float natural = width();
-  if (natural != 0) scaleX_ = value / natural;
+  if (natural != 0) setScaleX(value / natural);
 }
 
 void DisplayObject::setHeight(float value) {
-  scaleY_ = 1;
+  setScaleY(1);
   const float natural = height();
-  if (natural != 0) scaleY_ = value / natural;
+  if (natural != 0) setScaleY(value / natural);
 }
 
 Point DisplayObject::localToGlobal(Point local) const { return getTransformationMatrix(nullptr).transform(local); }
@@ -104,5 +104,9 @@ void DisplayObject::dispose() { removeEventListeners(); }
 void DisplayObject::render(Painter&) {}
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+void DisplayObject::drawnAreaChanged() {
+  if (parent_ != nullptr) parent_->forgetDrawnBounds();
+}
 
 }  // namespace platform

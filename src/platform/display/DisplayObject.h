@@ -28,24 +28,31 @@ class DisplayObject : public EventDispatcher {
 
   float x() const { return x_; }
   float y() const { return y_; }
-  void setX(float value) { x_ = value; }
-  void setY(float value) { y_ = value; }
+  void setX(float value) { setPlaced(x_, value); }
+  void setY(float value) { setPlaced(y_, value); }
   float pivotX() const { return pivotX_; }
   float pivotY() const { return pivotY_; }
-  void setPivotX(float value) { pivotX_ = value; }
-  void setPivotY(float value) { pivotY_ = value; }
+  void setPivotX(float value) { setPlaced(pivotX_, value); }
+  void setPivotY(float value) { setPlaced(pivotY_, value); }
   // A negative scale mirrors the object.
   float scaleX() const { return scaleX_; }
   float scaleY() const { return scaleY_; }
-  void setScaleX(float value) { scaleX_ = value; }
-  void setScaleY(float value) { scaleY_ = value; }
-  void setScale(float value) { scaleX_ = scaleY_ = value; }
+  void setScaleX(float value) { setPlaced(scaleX_, value); }
+  void setScaleY(float value) { setPlaced(scaleY_, value); }
+  void setScale(float value) {
+    setScaleX(value);
+    setScaleY(value);
+  }
   float rotation() const { return rotation_; }
-  void setRotation(float radians) { rotation_ = radians; }
+  void setRotation(float radians) { setPlaced(rotation_, radians); }
   float alpha() const { return alpha_; }
   void setAlpha(float value) { alpha_ = value < 0 ? 0 : (value > 1 ? 1 : value); }
   bool visible() const { return visible_; }
-  void setVisible(bool value) { visible_ = value; }
+  void setVisible(bool value) {
+    if (visible_ == value) return;
+    visible_ = value;
+    drawnAreaChanged();
+  }
   // An untouchable object, and everything inside it, takes no touches; they reach what lies below.
   bool touchable() const { return touchable_; }
   void setTouchable(bool value) { touchable_ = value; }
@@ -70,6 +77,9 @@ class DisplayObject : public EventDispatcher {
   Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
   // Axis-aligned bounds in the coordinates of `targetSpace` (null: the root's).
   virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
+  // Where render() can put pixels, in local coordinates: what the painter tests to skip an
+  // object out of sight. Containers keep theirs until something inside them changes.
+  virtual Rectangle drawnBounds() const { return localBounds(); }
   // Size in the parent's coordinates; setting it changes the scale.
   float width() const;
   float height() const;
@@ -98,9 +108,17 @@ class DisplayObject : public EventDispatcher {
   // The drawn content in local coordinates; leaves override it.
   virtual Rectangle localBounds() const { return {}; }
   EventDispatcher* bubbleParent() const override;
+  // Tells the containers above that what this object draws moved, grew or shrank.
+  void drawnAreaChanged();
 
  private:
   friend class DisplayObjectContainer;
+
+  void setPlaced(float& field, float value) {
+    if (field == value) return;
+    field = value;
+    drawnAreaChanged();
+  }
 
   float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;

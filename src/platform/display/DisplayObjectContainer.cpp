@@ -27,6 +27,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;
+  forgetDrawnBounds();
   child->dispatchEventWith(DisplayEvent::ADDED, true);
   if (child->parent_ == this && stage() != nullptr) child->broadcastEventWith(DisplayEvent::ADDED_TO_STAGE);
 }
@@ -74,6 +75,7 @@ bool DisplayObjectContainer::detach(DisplayObject& child) {
   // The handlers may have moved the child already.
   if (child.parent_ != this) return false;
   child.parent_ = nullptr;
+  forgetDrawnBounds();
   return true;
 }
 
@@ -115,6 +117,24 @@ Rectangle DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) co
   return *bounds;
 }
 
+Rectangle DisplayObjectContainer::drawnBounds() const {
+  if (drawnBounds_) return *drawnBounds_;
+  std::optional<Rectangle> bounds;
+  for (const auto& child : children_) {
+    if (!child->visible()) continue;
+    const Rectangle b = child->transformationMatrix().transformBounds(child->drawnBounds());
+    if (!b.isEmpty()) bounds = bounds ? bounds->united(b) : b;
+  }
+  Rectangle drawn = bounds.value_or(Rectangle{});
+  if (clipRect_) drawn = drawn.intersection(*clipRect_);
+  drawnBounds_ = drawn;
+  return drawn;
+}
+
+void DisplayObjectContainer::forgetDrawnBounds() {
+  for (DisplayObjectContainer* c = this; c != nullptr && c->drawnBounds_; c = c->parent_) c->drawnBounds_.reset();
+}
+
 DisplayObject* DisplayObjectContainer::hitTest(Point local) {
   if (!visible() || !touchable()) return nullptr;
   if (clipRect_ && !clipRect_->contains(local)) return nullptr;
@@ -151,7 +171,7 @@ void DisplayObjectContainer::renderChildren(Painter& painter) {
   for (const auto& child : children_) {
     if (!child->visible() || child->alpha() <= 0 || child->scaleX() == 0 || child->scaleY() == 0) continue;
     painter.pushState(*child);
-    child->render(painter);
+    if (!painter.outOfSight(child->drawnBounds())) child->render(painter);
     painter.popState();
   }
 }

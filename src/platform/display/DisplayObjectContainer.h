@@ -51,25 +51,36 @@ class DisplayObjectContainer : public DisplayObject {
   void sortChildren(const Comparator& less);
 
   const std::optional<Rectangle>& clipRect() const { return clipRect_; }
-  void setClipRect(std::optional<Rectangle> rect) { clipRect_ = rect; }
+  void setClipRect(std::optional<Rectangle> rect) {
+    clipRect_ = rect;
+    forgetDrawnBounds();
+  }
   // Faded as one: at less than full opacity the children are drawn opaque and the whole is faded,
   // so they do not show through each other. On the software renderer this is also far cheaper
   // than fading each child (see DrawingCache).
   void setFadedAsOne(bool value);
 
   Rectangle getBounds(const DisplayObject* targetSpace) const override;
+  // The visible children's drawn bounds within the clip, kept until one of them changes.
+  Rectangle drawnBounds() const override;
   DisplayObject* hitTest(Point local) override;
   void dispose() override;
   void render(Painter& painter) override;
 
  private:
+  friend class DisplayObject;
+
   // Tells the child it leaves; false when its handlers already moved it.
   bool detach(DisplayObject& child);
   void renderChildren(Painter& painter);
+  // Drops the kept drawn bounds here and above; above an object whose bounds are already
+  // unknown they are unknown too, so the walk stops there.
+  void forgetDrawnBounds();
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Rectangle> clipRect_;
   std::shared_ptr<DrawingCache> fadedAsOne_;
+  mutable std::optional<Rectangle> drawnBounds_;
 };
 
 // The plain container.

@@ -9,6 +9,20 @@ Rectangle Image::localBounds() const {
   return {0, 0, texture_->width(), texture_->height()};
 }
 
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+  const Rectangle before = drawnBounds();
+  texture_ = std::move(texture);
+  // A clip's frames mostly share one size.
+  if (drawnBounds() != before) drawnAreaChanged();
+}
+
+Rectangle Image::drawnBounds() const {
+  if (texture_ == nullptr || !texture_->valid()) return {};
+  const Rectangle& region = texture_->region();
+  const Point offset = texture_->frameOffset();
+  return {offset.x, offset.y, region.width, region.height};
+}
+
 void Image::render(Painter& painter) {
   if (texture_ == nullptr || !texture_->valid()) return;
   const Rectangle& region = texture_->region();

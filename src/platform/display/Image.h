@@ -14,12 +14,14 @@ class Image : public DisplayObject {
   explicit Image(std::shared_ptr<Texture> texture = nullptr) : texture_(std::move(texture)) {}
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void setTexture(std::shared_ptr<Texture> texture);
   // Colour multiplier; 0xFFFFFF leaves the picture as it is.
   Color color() const { return color_; }
   void setColor(Color color) { color_ = color; }
 
   void render(Painter& painter) override;
+  // The texture's region where it is drawn inside the untrimmed picture.
+  Rectangle drawnBounds() const override;
 
  protected:
   Rectangle localBounds() const override;

@@ -38,12 +38,11 @@ NineSliceImage::NineSliceImage(std::shared_ptr<Texture> texture, Rectangle grid)
 void NineSliceImage::setSize(float width, float height) {
   width_ = std::max(width, 0.0f);
   height_ = std::max(height, 0.0f);
+  drawnAreaChanged();
 }
 
-void NineSliceImage::setWidth(float value) { width_ = std::max(value / std::abs(scaleX() == 0 ? 1 : scaleX()), 0.0f); }
-void NineSliceImage::setHeight(float value) {
-  height_ = std::max(value / std::abs(scaleY() == 0 ? 1 : scaleY()), 0.0f);
-}
+void NineSliceImage::setWidth(float value) { setSize(value / std::abs(scaleX() == 0 ? 1 : scaleX()), height_); }
+void NineSliceImage::setHeight(float value) { setSize(width_, value / std::abs(scaleY() == 0 ? 1 : scaleY())); }
 
 void NineSliceImage::render(Painter& painter) {
   const auto& tex = texture();

@@ -16,6 +16,7 @@ class NineSliceImage : public Image {
   void setHeight(float value) override;
 
   void render(Painter& painter) override;
+  Rectangle drawnBounds() const override { return localBounds(); }
 
  protected:
   Rectangle localBounds() const override { return {0, 0, width_, height_}; }

@@ -109,7 +109,7 @@ bool Painter::seen(const Rectangle& dest) const {
 void Painter::drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint) {
   const Uint8 alpha = alphaByte();
   // An unseen picture is never handed to SDL, so it is not uploaded either.
-  if (!texture.valid() || alpha == 0 || source.isEmpty() || !seen(dest)) return;
+  if (!texture.valid() || alpha == 0 || source.isEmpty() || outOfSight(dest)) return;
   if (recording_ != nullptr) {
     recording_->push_back({&texture, texture.pixelsId(), source, dest, tint, state()});
     return;
@@ -164,7 +164,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
 
 void Painter::fillRect(const Rectangle& dest, Color color) {
   const Uint8 alpha = alphaByte();
-  if (alpha == 0 || dest.isEmpty() || !seen(dest)) return;
+  if (alpha == 0 || dest.isEmpty() || outOfSight(dest)) return;
   if (recording_ != nullptr) {
     recording_->push_back({nullptr, 0, {}, dest, color, state()});
     return;

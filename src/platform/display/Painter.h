@@ -23,6 +23,12 @@ class Painter {
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
+  // On (the default), objects and pictures out of sight are skipped, subtrees included; off,
+  // everything is handed to SDL, which clips it.
+  void setCulling(bool value) { culling_ = value; }
+  // Whether what lies in `local` (current coordinates) can be skipped: nothing of it can be seen.
+  bool outOfSight(const Rectangle& local) const { return culling_ && (local.isEmpty() || !seen(local)); }
+
   // Starts a frame: one state with the given transform and no clip.
   void begin(const Matrix& base = {});
   // Enters an object: its transform, alpha and blend mode combined with the current ones.
@@ -59,6 +65,7 @@ class Painter {
   std::optional<SDL_Rect> appliedClip_;
   bool clipKnown_ = false;
   bool software_ = false;  // modulates colours and alpha slowly
+  bool culling_ = true;
   std::vector<PaintedDraw>* recording_ = nullptr;
 };
 

@@ -22,6 +22,7 @@ class Renderer {
 
   // Clears to the stage colour and draws the display list.
   void render(Stage& stage);
+  Painter& painter() { return painter_; }
 
   // A lost graphics context needs no handling: textures keep their pixels and are uploaded again
   // on first use. Kept so that start-up can ask for it as the runtime expects.
@@ -45,6 +46,8 @@ class SoftwareCanvas {
   bool valid() const { return sdlRenderer_ != nullptr; }
   SDL_Surface* surface() const { return surface_; }
   SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+  // Null when the canvas is not valid.
+  Renderer* renderer() const { return renderer_.get(); }
 
   // Renders the stage and finishes every pending draw on the surface.
   void draw(Stage& stage);

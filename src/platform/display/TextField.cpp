@@ -119,11 +119,18 @@ void TextField::setVAlign(VAlign align) {
 void TextField::setGlow(std::optional<GlowFilter> glow) {
   glow_ = glow;
   invalidate();
+  drawnAreaChanged();
 }
 
 void TextField::setSize(float width, float height) {
   box_ = {0, 0, std::max(width, 0.0f), std::max(height, 0.0f)};
   invalidate();
+  drawnAreaChanged();
+}
+
+Rectangle TextField::drawnBounds() const {
+  const float reach = glow_ ? static_cast<float>(glow_->reach()) : 0;
+  return {-reach, -reach, std::ceil(box_.width) + 2 * reach, std::ceil(box_.height) + 2 * reach};
 }
 
 Rectangle TextField::textBounds() { return layout().bounds; }

@@ -47,6 +47,8 @@ class TextField : public DisplayObject {
   Rectangle textBounds();
 
   void render(Painter& painter) override;
+  // The box and the glow's reach around it.
+  Rectangle drawnBounds() const override;
   void dispose() override;
 
  protected:

@@ -180,6 +180,12 @@ void NativeTextEditor::refresh() {
   underlineRight_ = xAfter(line.size());
   lineHeight_ = font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : box_.height;
   lineTop_ = std::round((box_.height - lineHeight_) * 0.5f);
+  drawnAreaChanged();
+}
+
+Rectangle NativeTextEditor::drawnBounds() const {
+  // The composition's underline lies under the text, within the caret's height.
+  return field_.drawnBounds().united({caretX_, lineTop_, kStroke, lineHeight_});
 }
 
 void NativeTextEditor::render(Painter& painter) {

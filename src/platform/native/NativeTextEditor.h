@@ -48,6 +48,8 @@ class NativeTextEditor : public DisplayObject {
   void assignFocus();
 
   void render(Painter& painter) override;
+  // The text and the caret.
+  Rectangle drawnBounds() const override;
   void dispose() override;
 
  protected:

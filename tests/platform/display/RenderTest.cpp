@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <SDL.h>
@@ -142,6 +143,110 @@ TEST_F(RenderTest, TintedCopiesMatchModulationAndFollowTheTint) {
     EXPECT_EQ(rgbAt(canvas.surface(), 3, 1), modulated(0x20FF80, tint));
     EXPECT_EQ(rgbAt(canvas.surface(), 10, 0), modulated(0x20FF80, tint));  // mirrored: right half first
     EXPECT_EQ(rgbAt(canvas.surface(), 13, 1), modulated(0xC08040, tint));
+  }
+}
+
+// A quad that counts how often it is asked to draw.
+class CountedQuad : public Quad {
+ public:
+  using Quad::Quad;
+  int drawn = 0;
+  void render(Painter& painter) override {
+    ++drawn;
+    Quad::render(painter);
+  }
+};
+
+// What lies wholly off the stage is not visited at all, its children included; what lies partly on
+// it is drawn as far as it shows. Touches do not depend on what the last frame skipped.
+TEST_F(RenderTest, SubtreesOffTheStageAreSkippedWholeAndTouchesIgnoreIt) {
+  auto stage = std::make_shared<Stage>(100, 100);
+  auto world = stage->addChild(std::make_shared<Sprite>());
+  auto away = world->addChild(std::make_shared<Sprite>());
+  away->setX(150);
+  auto awayQuad = away->addChild(std::make_shared<Sprite>())->addChild(std::make_shared<CountedQuad>(20, 20, 0xFF0000));
+  auto edge = world->addChild(std::make_shared<Sprite>());
+  edge->setX(90);
+  auto edgeQuad = edge->addChild(std::make_shared<CountedQuad>(20, 20, 0x00FF00));
+  SoftwareCanvas canvas(100, 100);
+
+  canvas.draw(*stage);
+  EXPECT_EQ(awayQuad->drawn, 0);
+  EXPECT_EQ(edgeQuad->drawn, 1);
+  EXPECT_EQ(rgbAt(canvas.surface(), 95, 10), 0x00FF00U);
+
+  world->setX(-100);  // no frame drawn since
+  EXPECT_EQ(stage->hitTest({55, 10}), awayQuad.get());
+  canvas.draw(*stage);
+  EXPECT_EQ(awayQuad->drawn, 1);
+  EXPECT_EQ(rgbAt(canvas.surface(), 55, 10), 0xFF0000U);
+
+  canvas.renderer()->painter().setCulling(false);
+  world->setX(0);
+  canvas.draw(*stage);
+  EXPECT_EQ(awayQuad->drawn, 2) << "without culling everything is visited";
+  EXPECT_EQ(rgbAt(canvas.surface(), 95, 10), 0x00FF00U);
+}
+
+// A container keeps its drawn bounds between frames; each change inside it that brings a picture
+// into sight shows on the next frame.
+TEST_F(RenderTest, ChangesDeepInsideAKeptSubtreeShowOnTheNextFrame) {
+  auto small = Texture::empty(2, 2), large = Texture::empty(40, 40);
+  SDL_FillRect(small->surface(), nullptr, 0xFFFF0000);
+  SDL_FillRect(large->surface(), nullptr, 0xFFFF0000);
+  struct Case {
+    const char* change;
+    std::function<std::function<void()>(Sprite& inner)> build;  // lays the scene out of sight, gives the change
+  };
+  const auto offLeft = [](auto object) {
+    object->setX(-30);
+    return object;
+  };
+  const Case cases[] = {
+      {"moved", [](Sprite& inner) {
+         auto quad = inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000));
+         quad->setX(120);
+         return std::function<void()>([quad] { quad->setX(0); });
+       }},
+      {"scaled", [&](Sprite& inner) {
+         auto quad = offLeft(inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000)));
+         return std::function<void()>([quad] { quad->setScaleX(3); });
+       }},
+      {"shown", [](Sprite& inner) {
+         inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000))->setX(120);
+         auto hidden = inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000));
+         hidden->setVisible(false);
+         return std::function<void()>([hidden] { hidden->setVisible(true); });
+       }},
+      {"added", [](Sprite& inner) {
+         inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000))->setX(120);
+         return std::function<void()>([&inner] { inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000)); });
+       }},
+      {"new picture", [&](Sprite& inner) {
+         auto image = offLeft(inner.addChild(std::make_shared<Image>(small)));
+         return std::function<void()>([image, large] { image->setTexture(large); });
+       }},
+      {"stretched", [&](Sprite& inner) {
+         auto sliced = offLeft(inner.addChild(std::make_shared<NineSliceImage>(small, Rectangle{0, 0, 2, 2})));
+         return std::function<void()>([sliced] { sliced->setSize(50, 50); });
+       }},
+      {"unclipped", [](Sprite& inner) {
+         inner.addChild(std::make_shared<Quad>(20, 20, 0xFF0000));
+         inner.setClipRect(Rectangle{100, 0, 10, 10});
+         return std::function<void()>([&inner] { inner.setClipRect(std::nullopt); });
+       }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto inner = stage->addChild(std::make_shared<Sprite>())->addChild(std::make_shared<Sprite>());
+    const auto change = each.build(*inner);
+    SoftwareCanvas canvas(100, 100);
+    canvas.draw(*stage);
+    ASSERT_EQ(rgbAt(canvas.surface(), 5, 5), 0U);
+    change();
+    canvas.draw(*stage);
+    EXPECT_EQ(rgbAt(canvas.surface(), 5, 5), 0xFF0000U);
   }
 }
 
