@@ -15,8 +15,9 @@ class TextureAtlas;
 namespace velku {
 
 // One picture of a domain: its drawing origin and atlas XML, and its GPU texture while it has
-// users. The texture is built by the first beginUsing() and freed by the endUsing() that brings
-// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent.
+// users. The texture is built by the first beginUsing() and let go of by the endUsing() that brings
+// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent; it
+// is freed once the frame ends unless a new first user takes it again before.
 class TextureValueObject : public AbstractValueObject {
  public:
   // A "TextureData.json" row: domain, filename, originX, originY (numbers or numeric texts),
@@ -47,6 +48,7 @@ class TextureValueObject : public AbstractValueObject {
 
  private:
   void buildTexture();
+  void dropLastTexture();
   void log(const std::string& text) const;
 
   std::string filename_;
@@ -57,6 +59,8 @@ class TextureValueObject : public AbstractValueObject {
   std::shared_ptr<platform::Texture> texture_;
   std::shared_ptr<platform::TextureAtlas> texAtlas_;
   int referenceCount_ = 0;
+  std::shared_ptr<platform::Texture> lastTexture_;
+  std::shared_ptr<platform::TextureAtlas> lastAtlas_;
 };
 
 }  // namespace velku
