@@ -192,6 +192,12 @@ Pace headlessPace() {
   return {headlessFrame, [](platform::Stage*) {}};
 }
 
+// A window's pace with nothing drawn and no wait for the display: the next frame begins as soon
+// as the last one ends, whatever the workers are doing.
+Pace freeRunningPace() {
+  return {[] { return kFrameSeconds; }, [](platform::Stage*) {}};
+}
+
 // A storage folder of its own, kept across the starts made on it: the first is a new player's,
 // the next ones a returning player's.
 class StorageFolder {
@@ -290,21 +296,31 @@ double perIteration(Milliseconds total, const benchmark::State& state) {
   return total.count() / static_cast<double>(state.iterations());
 }
 
-// A headless fresh start, its fades taking no time, against the floor, in turn so that both meet
-// the same machine, by the CPU time of all their threads and by the wall time from launch to play.
+// A fresh start, its fades taking no time, against the floor, in turn so that all meet the same
+// machine: by the CPU time of all threads of a headless start (which waits for the workers before
+// each frame), and by the wall time from launch to play of a start whose frames follow one another
+// without waiting.
 void BM_FreshStartOverFloor(benchmark::State& state) {
   Milliseconds gameCpu{}, floorCpu{}, gameWall{}, floorWall{};
   for (auto _ : state) {
     {
       StorageFolder storage;
       GameStart start(storage);
-      const auto wall = Clock::now();
       const auto cpu = processCpu();
       if (!start.runToPlay(headlessPace())) {
         state.SkipWithError("the game did not reach play");
         return;
       }
       gameCpu += processCpu() - cpu;
+    }
+    {
+      StorageFolder storage;
+      GameStart start(storage);
+      const auto wall = Clock::now();
+      if (!start.runToPlay(freeRunningPace())) {
+        state.SkipWithError("the game did not reach play");
+        return;
+      }
       gameWall += Clock::now() - wall;
     }
     Pictures decoded;

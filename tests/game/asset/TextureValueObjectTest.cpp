@@ -76,6 +76,28 @@ TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
   EXPECT_TRUE(box->texture()) << "the next user builds it again";
 }
 
+// A screen laid anew in the same frame (the map's rebuild) takes the texture its last user let go
+// of instead of building and uploading it again; once the frame is over the texture is gone.
+TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserUntilTheFrameEnds) {
+  auto box = record("box.png");
+  int released = 0;
+  box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event&) { ++released; });
+  box->beginUsing();
+  const auto first = box->texture();
+  ASSERT_TRUE(first);
+  box->endUsing();
+  EXPECT_FALSE(box->texture());
+  EXPECT_EQ(released, 1);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), first) << "taken again within the frame";
+  box->endUsing();
+  platform::MainThreadQueue::instance().drain();
+  box->beginUsing();
+  ASSERT_TRUE(box->texture());
+  EXPECT_NE(box->texture(), first) << "built anew once the frame ended";
+  EXPECT_EQ(released, 2);
+}
+
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
   auto box = record("box.png", {{"neverRelease", 1}});
   bool released = false;
