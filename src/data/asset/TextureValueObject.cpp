@@ -46,6 +46,7 @@ void TextureValueObject::beginUsing() {
     if (lastTexture_) {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
+      ++letGoCount_;
     } else {
       buildTexture();
     }
@@ -61,13 +62,11 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
-  // Kept to the end of the frame, for a screen laid anew in it (the map's rebuild) to take again
-  // without uploading it again.
+  // Kept a few frames, for a screen laid anew meanwhile (the map's rebuild) to take again without
+  // uploading it again.
   lastTexture_ = std::exchange(texture_, nullptr);
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
-  platform::MainThreadQueue::instance().post([self = weak_from_this()] {
-    if (const auto record = std::static_pointer_cast<TextureValueObject>(self.lock())) record->dropLastTexture();
-  });
+  dropLastTextureAfter(KEPT_FRAMES, ++letGoCount_);
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));
@@ -75,6 +74,15 @@ void TextureValueObject::endUsing() {
 }
 
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
+
+void TextureValueObject::dropLastTextureAfter(int frames, unsigned letGo) {
+  platform::MainThreadQueue::instance().post([self = weak_from_this(), frames, letGo] {
+    const auto record = std::static_pointer_cast<TextureValueObject>(self.lock());
+    if (!record || record->letGoCount_ != letGo) return;  // gone, taken again or let go of anew
+    if (frames > 1) return record->dropLastTextureAfter(frames - 1, letGo);
+    record->dropLastTexture();
+  });
+}
 
 void TextureValueObject::dropLastTexture() {
   if (!lastTexture_) return;

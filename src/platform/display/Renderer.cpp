@@ -1,5 +1,6 @@
 #include "platform/display/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <SDL_image.h>
@@ -13,7 +14,7 @@ namespace platform {
 namespace {
 constexpr const char* kTag = "render";
 // What drawing and uploading ahead may take of a frame together, leaving the rest to its logic.
-constexpr std::chrono::microseconds kDrawingAllowance{8000};
+constexpr std::chrono::microseconds kDrawingAllowance{12000};
 }  // namespace
 
 Renderer::~Renderer() {
@@ -37,7 +38,7 @@ void Renderer::render(Stage& stage) {
   // Pictures of screens built behind the one shown (a loading screen, a veil) are uploaded in the
   // time the frame has left, so that no frame uploads a whole screen at once.
   const auto drawn = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  if (drawn < kDrawingAllowance) Texture::uploadAhead(sdl, kDrawingAllowance - drawn);
+  Texture::uploadAhead(sdl, std::max(kDrawingAllowance - drawn, std::chrono::microseconds::zero()));
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) {

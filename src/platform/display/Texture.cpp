@@ -179,7 +179,9 @@ class PendingUploads {
   void upload(SDL_Renderer* renderer, std::chrono::microseconds budget) {
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
-    while (!waiting_.empty() && std::chrono::steady_clock::now() - start < budget) {
+    // One each frame whatever the frame cost, so that copies come even while drawing is slow.
+    bool preparedOne = false;
+    while (!waiting_.empty() && (!preparedOne || std::chrono::steady_clock::now() - start < budget)) {
       const Waiting next = waiting_.front();
       waiting_.pop_front();
       const std::shared_ptr<TexturePixels> pixels = next.pixels.lock();
@@ -187,6 +189,7 @@ class PendingUploads {
       lock.unlock();
       pixels->prepare(renderer, next.variant);
       lock.lock();
+      preparedOne = true;
     }
   }
 

@@ -80,9 +80,9 @@ class Texture {
   // (platform::Renderer does so in its destructor).
   static void releaseRendererTextures(SDL_Renderer* renderer);
 
-  // Makes the GPU copies for `renderer` of pictures made but not drawn yet, oldest first, until
-  // `budget` is spent, so a screen built behind another finds them
-  // ready; pictures whose every texture is gone are passed over.
+  // Makes the GPU copies for `renderer` of pictures made but not drawn yet, and the mirrored and
+  // tinted copies asked for by a draw, oldest first: one, then more until `budget` is spent, so a
+  // screen built behind another finds them ready; pictures whose every texture is gone are passed over.
   static void uploadAhead(SDL_Renderer* renderer, std::chrono::microseconds budget);
 
  private:

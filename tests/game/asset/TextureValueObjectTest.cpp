@@ -76,9 +76,9 @@ TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
   EXPECT_TRUE(box->texture()) << "the next user builds it again";
 }
 
-// A screen laid anew in the same frame (the map's rebuild) takes the texture its last user let go
-// of instead of building and uploading it again; once the frame is over the texture is gone.
-TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserUntilTheFrameEnds) {
+// A screen laid anew within a few frames (the map's rebuild) takes the texture its last user let go
+// of instead of building and uploading it again; after them the texture is gone.
+TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
   auto box = record("box.png");
   int released = 0;
   box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event&) { ++released; });
@@ -88,14 +88,22 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserUntilTheFrameEnds) {
   box->endUsing();
   EXPECT_FALSE(box->texture());
   EXPECT_EQ(released, 1);
+  const auto frames = [](int count) {
+    for (int i = 0; i < count; ++i) platform::MainThreadQueue::instance().drain();
+  };
+  frames(TextureValueObject::KEPT_FRAMES - 1);
   box->beginUsing();
-  EXPECT_EQ(box->texture(), first) << "taken again within the frame";
+  EXPECT_EQ(box->texture(), first) << "taken again within the frames";
   box->endUsing();
-  platform::MainThreadQueue::instance().drain();
+  frames(TextureValueObject::KEPT_FRAMES - 1);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), first) << "counted anew from the last let-go";
+  box->endUsing();
+  frames(TextureValueObject::KEPT_FRAMES);
   box->beginUsing();
   ASSERT_TRUE(box->texture());
-  EXPECT_NE(box->texture(), first) << "built anew once the frame ended";
-  EXPECT_EQ(released, 2);
+  EXPECT_NE(box->texture(), first) << "built anew after the frames";
+  EXPECT_EQ(released, 3);
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
