@@ -211,6 +211,7 @@ SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant vari
   if (!variant.mirrored && variant.tint == PixelVariant::NO_TINT) return plainTexture();
   Prepared& slot = slotFor(variant);
   if (slot.texture != nullptr && slot.tint == variant.tint) return slot.texture;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;  // drawn flipped and modulated always
   // Made at the end of the frame, so a frame that first shows many variants stays in its budget;
   // the plain copy is flipped and modulated meanwhile, to the same picture.
   PendingUploads::instance().add(shared_from_this(), variant);
