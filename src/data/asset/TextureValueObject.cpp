@@ -43,11 +43,14 @@ std::string TextureValueObject::atlasNameOf(const std::string& filename) {
 
 void TextureValueObject::beginUsing() {
   if (referenceCount_ == 0 && !texture_) {
-    if (lastTexture_) {
+    // Only while the picture's library is loaded, as a texture built anew would be.
+    if (lastTexture_ && doesAssetExist()) {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
       ++letGoCount_;
     } else {
+      lastAtlas_.reset();
+      lastTexture_.reset();
       buildTexture();
     }
   }

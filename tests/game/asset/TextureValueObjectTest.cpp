@@ -77,7 +77,8 @@ TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
 }
 
 // A screen laid anew within a few frames (the map's rebuild) takes the texture its last user let go
-// of instead of building and uploading it again; after them the texture is gone.
+// of instead of building and uploading it again; after them, or once its library is gone, the
+// texture is gone.
 TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
   auto box = record("box.png");
   int released = 0;
@@ -104,6 +105,10 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
   ASSERT_TRUE(box->texture());
   EXPECT_NE(box->texture(), first) << "built anew after the frames";
   EXPECT_EQ(released, 3);
+  box->endUsing();
+  GameAssetManager::getInstance().disposeSwf("gameobj");
+  box->beginUsing();
+  EXPECT_FALSE(box->texture()) << "not once its library is gone";
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
