@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +36,8 @@ using PixelSource = std::function<SDL_Surface*()>;
 // A picture, or a region of one. The pixels are a 32-bit ARGB SDL_Surface; the SDL_Texture for a
 // renderer is made on first draw or uploaded ahead, so textures load and test without a renderer.
 // A picture with a PixelSource lets its pixels go once its plain GPU copy holds them, and takes
-// them from the source again (keeping them then) for a mirrored or tinted copy or another renderer.
+// them from the source again only for another renderer; mirrored and tinted copies are drawn from
+// the plain GPU copy.
 // Loaders never throw and never return null: bad input is logged and gives an empty (0 x 0)
 // texture, which draws nothing.
 class Texture {
