@@ -1,12 +1,14 @@
 // A fresh start on the shipped content: its work to "in_game" against the floor of reading,
-// inflating, parsing and decoding the same files bare, and the longest frame of a start paced
-// and drawn as a window's.
+// inflating, parsing and decoding the same files bare; the longest frame of a fresh and of a
+// returning start paced and drawn as a window's, on into the first seconds of play; the memory of
+// steady play against the floor's peak.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +19,9 @@
 #include <vector>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -32,7 +37,6 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Renderer.h"
 #include "platform/storage/FileStorage.h"
@@ -45,12 +49,16 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr double kStartLimit = 1.1;
-constexpr double kFrameStallLimitMs = 8;
+constexpr double kStartCpuLimit = 1.1;
+constexpr double kStartWallLimit = 1.2;
+constexpr double kFrameLimitMs = 16;
+constexpr double kLogicLimitMs = 8;
+constexpr double kRssLimit = 1.0;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr auto kGiveUp = std::chrono::seconds(30);
-// The stage, the root view, its layers, their screens.
-constexpr int kScreenDepth = 3;
+// Play watched after "in_game": the bakery's first frames, and play settled for the memory figure.
+constexpr double kFirstPlaySeconds = 1.6;
+constexpr int kSteadyPlayFrames = 120;
 
 // What a fresh start reads from the application folder (strace -e openat shows the same), by how
 // it is used. The resource package's entries are the rest of what it reads.
@@ -176,93 +184,105 @@ struct Pace {
 
 // The headless backend's pace: background work finishes before each frame, which takes a 60th
 // of a second of animation time and no wall time.
+double headlessFrame() {
+  platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(20));
+  return kFrameSeconds;
+}
 Pace headlessPace() {
-  return {[] {
-            platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(20));
-            return kFrameSeconds;
-          },
-          [](platform::Stage*) {}};
+  return {headlessFrame, [](platform::Stage*) {}};
 }
 
-// One start of the game in this process, on a fresh storage folder, from nothing.
-class FreshStart {
+// A window's pace with nothing drawn and no wait for the display: the next frame begins as soon
+// as the last one ends, whatever the workers are doing.
+Pace freeRunningPace() {
+  return {[] { return kFrameSeconds; }, [](platform::Stage*) {}};
+}
+
+// A storage folder of its own, kept across the starts made on it: the first is a new player's,
+// the next ones a returning player's.
+class StorageFolder {
  public:
-  FreshStart() {
+  StorageFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velku-bench-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~StorageFolder() { std::filesystem::remove_all(path_); }
+  StorageFolder(const StorageFolder&) = delete;
+  StorageFolder& operator=(const StorageFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One start of the game in this process on a storage folder, from nothing.
+class GameStart {
+ public:
+  explicit GameStart(const StorageFolder& storage) {
     platform::resetAllSingletonsForTests();
     velku::GameConstants::resetForTests();
     // The new player's opening waits for the player's taps; start-up's own work is measured.
     velku::GameConstants::SKIP_INTRO_EVENT = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velku-bench-XXXXXX").string();
-    storage_ = ::mkdtemp(pattern.data());
-    platform::StorageRoots::configure(VELKU_APP_DIR, storage_);
+    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
   }
-  ~FreshStart() {
+  ~GameStart() {
     platform::MainThreadQueue::instance().drain();
     platform::waitForStorageThread();
     platform::Juggler::main().purge();
     stage_.reset();
     platform::resetAllSingletonsForTests();
     velku::GameConstants::resetForTests();
-    std::filesystem::remove_all(storage_);
   }
-  FreshStart(const FreshStart&) = delete;
-  FreshStart& operator=(const FreshStart&) = delete;
+  GameStart(const GameStart&) = delete;
+  GameStart& operator=(const GameStart&) = delete;
 
   // Runs the frame loop from the application's start until the game is in play.
   bool runToPlay(const Pace& pace) {
     const auto launched = Clock::now();
     stage_ = std::make_unique<platform::NativeStage>(window_, kWidth, kHeight);
     game_.onApplicationComplete(*stage_);
-    longestAtAChange_ = longestWork_ = Clock::now() - launched;
+    longestLogic_ = longestFrame_ = Clock::now() - launched;
     const auto giveUp = launched + kGiveUp;
     while (!inPlay()) {
       if (Clock::now() > giveUp) return false;
-      const double seconds = pace.nextFrame();
-      const auto before = screens();
-      const auto workStart = Clock::now();
-      platform::MainThreadQueue::instance().drain();
-      platform::Juggler::main().advanceTime(seconds);
-      const auto work = Clock::now() - workStart;
-      longestWork_ = std::max(longestWork_, work);
-      if (screens() != before) longestAtAChange_ = std::max(longestAtAChange_, work);
-      platform::DisplayList* displayList = stage_->displayList();
-      pace.present(displayList && displayList->isStarted() ? &displayList->stage() : nullptr);
+      runFrame(pace);
     }
     return true;
   }
 
-  // The main thread's longest frame, drawing aside: the start's own steps, the screens they build
-  // and whatever those wait for; over the frames that change a screen, and over all.
-  double longestAtAChangeMs() const { return Milliseconds(longestAtAChange_).count(); }
-  double longestWorkMs() const { return Milliseconds(longestWork_).count(); }
+  // Runs the frames of play that follow for as long on the animation clock.
+  void play(const Pace& pace, double seconds) {
+    for (double played = 0; played < seconds;) played += runFrame(pace);
+  }
+  void playFrames(const Pace& pace, int frames) {
+    for (int i = 0; i < frames; ++i) runFrame(pace);
+  }
+
+  // The main thread's longest frame over all frames: its logic alone (the steps, the screens they
+  // build, whatever those wait for), and the whole frame with its drawing.
+  double longestLogicMs() const { return Milliseconds(longestLogic_).count(); }
+  double longestFrameMs() const { return Milliseconds(longestFrame_).count(); }
 
  private:
   static bool inPlay() { return velku::GameStateManager::getInstance().state() == velku::GameStateConstants::IN_GAME_STATE; }
 
-  // What the stage shows down to its screens (the root view, its layers and what they hold): a
-  // frame that changes it puts up or takes down a screen, a popup or a fade.
-  std::vector<const platform::DisplayObject*> screens() const {
-    std::vector<const platform::DisplayObject*> shown;
+  double runFrame(const Pace& pace) {
+    const double seconds = pace.nextFrame();
+    const auto frameStart = Clock::now();
+    platform::MainThreadQueue::instance().drain();
+    platform::Juggler::main().advanceTime(seconds);
+    longestLogic_ = std::max(longestLogic_, Clock::now() - frameStart);
     platform::DisplayList* displayList = stage_->displayList();
-    if (!displayList) return shown;
-    const std::function<void(const platform::DisplayObjectContainer&, int)> add = [&](const auto& container, int depth) {
-      for (int i = 0; i < container.numChildren(); ++i) {
-        const platform::DisplayObject* child = container.getChildAt(i).get();
-        shown.push_back(child);
-        const auto* inner = dynamic_cast<const platform::DisplayObjectContainer*>(child);
-        if (inner && depth > 1) add(*inner, depth - 1);
-      }
-    };
-    add(displayList->stage(), kScreenDepth);
-    return shown;
+    pace.present(displayList && displayList->isStarted() ? &displayList->stage() : nullptr);
+    longestFrame_ = std::max(longestFrame_, Clock::now() - frameStart);
+    return seconds;
   }
 
-  std::filesystem::path storage_;
   NoWindow window_;
   velku::VelkuBakery_Redesigned game_;
   std::unique_ptr<platform::NativeStage> stage_;
-  Clock::duration longestWork_{};
-  Clock::duration longestAtAChange_{};
+  Clock::duration longestLogic_{};
+  Clock::duration longestFrame_{};
 };
 
 // CPU time of every thread of this process.
@@ -276,21 +296,31 @@ double perIteration(Milliseconds total, const benchmark::State& state) {
   return total.count() / static_cast<double>(state.iterations());
 }
 
-// A headless fresh start, its fades taking no time, against the floor, in turn so that both meet
-// the same machine. Compared by the CPU time of all their threads: the start's order of steps sets
-// when each library's pictures can begin, so its wall time (shown too) waits on that order.
+// A fresh start, its fades taking no time, against the floor, in turn so that all meet the same
+// machine: by the CPU time of all threads of a headless start (which waits for the workers before
+// each frame), and by the wall time from launch to play of a start whose frames follow one another
+// without waiting.
 void BM_FreshStartOverFloor(benchmark::State& state) {
   Milliseconds gameCpu{}, floorCpu{}, gameWall{}, floorWall{};
   for (auto _ : state) {
     {
-      FreshStart start;
-      const auto wall = Clock::now();
+      StorageFolder storage;
+      GameStart start(storage);
       const auto cpu = processCpu();
       if (!start.runToPlay(headlessPace())) {
         state.SkipWithError("the game did not reach play");
         return;
       }
       gameCpu += processCpu() - cpu;
+    }
+    {
+      StorageFolder storage;
+      GameStart start(storage);
+      const auto wall = Clock::now();
+      if (!start.runToPlay(freeRunningPace())) {
+        state.SkipWithError("the game did not reach play");
+        return;
+      }
       gameWall += Clock::now() - wall;
     }
     Pictures decoded;
@@ -307,17 +337,18 @@ void BM_FreshStartOverFloor(benchmark::State& state) {
   state.counters["floor_cpu_ms"] = perIteration(floorCpu, state);
   state.counters["start_wall_ms"] = perIteration(gameWall, state);
   state.counters["floor_wall_ms"] = perIteration(floorWall, state);
-  bench::expectAtMost(state, "fresh start to in_game over the bare work", gameCpu / floorCpu, kStartLimit);
+  bench::expectAtMost(state, "fresh start to in_game over the bare work, CPU", gameCpu / floorCpu, kStartCpuLimit);
+  bench::expectAtMost(state, "fresh start to in_game over the bare work, wall", gameWall / floorWall, kStartWallLimit);
 }
 BENCHMARK(BM_FreshStartOverFloor)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Starts at a window's pace, each frame drawn on the software renderer: the longest frame of the
-// main thread's work among those that change a screen; beside it the longest of all frames and
-// the longest drawing.
+// Starts at a window's pace, each frame drawn on the software renderer, on into the bakery's first
+// frames: the longest frame with its drawing and the longest logic of the main thread, over every
+// frame. Argument 0: a new player's start (the opening skipped); 1: a returning player's.
 void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
+  const bool returning = state.range(0) == 1;
   platform::SoftwareCanvas canvas(kWidth, kHeight);
   Clock::time_point frameStart{};
-  Clock::duration longestDraw{};
   const Pace windowPace{[&] {
                           const auto due = frameStart + std::chrono::duration_cast<Clock::duration>(
                                                             std::chrono::duration<double>(kFrameSeconds));
@@ -328,27 +359,127 @@ void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
                           return std::min(seconds, 0.1);
                         },
                         [&](platform::Stage* stage) {
-                          if (!stage) return;
-                          const auto drawStart = Clock::now();
-                          canvas.draw(*stage);
-                          longestDraw = std::max(longestDraw, Clock::now() - drawStart);
+                          if (stage) canvas.draw(*stage);
                         }};
-  double longestAtAChangeMs = 0, longestWorkMs = 0;
+  double longestFrameMs = 0, longestLogicMs = 0;
   for (auto _ : state) {
-    FreshStart start;
+    state.PauseTiming();
+    StorageFolder storage;
+    if (returning) {
+      GameStart first(storage);
+      if (!first.runToPlay(headlessPace())) {
+        state.SkipWithError("the first start did not reach play");
+        return;
+      }
+    }
+    state.ResumeTiming();
+    GameStart start(storage);
     frameStart = Clock::now();
     if (!start.runToPlay(windowPace)) {
       state.SkipWithError("the game did not reach play");
       return;
     }
-    longestAtAChangeMs = std::max(longestAtAChangeMs, start.longestAtAChangeMs());
-    longestWorkMs = std::max(longestWorkMs, start.longestWorkMs());
+    start.play(windowPace, kFirstPlaySeconds);
+    longestFrameMs = std::max(longestFrameMs, start.longestFrameMs());
+    longestLogicMs = std::max(longestLogicMs, start.longestLogicMs());
   }
-  state.counters["longest_frame_ms"] = longestWorkMs;
-  state.counters["longest_draw_ms"] = Milliseconds(longestDraw).count();
-  bench::expectAtMost(state, "longest frame at a screen change, drawing aside, ms", longestAtAChangeMs,
-                      kFrameStallLimitMs);
+  const std::string which = returning ? "returning" : "fresh";
+  bench::expectAtMost(state, "longest frame of a " + which + " start and its first play, drawn, ms", longestFrameMs,
+                      kFrameLimitMs);
+  bench::expectAtMost(state, "longest logic of a " + which + " start and its first play, ms", longestLogicMs,
+                      kLogicLimitMs);
 }
-BENCHMARK(BM_LongestFrameOfAPacedStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongestFrameOfAPacedStart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Memory is measured in processes of its own, each running one part through this binary, so that
+// neither inherits the other's heap.
+constexpr const char* kRssPartVariable = "VELKU_BENCH_RSS_PART";
+constexpr const char* kRssFileVariable = "VELKU_BENCH_RSS_FILE";
+constexpr const char* kRssPartBenchmark = "BM_RssOfOnePart";
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+double statusKib(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1));
+  return 0;
+}
+
+// "floor": the peak of the bare work, its pictures all held; "play": the memory of steady play
+// drawn on the software renderer after a fresh start. Writes the KiB to the file named.
+void runRssPart(benchmark::State& state) {
+  const std::string part = std::getenv(kRssPartVariable);
+  double kib = 0;
+  for (auto _ : state) {
+    if (part == "floor") {
+      Pictures decoded;
+      if (!bareStartWork(decoded)) state.SkipWithError("the bare work failed on the shipped content");
+      kib = statusKib("VmHWM");
+    } else {
+      platform::SoftwareCanvas canvas(kWidth, kHeight);
+      const Pace drawn{headlessFrame, [&](platform::Stage* stage) {
+                         if (stage) canvas.draw(*stage);
+                       }};
+      StorageFolder storage;
+      GameStart start(storage);
+      if (!start.runToPlay(drawn)) state.SkipWithError("the game did not reach play");
+      start.playFrames(drawn, kSteadyPlayFrames);
+      kib = statusKib("VmRSS");
+    }
+  }
+  std::ofstream(std::getenv(kRssFileVariable)) << kib;
+}
+const bool kRssPartRegistered = [] {
+  if (std::getenv(kRssPartVariable) != nullptr && std::getenv(kRssFileVariable) != nullptr)
+    benchmark::RegisterBenchmark(kRssPartBenchmark, runRssPart)->Iterations(1);
+  return true;
+}();
+
+// Runs this binary on one memory part; its KiB, or 0 when it failed.
+double rssOfPart(const std::string& part) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("velku-bench-rss-" + std::to_string(::getpid()));
+  const std::string filter = std::string("--benchmark_filter=^") + kRssPartBenchmark + "/";
+  const std::string partSetting = std::string(kRssPartVariable) + "=" + part;
+  const std::string fileSetting = std::string(kRssFileVariable) + "=" + file.string();
+  std::vector<std::string> environment{partSetting, fileSetting};
+  for (char** each = environ; *each != nullptr; ++each) environment.emplace_back(*each);
+  std::vector<char*> envp;
+  for (auto& each : environment) envp.push_back(each.data());
+  envp.push_back(nullptr);
+  std::string self = "/proc/self/exe";
+  std::string quiet = "--benchmark_format=json";
+  std::string filterArgument = filter;
+  char* argv[] = {self.data(), filterArgument.data(), quiet.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const bool spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (!spawned || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 0;
+  double kib = 0;
+  std::ifstream(file) >> kib;
+  std::filesystem::remove(file);
+  return kib;
+}
+
+// Steady play drawn on the software renderer against the peak of the bare read and decode, each in
+// a fresh process, in turn.
+void BM_SteadyPlayRssOverFloorPeak(benchmark::State& state) {
+  double playKib = 0, floorKib = 0;
+  for (auto _ : state) {
+    playKib = std::max(playKib, rssOfPart("play"));
+    floorKib = std::max(floorKib, rssOfPart("floor"));
+    if (playKib == 0 || floorKib == 0) {
+      state.SkipWithError("a memory part did not run");
+      return;
+    }
+  }
+  state.counters["play_rss_mib"] = playKib / 1024;
+  state.counters["floor_peak_mib"] = floorKib / 1024;
+  bench::expectAtMost(state, "steady play's RSS, drawn, over the bare work's peak", playKib / floorKib, kRssLimit);
+}
+BENCHMARK(BM_SteadyPlayRssOverFloorPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -168,16 +168,21 @@ void LoadSWFAssetsTask::loadNext() {
   if (total_ > 0) LoadingScreen::setGaugeRatio(1.0 - static_cast<double>(left_.size()) / static_cast<double>(total_));
   if (left_.empty()) {
     SoundPlayer::stopAllSound();
-    return finishBatch();
+    return finishWhenDecoded();
   }
   const auto library = std::move(left_.front());
   left_.pop_front();
-  // The next library, or the steps after the last, begin once this one's pictures are decoded:
-  // the texture step shows them at once.
-  GameAssetManager::getInstance().loadSwf(library->domain(), libraryPath(*library),
-                                          [self = selfOf(this), domain = library->domain()] {
-                                            GameAssetManager::getInstance().whenPicturesDecoded(domain, [self] { self->loadNext(); });
-                                          });
+  // Each library's pictures are decoded on the workers while the next ones load.
+  decoding_.push_back(library->domain());
+  GameAssetManager::getInstance().loadSwf(library->domain(), libraryPath(*library), [self = selfOf(this)] { self->loadNext(); });
+}
+
+void LoadSWFAssetsTask::finishWhenDecoded() {
+  // The steps after show pictures of any library at once.
+  if (decoding_.empty()) return finishBatch();
+  const std::string domain = std::move(decoding_.front());
+  decoding_.pop_front();
+  GameAssetManager::getInstance().whenPicturesDecoded(domain, [self = selfOf(this)] { self->finishWhenDecoded(); });
 }
 
 std::string LoadEventSWFTask::libraryPath() {

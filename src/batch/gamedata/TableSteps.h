@@ -123,8 +123,9 @@ class LoadQuestIndicationDataTask : public LoadTableTask {
 };
 
 // Game data: loads every asset library of "json/SWFResourceData.json" in list order, one after
-// the other (each once its pictures are decoded), moving the loading gauge from 0 before the first
-// to 1 after the last. A library whose file is missing is skipped. Stops every sound at the end.
+// the other, their pictures decoding meanwhile, moving the loading gauge from 0 before the first
+// to 1 after the last. A library whose file is missing is skipped. Stops every sound at the end,
+// and ends once every library's pictures are decoded.
 class LoadSWFAssetsTask : public AbstractBatchTask {
  public:
   static inline const std::string TABLE = "json/SWFResourceData.json";
@@ -134,9 +135,12 @@ class LoadSWFAssetsTask : public AbstractBatchTask {
 
  private:
   void loadNext();
+  // Ends the step once the pictures of every library loaded are decoded, yielding the frames till then.
+  void finishWhenDecoded();
 
   std::deque<std::shared_ptr<SWFAssetValueObject>> left_;
   std::size_t total_ = 0;
+  std::deque<std::string> decoding_;
 };
 
 // Game data: the event banners' library "event" from the package root into the domain "event";

@@ -6,6 +6,7 @@
 #include "data/event/TextureReleaseEvent.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/assets/Bitmap.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/storage/FileStorage.h"
@@ -41,7 +42,18 @@ std::string TextureValueObject::atlasNameOf(const std::string& filename) {
 }
 
 void TextureValueObject::beginUsing() {
-  if (referenceCount_ == 0 && !texture_) buildTexture();
+  if (referenceCount_ == 0 && !texture_) {
+    // Only while the picture's library is loaded, as a texture built anew would be.
+    if (lastTexture_ && doesAssetExist()) {
+      texture_ = std::move(lastTexture_);
+      texAtlas_ = std::move(lastAtlas_);
+      ++letGoCount_;
+    } else {
+      lastAtlas_.reset();
+      lastTexture_.reset();
+      buildTexture();
+    }
+  }
   ++referenceCount_;
   log(filename_ + " held( count = " + std::to_string(referenceCount_) + " )");
 }
@@ -53,9 +65,11 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
-  if (texture_) GameAssetManager::getInstance().givePictureBack(domain_, filename_, texture_->surface());
-  texAtlas_.reset();
-  texture_.reset();
+  // Kept a few frames, for a screen laid anew meanwhile (the map's rebuild) to take again without
+  // uploading it again.
+  lastTexture_ = std::exchange(texture_, nullptr);
+  lastAtlas_ = std::exchange(texAtlas_, nullptr);
+  dropLastTextureAfter(KEPT_FRAMES, ++letGoCount_);
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));
@@ -64,12 +78,28 @@ void TextureValueObject::endUsing() {
 
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
 
+void TextureValueObject::dropLastTextureAfter(int frames, unsigned letGo) {
+  platform::MainThreadQueue::instance().post([self = weak_from_this(), frames, letGo] {
+    const auto record = std::static_pointer_cast<TextureValueObject>(self.lock());
+    if (!record || record->letGoCount_ != letGo) return;  // gone, taken again or let go of anew
+    if (frames > 1) return record->dropLastTextureAfter(frames - 1, letGo);
+    record->dropLastTexture();
+  });
+}
+
+void TextureValueObject::dropLastTexture() {
+  if (!lastTexture_) return;
+  GameAssetManager::getInstance().givePictureBack(domain_, filename_, lastTexture_->surface());
+  lastAtlas_.reset();
+  lastTexture_.reset();
+}
+
 void TextureValueObject::buildTexture() {
   // The bitmap is only the source: it is dropped as soon as the texture exists.
   // A missing picture was logged by the asset manager; the record then draws nothing.
   const auto bitmap = GameAssetManager::getInstance().makeInstance(domain_, filename_).bitmap();
   if (!bitmap) return;
-  texture_ = platform::Texture::fromSurface(bitmap->surface());
+  texture_ = platform::Texture::fromSurface(bitmap->surface(), bitmap->source());
   if (xmlFile_) texAtlas_ = std::make_shared<platform::TextureAtlas>(texture_, *xmlFile_);
 }
 

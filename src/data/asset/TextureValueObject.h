@@ -15,10 +15,13 @@ class TextureAtlas;
 namespace velku {
 
 // One picture of a domain: its drawing origin and atlas XML, and its GPU texture while it has
-// users. The texture is built by the first beginUsing() and freed by the endUsing() that brings
-// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent.
+// users. The texture is built by the first beginUsing() and let go of by the endUsing() that brings
+// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent; it
+// is freed KEPT_FRAMES frames later unless a new first user takes it again before.
 class TextureValueObject : public AbstractValueObject {
  public:
+  static constexpr int KEPT_FRAMES = 30;
+
   // A "TextureData.json" row: domain, filename, originX, originY (numbers or numeric texts),
   // neverRelease (1 to keep the texture). Looks for the atlas XML once, now.
   explicit TextureValueObject(nlohmann::json raw);
@@ -47,6 +50,8 @@ class TextureValueObject : public AbstractValueObject {
 
  private:
   void buildTexture();
+  void dropLastTextureAfter(int frames, unsigned letGo);
+  void dropLastTexture();
   void log(const std::string& text) const;
 
   std::string filename_;
@@ -57,6 +62,9 @@ class TextureValueObject : public AbstractValueObject {
   std::shared_ptr<platform::Texture> texture_;
   std::shared_ptr<platform::TextureAtlas> texAtlas_;
   int referenceCount_ = 0;
+  std::shared_ptr<platform::Texture> lastTexture_;
+  std::shared_ptr<platform::TextureAtlas> lastAtlas_;
+  unsigned letGoCount_ = 0;
 };
 
 }  // namespace velku

@@ -99,7 +99,7 @@ std::shared_ptr<Bitmap> AssetLibrary::makeBitmap(const std::string& name) const 
     logError(TAG, "the picture \"" + name + "\" cannot be decoded: " + error);
     return nullptr;
   }
-  return std::make_shared<Bitmap>(picture);
+  return std::make_shared<Bitmap>(picture, sourceOf(*entry));
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const {
@@ -107,7 +107,7 @@ std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const
   if (entry == nullptr) return nullptr;
   std::string error;
   SDL_Surface* picture = decodePicture(name, *entry, error);
-  const auto sheet = Texture::fromSurface(picture);
+  const auto sheet = Texture::fromSurface(picture, sourceOf(*entry));
   SDL_FreeSurface(picture);
   auto frames = TextureAtlas(sheet, entry->atlasXml).getTextures(entry->framePrefix);
   if (!sheet->valid() || frames.empty()) {
@@ -129,6 +129,13 @@ std::shared_ptr<const Sound> AssetLibrary::makeSound(const std::string& name) co
 SDL_Surface* AssetLibrary::decodePicture(const std::string& name, const AssetClassEntry& entry,
                                          std::string& error) const {
   return ahead_ ? ahead_->take(name, dataOf(entry), error) : PictureDecoder::decode(dataOf(entry), error);
+}
+
+PixelSource AssetLibrary::sourceOf(const AssetClassEntry& entry) const {
+  return [file = file_, offset = dataOffset_ + entry.offset, length = entry.length] {
+    std::string error;
+    return PictureDecoder::decode(std::span<const std::uint8_t>(*file).subspan(offset, length), error);
+  };
 }
 
 void AssetLibrary::decodePicturesAhead() {

@@ -11,6 +11,7 @@
 
 #include "platform/assets/AssetInstance.h"
 #include "platform/assets/AssetLibraryFormat.h"
+#include "platform/display/Texture.h"
 
 struct SDL_Surface;
 
@@ -51,7 +52,8 @@ class AssetLibrary {
   // when none are being decoded), so that a screen built then waits for none of them.
   void whenPicturesDecoded(std::function<void()> done) const;
   // The pixels of a picture the library made, no longer shown: kept for the next one made of the
-  // class instead of decoding it again (only in a library that decodes ahead).
+  // class instead of decoding it again; null when its user kept none, decoded again ahead then
+  // (only in a library that decodes ahead).
   void givePictureBack(const std::string& name, SDL_Surface* pixels) const;
 
   // Stops the library's sounds and drops its classes; it makes nothing afterwards.
@@ -62,6 +64,8 @@ class AssetLibrary {
   const AssetClassEntry* findClassOfKind(const std::string& name, AssetKind kind) const;
   // The class's picture in the renderer's format (the caller frees it), or null with the reason.
   SDL_Surface* decodePicture(const std::string& name, const AssetClassEntry& entry, std::string& error) const;
+  // Decodes the class's picture again, from bytes it keeps alive with the file.
+  PixelSource sourceOf(const AssetClassEntry& entry) const;
 
   std::shared_ptr<const std::vector<std::uint8_t>> file_;
   std::size_t dataOffset_ = 0;

@@ -12,7 +12,7 @@ std::shared_ptr<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std:
   return std::make_shared<Bitmap>(surface);
 }
 
-Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface) {}
+Bitmap::Bitmap(SDL_Surface* surface, PixelSource source) : surface_(surface), source_(std::move(source)) {}
 
 Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
 

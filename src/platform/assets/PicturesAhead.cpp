@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <deque>
 #include <functional>
 #include <map>
@@ -74,10 +75,13 @@ class PictureWorkers : public Singleton<PictureWorkers> {
 
 }  // namespace
 
-struct PicturesAhead::Shared {
+struct PicturesAhead::Shared : std::enable_shared_from_this<PicturesAhead::Shared> {
   enum class State { Waiting, Decoding, Done, Taken };
+  // One picture's result. Its lock guards only the hand-over of the pixels, never a decode, so the
+  // main thread finds a picture ready, or not yet, without waiting for a worker.
   struct Slot {
     std::span<const std::uint8_t> bytes;
+    std::mutex mutex;
     State state = State::Waiting;
     SDL_Surface* surface = nullptr;
     std::string error;
@@ -87,23 +91,37 @@ struct PicturesAhead::Shared {
     for (auto& [name, slot] : slots) SDL_FreeSurface(slot.surface);
   }
 
-  // Decodes the slot unless someone else has begun it; the lock is held on entry and on return.
-  void decode(std::unique_lock<std::mutex>& lock, Slot& slot) {
-    slot.state = State::Decoding;
-    const auto bytes = slot.bytes;
-    lock.unlock();
+  // A worker's turn at one picture: decoded unless someone else has begun it or it was passed over.
+  void decodeAhead(Slot& slot) {
+    {
+      std::lock_guard lock(slot.mutex);
+      if (slot.state != State::Waiting) return;
+      slot.state = State::Decoding;
+    }
     std::string error;
-    SDL_Surface* surface = PictureDecoder::decode(bytes, error);
-    lock.lock();
+    SDL_Surface* surface = PictureDecoder::decode(slot.bytes, error);
+    std::lock_guard lock(slot.mutex);
+    if (slot.state != State::Decoding) {  // taken meanwhile, and decoded by the taker
+      SDL_FreeSurface(surface);
+      return;
+    }
     slot.surface = surface;
     slot.error = std::move(error);
     slot.state = State::Done;
-    done.notify_all();
+  }
+
+  void addJob(const std::string& name) {
+    ++unvisited;
+    PictureWorkers::getInstance().add([shared = shared_from_this(), name] {
+      if (const auto slot = shared->slots.find(name); slot != shared->slots.end()) shared->decodeAhead(slot->second);
+      shared->workerDone();
+    });
   }
 
   // A worker is through with one picture; the last one releases the background work and hands
   // over the waiting notices.
-  void workerDone(std::unique_lock<std::mutex>& lock) {
+  void workerDone() {
+    std::unique_lock lock(noticesMutex);
     if (--unvisited > 0) return;
     std::vector<std::function<void()>> notices = std::exchange(whenDecoded, {});
     const std::optional<MainThreadQueue::BackgroundJob> finished = std::move(decoding);
@@ -114,10 +132,10 @@ struct PicturesAhead::Shared {
   }
 
   std::shared_ptr<const std::vector<std::uint8_t>> file;
-  std::mutex mutex;
-  std::condition_variable done;
+  // Its names are fixed from the start; each slot changes under its own lock only.
   std::map<std::string, Slot> slots;
-  // The pictures no worker has been through yet.
+  // Guards what follows: the pictures no worker has been through yet, and who waits for them.
+  std::mutex noticesMutex;
   std::size_t unvisited = 0;
   std::optional<MainThreadQueue::BackgroundJob> decoding;
   std::vector<std::function<void()>> whenDecoded;
@@ -128,54 +146,60 @@ PicturesAhead::PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> fi
     : shared_(std::make_shared<Shared>()) {
   shared_->file = std::move(file);
   for (const auto& [name, bytes] : pictures) shared_->slots[name].bytes = bytes;
-  shared_->unvisited = pictures.size();
-  if (!pictures.empty()) shared_->decoding.emplace();
+  std::lock_guard lock(shared_->noticesMutex);
   for (const auto& [name, bytes] : pictures) {
-    PictureWorkers::getInstance().add([shared = shared_, name = name] {
-      std::unique_lock lock(shared->mutex);
-      const auto slot = shared->slots.find(name);
-      if (slot != shared->slots.end() && slot->second.state == Shared::State::Waiting)
-        shared->decode(lock, slot->second);
-      shared->workerDone(lock);
-    });
+    if (!shared_->decoding) shared_->decoding.emplace();
+    shared_->addJob(name);
   }
 }
 
 PicturesAhead::~PicturesAhead() {
-  std::lock_guard lock(shared_->mutex);
-  for (auto& [name, slot] : shared_->slots)
+  for (auto& [name, slot] : shared_->slots) {
+    std::lock_guard lock(slot.mutex);
     if (slot.state == Shared::State::Waiting) slot.state = Shared::State::Taken;
+  }
 }
 
 SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::uint8_t> bytes,
                                  std::string& error) const {
-  std::unique_lock lock(shared_->mutex);
   const auto found = shared_->slots.find(name);
-  if (found == shared_->slots.end() || found->second.state == Shared::State::Taken) {
-    lock.unlock();
-    return PictureDecoder::decode(bytes, error);
+  if (found != shared_->slots.end()) {
+    Shared::Slot& slot = found->second;
+    std::lock_guard lock(slot.mutex);
+    const Shared::State was = std::exchange(slot.state, Shared::State::Taken);
+    if (was == Shared::State::Done) {
+      error = std::move(slot.error);
+      return std::exchange(slot.surface, nullptr);
+    }
   }
-  Shared::Slot& slot = found->second;
-  if (slot.state == Shared::State::Waiting) shared_->decode(lock, slot);
-  shared_->done.wait(lock, [&] { return slot.state == Shared::State::Done; });
-  slot.state = Shared::State::Taken;
-  error = std::move(slot.error);
-  return std::exchange(slot.surface, nullptr);
+  // Not begun, or a worker is on it: decoded here rather than waited for.
+  return PictureDecoder::decode(bytes, error);
 }
 
 void PicturesAhead::giveBack(const std::string& name, SDL_Surface* pixels) const {
-  if (pixels == nullptr) return;
-  std::lock_guard lock(shared_->mutex);
-  const auto slot = shared_->slots.find(name);
-  if (slot == shared_->slots.end() || slot->second.state != Shared::State::Taken) return;
-  ++pixels->refcount;
-  slot->second.surface = pixels;
-  slot->second.error.clear();
-  slot->second.state = Shared::State::Done;
+  const auto found = shared_->slots.find(name);
+  if (found == shared_->slots.end()) return;
+  Shared::Slot& slot = found->second;
+  {
+    std::lock_guard lock(slot.mutex);
+    if (slot.state != Shared::State::Taken) return;
+    if (pixels != nullptr) {
+      ++pixels->refcount;
+      slot.surface = pixels;
+      slot.error.clear();
+      slot.state = Shared::State::Done;
+      return;
+    }
+    slot.state = Shared::State::Waiting;
+  }
+  // The user kept no pixels besides its texture: a worker decodes the picture again.
+  std::lock_guard lock(shared_->noticesMutex);
+  if (!shared_->decoding) shared_->decoding.emplace();
+  shared_->addJob(name);
 }
 
 void PicturesAhead::whenDecoded(std::function<void()> done) const {
-  std::unique_lock lock(shared_->mutex);
+  std::unique_lock lock(shared_->noticesMutex);
   if (shared_->unvisited > 0) {
     shared_->whenDecoded.push_back(std::move(done));
     return;

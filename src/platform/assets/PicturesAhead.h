@@ -15,8 +15,9 @@ namespace platform {
 // The pictures of one library, decoded into the renderer's format on worker threads from the
 // moment the library is loaded, so that the screen that first shows one finds its pixels ready
 // instead of stalling the frame. Each decoded picture is handed out once; the pixels of a picture its
-// user has let go of can be given back, so the next screen to show it finds it ready too. A picture
-// is thus decoded once while the library lives, as when it was loaded, and no one holds more of it.
+// user has let go of can be given back, or decoded again ahead when its user kept none, so the next
+// screen to show it finds it ready too. Each picture has its own result: the main thread never
+// waits for a worker.
 //
 // The decoding counts as background work (MainThreadQueue::BackgroundJob) until the workers are
 // through, so a headless run has every picture ready by the next frame whatever the machine.
@@ -32,8 +33,7 @@ class PicturesAhead {
   PicturesAhead& operator=(const PicturesAhead&) = delete;
 
   // The pixels of the picture `name` with these bytes (the caller frees them), or null with the
-  // reason. Waits while a worker decodes it; decodes it here when no worker has begun it, or
-  // when it was handed out before.
+  // reason. Decodes it here when it is not ready: no worker has finished it, or it was handed out.
   SDL_Surface* take(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) const;
 
   // `done` runs on the main thread (from MainThreadQueue::drain) once the workers are through with
@@ -41,8 +41,8 @@ class PicturesAhead {
   void whenDecoded(std::function<void()> done) const;
 
   // Keeps the pixels of the picture `name`, handed out before and no longer shown, for the next
-  // take (adding a reference of its own); nothing when it is not one of the library's pictures or
-  // has pixels waiting already.
+  // take (adding a reference of its own); null pixels have a worker decode it again. Nothing when
+  // it is not one of the library's pictures or has not been handed out.
   void giveBack(const std::string& name, SDL_Surface* pixels) const;
 
  private:

@@ -135,7 +135,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     SDL_Texture* prepared = plain ? nullptr : texture.sdlTexture(renderer_, variant);
     if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
     SDL_Texture* drawn = prepared != nullptr ? prepared : sdl;
-    const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.surface()->w - src.x - src.w, src.y, src.w, src.h} : src;
+    const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.pictureWidth() - src.x - src.w, src.y, src.w, src.h} : src;
     const SDL_Color mod = variant.tint != PixelVariant::NO_TINT ? toSdl(PixelVariant::NO_TINT, alpha) : color;
     const int flipLeft = variant.mirrored ? 0 : flip;
     SDL_SetTextureBlendMode(drawn, s.blend);
@@ -149,8 +149,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     return;
   }
 
-  const SDL_Surface* pixels = texture.surface();
-  const float w = static_cast<float>(pixels->w), h = static_cast<float>(pixels->h);
+  const float w = static_cast<float>(texture.pictureWidth()), h = static_cast<float>(texture.pictureHeight());
   SDL_Vertex v[4];
   corners(s.matrix, dest, v);
   const float u0 = source.x / w, u1 = source.right() / w, v0 = source.y / h, v1 = source.bottom() / h;

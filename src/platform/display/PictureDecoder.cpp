@@ -7,10 +7,21 @@
 #include <SDL.h>
 #include <jpeglib.h>
 #include <png.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace platform {
 
 namespace {
+
+#if defined(__GLIBC__)
+// Pixels are let go of once their texture holds them. glibc raises its mapping threshold after the
+// first large block is freed, and blocks below it stay with the process when freed; a fixed
+// threshold keeps every picture its own mapping, so freeing one gives its memory back.
+constexpr int kOwnMappingFrom = 256 * 1024;
+[[maybe_unused]] const bool kPicturesMappedApart = mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom) == 1;
+#endif
 
 constexpr Uint32 kRendererFormat = SDL_PIXELFORMAT_ARGB8888;
 // ARGB8888 as bytes in memory.

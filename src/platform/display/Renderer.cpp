@@ -1,5 +1,8 @@
 #include "platform/display/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <SDL_image.h>
 
 #include "platform/core/Logger.h"
@@ -10,7 +13,9 @@ namespace platform {
 
 namespace {
 constexpr const char* kTag = "render";
-}
+// What drawing and uploading ahead may take of a frame together, leaving the rest to its logic.
+constexpr std::chrono::microseconds kDrawingAllowance{12000};
+}  // namespace
 
 Renderer::~Renderer() {
   Texture::releaseRendererTextures(painter_.sdlRenderer());
@@ -24,10 +29,16 @@ void Renderer::render(Stage& stage) {
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255);
   SDL_RenderClear(sdl);
-  if (!stage.visible()) return;
-  painter_.begin();
-  stage.render(painter_);
-  SDL_RenderSetClipRect(sdl, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  if (stage.visible()) {
+    painter_.begin();
+    stage.render(painter_);
+    SDL_RenderSetClipRect(sdl, nullptr);
+  }
+  // Pictures of screens built behind the one shown (a loading screen, a veil) are uploaded in the
+  // time the frame has left, so that no frame uploads a whole screen at once.
+  const auto drawn = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  Texture::uploadAhead(sdl, std::max(kDrawingAllowance - drawn, std::chrono::microseconds::zero()));
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <unordered_set>
 
@@ -18,11 +19,13 @@ constexpr const char* kTag = "texture";
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // what PictureDecoder gives
 }  // namespace
 
-// The pixels shared by a picture and every region cut from it, with its one GPU copy. Pictures
-// may be decoded on worker threads; their GPU copies are made and dropped on the main thread.
-class TexturePixels {
+// The pixels shared by a picture and every region cut from it, with its GPU copies for one
+// renderer. Pictures may be decoded on worker threads; their GPU copies are made and dropped on the
+// main thread.
+class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
  public:
-  explicit TexturePixels(SDL_Surface* surface) : surface_(surface) {
+  TexturePixels(SDL_Surface* surface, PixelSource source = {})
+      : width_(surface->w), height_(surface->h), surface_(surface), source_(std::move(source)) {
     std::lock_guard lock(liveMutex());
     live().insert(this);
   }
@@ -32,25 +35,19 @@ class TexturePixels {
       live().erase(this);
     }
     release();
-    SDL_FreeSurface(mirrored_);
     SDL_FreeSurface(surface_);
   }
   TexturePixels(const TexturePixels&) = delete;
   TexturePixels& operator=(const TexturePixels&) = delete;
 
   SDL_Surface* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   std::uint64_t id() const { return id_; }
 
-  SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant) {
-    useRenderer(renderer);
-    if (variant.tint != PixelVariant::NO_TINT) return tintedFor(variant);
-    SDL_Texture*& texture = variant.mirrored ? mirroredTexture_ : texture_;
-    if (texture == nullptr) {
-      SDL_Surface* pixels = variant.mirrored ? mirroredPixels() : surface_;
-      if (pixels != nullptr) texture = gpuCopy(pixels);
-    }
-    return texture;
-  }
+  // The plain copy is made at once; a variant only by prepare(), null till then.
+  SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant);
+  void prepare(SDL_Renderer* renderer, PixelVariant variant);
 
   static void releaseAllFor(SDL_Renderer* renderer) {
     std::lock_guard lock(liveMutex());
@@ -59,6 +56,11 @@ class TexturePixels {
   }
 
  private:
+  struct Prepared {
+    SDL_Texture* texture = nullptr;
+    Color tint = PixelVariant::NO_TINT;
+  };
+
   static std::mutex& liveMutex() {
     static std::mutex mutex;
     return mutex;
@@ -74,87 +76,69 @@ class TexturePixels {
     renderer_ = renderer;
   }
 
-  SDL_Texture* gpuCopy(SDL_Surface* pixels) const {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    if (texture == nullptr) {
+  // One copy for each mirror side, tinted or not, of the last tint asked (the unmirrored untinted
+  // one is the plain copy).
+  Prepared& slotFor(PixelVariant variant) {
+    if (variant.tint == PixelVariant::NO_TINT) return mirrored_;
+    return tinted_[variant.mirrored ? 1 : 0];
+  }
+
+  SDL_Texture* plainTexture() {
+    if (texture_ != nullptr) return texture_;
+    if (surface_ == nullptr && source_) {
+      surface_ = source_();
+      if (surface_ == nullptr) logError(kTag, "cannot decode a picture again");
+    }
+    if (surface_ == nullptr) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer_, surface_);
+    if (texture_ == nullptr) {
       logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      return nullptr;
     }
-    return texture;
+    drawable(texture_);
+    // The GPU copy holds them now, and the source gives them again should another renderer ask.
+    if (source_) {
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    }
+    return texture_;
   }
 
-  // The pixels mirrored left to right, kept once made.
-  SDL_Surface* mirroredPixels() {
-    if (mirrored_ == nullptr) mirrored_ = mirror(surface_);
-    return mirrored_;
+  static void drawable(SDL_Texture* texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
 
-  // Made from the pixels each time the tint changes and not kept on the CPU side.
-  SDL_Texture* tintedFor(PixelVariant variant) {
-    Tinted& tinted = tinted_[variant.mirrored ? 1 : 0];
-    if (tinted.texture != nullptr && tinted.tint == variant.tint) return tinted.texture;
-    if (tinted.texture != nullptr) SDL_DestroyTexture(tinted.texture);
-    tinted = {};
-    SDL_Surface* from = variant.mirrored ? mirroredPixels() : surface_;
-    if (from == nullptr) return nullptr;
-    SDL_Surface* copy = SDL_ConvertSurface(from, from->format, 0);
+  // The plain copy drawn mirrored and tinted into a texture of its own, by the renderer's own
+  // modulation (c * m / 255), its alpha kept.
+  SDL_Texture* drawnVariant(SDL_Texture* plain, PixelVariant variant) const {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (copy == nullptr) {
-      logError(kTag, std::string("cannot tint a picture: ") + SDL_GetError());
+      logError(kTag, std::string("cannot make a prepared copy of a picture: ") + SDL_GetError());
       return nullptr;
     }
-    multiply(copy, variant.tint);
-    tinted = {gpuCopy(copy), variant.tint};
-    SDL_FreeSurface(copy);
-    return tinted.texture;
-  }
-
-  // Each colour channel times the tint's, as the renderer's colour modulation does (c * m / 255).
-  static void multiply(SDL_Surface* surface, Color tint) {
-    const Uint32 factors[3] = {tint >> 16 & 0xFF, tint >> 8 & 0xFF, tint & 0xFF};
-    for (int y = 0; y < surface->h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-      for (int x = 0; x < surface->w; ++x) {
-        const Uint32 p = row[x];
-        Uint32 out = p & 0xFF000000;
-        for (int c = 0; c < 3; ++c) {
-          const int shift = 16 - 8 * c;
-          out |= ((p >> shift & 0xFF) * factors[c] / 255) << shift;
-        }
-        row[x] = out;
-      }
-    }
-  }
-
-  static SDL_Surface* mirror(SDL_Surface* from) {
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, kPixelFormat);
-    if (to == nullptr) {
-      logError(kTag, std::string("cannot mirror a picture: ") + SDL_GetError());
-      return nullptr;
-    }
-    SDL_LockSurface(from);
-    for (int y = 0; y < from->h; ++y) {
-      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch);
-      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
-      std::reverse_copy(in, in + from->w, out);
-    }
-    SDL_UnlockSurface(from);
-    return to;
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(plain, static_cast<Uint8>(variant.tint >> 16), static_cast<Uint8>(variant.tint >> 8),
+                           static_cast<Uint8>(variant.tint));
+    SDL_SetTextureAlphaMod(plain, 255);
+    SDL_RenderCopyEx(renderer_, plain, nullptr, nullptr, 0, nullptr,
+                     variant.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureColorMod(plain, 255, 255, 255);
+    drawable(plain);
+    drawable(copy);
+    return copy;
   }
 
   void release() {
-    for (SDL_Texture** texture : {&texture_, &mirroredTexture_, &tinted_[0].texture, &tinted_[1].texture}) {
+    for (SDL_Texture** texture : {&texture_, &mirrored_.texture, &tinted_[0].texture, &tinted_[1].texture}) {
       if (*texture != nullptr) SDL_DestroyTexture(*texture);
       *texture = nullptr;
     }
     renderer_ = nullptr;
   }
-
-  struct Tinted {
-    SDL_Texture* texture = nullptr;
-    Color tint = PixelVariant::NO_TINT;
-  };
 
   static std::uint64_t nextId() {
     static std::atomic<std::uint64_t> last{0};
@@ -162,18 +146,93 @@ class TexturePixels {
   }
 
   const std::uint64_t id_ = nextId();
+  const int width_, height_;
   SDL_Surface* surface_;
-  SDL_Surface* mirrored_ = nullptr;
+  const PixelSource source_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  SDL_Texture* mirroredTexture_ = nullptr;
-  Tinted tinted_[2];  // unmirrored, mirrored
+  Prepared mirrored_;
+  Prepared tinted_[2];  // unmirrored, mirrored
 };
+
+namespace {
+
+// Copies to make for the renderer in the time a frame has left, oldest first: pictures made and not
+// drawn yet, and variants asked for by a draw.
+class PendingUploads {
+ public:
+  static PendingUploads& instance() {
+    static PendingUploads pending;
+    return pending;
+  }
+
+  void add(const std::shared_ptr<TexturePixels>& pixels, PixelVariant variant = {}) {
+    std::lock_guard lock(mutex_);
+    // Without a renderer nothing is uploaded: pictures gone since are dropped from time to time.
+    if (waiting_.size() >= pruneAt_) {
+      std::erase_if(waiting_, [](const Waiting& each) { return each.pixels.expired(); });
+      pruneAt_ = std::max(kFirstPrune, 2 * waiting_.size());
+    }
+    waiting_.push_back({pixels, variant});
+  }
+
+  void upload(SDL_Renderer* renderer, std::chrono::microseconds budget) {
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex_);
+    // One each frame whatever the frame cost, so that copies come even while drawing is slow.
+    bool preparedOne = false;
+    while (!waiting_.empty() && (!preparedOne || std::chrono::steady_clock::now() - start < budget)) {
+      const Waiting next = waiting_.front();
+      waiting_.pop_front();
+      const std::shared_ptr<TexturePixels> pixels = next.pixels.lock();
+      if (!pixels) continue;
+      lock.unlock();
+      pixels->prepare(renderer, next.variant);
+      lock.lock();
+      preparedOne = true;
+    }
+  }
+
+ private:
+  struct Waiting {
+    std::weak_ptr<TexturePixels> pixels;
+    PixelVariant variant;
+  };
+  static constexpr std::size_t kFirstPrune = 256;
+  std::mutex mutex_;
+  std::deque<Waiting> waiting_;
+  std::size_t pruneAt_ = kFirstPrune;
+};
+
+}  // namespace
+
+SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant variant) {
+  useRenderer(renderer);
+  if (!variant.mirrored && variant.tint == PixelVariant::NO_TINT) return plainTexture();
+  Prepared& slot = slotFor(variant);
+  if (slot.texture != nullptr && slot.tint == variant.tint) return slot.texture;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;  // drawn flipped and modulated always
+  // Made at the end of the frame, so a frame that first shows many variants stays in its budget;
+  // the plain copy is flipped and modulated meanwhile, to the same picture.
+  PendingUploads::instance().add(shared_from_this(), variant);
+  return nullptr;
+}
+
+void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
+  useRenderer(renderer);
+  SDL_Texture* plain = plainTexture();
+  if (plain == nullptr || (!variant.mirrored && variant.tint == PixelVariant::NO_TINT)) return;
+  Prepared& slot = slotFor(variant);
+  if (slot.texture != nullptr && slot.tint == variant.tint) return;
+  if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
+  slot = {drawnVariant(plain, variant), variant.tint};
+}
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
     : pixels_(std::move(pixels)), region_(region), frame_(frame) {}
 
-std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const std::string& origin) {
+std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const std::string& origin,
+                                                   PixelSource source) {
   std::string error = SDL_GetError();
   surface = PictureDecoder::toRendererFormat(surface, error);
   if (surface == nullptr) {
@@ -181,7 +240,9 @@ std::shared_ptr<Texture> Texture::fromOwnedSurface(SDL_Surface* surface, const s
     return empty(0, 0);
   }
   const Rectangle whole{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-  return std::shared_ptr<Texture>(new Texture(std::make_shared<TexturePixels>(surface), whole, std::nullopt));
+  auto pixels = std::make_shared<TexturePixels>(surface, std::move(source));
+  PendingUploads::instance().add(pixels);
+  return std::shared_ptr<Texture>(new Texture(std::move(pixels), whole, std::nullopt));
 }
 
 std::shared_ptr<Texture> Texture::decoded(std::span<const std::uint8_t> bytes, const std::string& origin) {
@@ -208,10 +269,10 @@ std::shared_ptr<Texture> Texture::fromMemory(const std::vector<std::uint8_t>& by
   return fromMemory(bytes.data(), bytes.size());
 }
 
-std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, PixelSource source) {
   if (surface == nullptr) return fromOwnedSurface(nullptr, "from a null surface");
   ++surface->refcount;  // our reference; SDL_FreeSurface drops one
-  return fromOwnedSurface(surface, "from a surface");
+  return fromOwnedSurface(surface, "from a surface", std::move(source));
 }
 
 std::shared_ptr<Texture> Texture::empty(int width, int height) {
@@ -238,6 +299,9 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 
 SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nullptr; }
 
+int Texture::pictureWidth() const { return pixels_ ? pixels_->width() : 0; }
+int Texture::pictureHeight() const { return pixels_ ? pixels_->height() : 0; }
+
 std::uint64_t Texture::pixelsId() const { return pixels_ ? pixels_->id() : 0; }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) const {
@@ -246,5 +310,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) c
 }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }
+
+void Texture::uploadAhead(SDL_Renderer* renderer, std::chrono::microseconds budget) {
+  PendingUploads::instance().upload(renderer, budget);
+}
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,8 +29,15 @@ struct PixelVariant {
   Color tint = NO_TINT;
 };
 
-// A picture, or a region of one. The pixels stay CPU-side in a 32-bit ARGB SDL_Surface; the
-// SDL_Texture for a renderer is made on first draw, so textures load and test without a renderer.
+// Decodes a picture's pixels anew (the caller frees them), or null: where a picture's pixels come
+// from once they were let go of.
+using PixelSource = std::function<SDL_Surface*()>;
+
+// A picture, or a region of one. The pixels are a 32-bit ARGB SDL_Surface; the SDL_Texture for a
+// renderer is made on first draw or uploaded ahead, so textures load and test without a renderer.
+// A picture with a PixelSource lets its pixels go once its plain GPU copy holds them, and takes
+// them from the source again only for another renderer; mirrored and tinted copies are drawn from
+// the plain GPU copy.
 // Loaders never throw and never return null: bad input is logged and gives an empty (0 x 0)
 // texture, which draws nothing.
 class Texture {
@@ -38,7 +47,7 @@ class Texture {
   static std::shared_ptr<Texture> fromMemory(const void* bytes, std::size_t size);
   static std::shared_ptr<Texture> fromMemory(const std::vector<std::uint8_t>& bytes);
   // Shares the surface (or copies it when it is not ARGB8888); the caller still frees its own.
-  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
+  static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, PixelSource source = {});
   // A transparent picture of the given size.
   static std::shared_ptr<Texture> empty(int width, int height);
   // A region of `parent`, in the parent's coordinates, cut to the parent. `frame` places a trimmed
@@ -57,8 +66,11 @@ class Texture {
   // Where the region's top-left corner is drawn, relative to the untrimmed picture.
   Point frameOffset() const { return frame_ ? Point{-frame_->x, -frame_->y} : Point{}; }
 
-  // The whole picture this texture is cut from (never null for a valid texture).
+  // The pixels of the whole picture this texture is cut from; null once they were let go of.
   SDL_Surface* surface() const;
+  // The size of the whole picture in pixels.
+  int pictureWidth() const;
+  int pictureHeight() const;
   // Tells pictures apart for their whole life: never reused, unlike an address (0: no pixels).
   std::uint64_t pixelsId() const;
   // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;
@@ -69,9 +81,15 @@ class Texture {
   // (platform::Renderer does so in its destructor).
   static void releaseRendererTextures(SDL_Renderer* renderer);
 
+  // Makes the GPU copies for `renderer` of pictures made but not drawn yet, and the mirrored and
+  // tinted copies asked for by a draw, oldest first: one, then more until `budget` is spent, so a
+  // screen built behind another finds them ready; pictures whose every texture is gone are passed over.
+  static void uploadAhead(SDL_Renderer* renderer, std::chrono::microseconds budget);
+
  private:
   Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame);
-  static std::shared_ptr<Texture> fromOwnedSurface(SDL_Surface* surface, const std::string& origin);
+  static std::shared_ptr<Texture> fromOwnedSurface(SDL_Surface* surface, const std::string& origin,
+                                                   PixelSource source = {});
   static std::shared_ptr<Texture> decoded(std::span<const std::uint8_t> bytes, const std::string& origin);
 
   std::shared_ptr<TexturePixels> pixels_;

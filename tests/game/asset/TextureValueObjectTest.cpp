@@ -76,6 +76,41 @@ TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
   EXPECT_TRUE(box->texture()) << "the next user builds it again";
 }
 
+// A screen laid anew within a few frames (the map's rebuild) takes the texture its last user let go
+// of instead of building and uploading it again; after them, or once its library is gone, the
+// texture is gone.
+TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
+  auto box = record("box.png");
+  int released = 0;
+  box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event&) { ++released; });
+  box->beginUsing();
+  const auto first = box->texture();
+  ASSERT_TRUE(first);
+  box->endUsing();
+  EXPECT_FALSE(box->texture());
+  EXPECT_EQ(released, 1);
+  const auto frames = [](int count) {
+    for (int i = 0; i < count; ++i) platform::MainThreadQueue::instance().drain();
+  };
+  frames(TextureValueObject::KEPT_FRAMES - 1);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), first) << "taken again within the frames";
+  box->endUsing();
+  frames(TextureValueObject::KEPT_FRAMES - 1);
+  box->beginUsing();
+  EXPECT_EQ(box->texture(), first) << "counted anew from the last let-go";
+  box->endUsing();
+  frames(TextureValueObject::KEPT_FRAMES);
+  box->beginUsing();
+  ASSERT_TRUE(box->texture());
+  EXPECT_NE(box->texture(), first) << "built anew after the frames";
+  EXPECT_EQ(released, 3);
+  box->endUsing();
+  GameAssetManager::getInstance().disposeSwf("gameobj");
+  box->beginUsing();
+  EXPECT_FALSE(box->texture()) << "not once its library is gone";
+}
+
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
   auto box = record("box.png", {{"neverRelease", 1}});
   bool released = false;

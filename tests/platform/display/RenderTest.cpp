@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -248,6 +249,54 @@ TEST_F(RenderTest, ChangesDeepInsideAKeptSubtreeShowOnTheNextFrame) {
     canvas.draw(*stage);
     EXPECT_EQ(rgbAt(canvas.surface(), 5, 5), 0xFF0000U);
   }
+}
+
+// Mirrored and tinted copies are made after the frame that first asks for them, which draws the
+// plain picture flipped and modulated instead: the frames before and after show the same picture,
+// half-transparent and transparent parts too (SDL's modulated blend may round a channel the other
+// way), and so after a tint changes.
+TEST_F(RenderTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
+  auto picture = Texture::empty(6, 3);
+  const SDL_Rect opaque{0, 0, 2, 3}, half{2, 0, 2, 3};
+  SDL_FillRect(picture->surface(), &opaque, 0xFFC08040);
+  SDL_FillRect(picture->surface(), &half, 0x8020FF80);  // the rest stays transparent
+  auto stage = std::make_shared<Stage>(32, 3);
+  stage->setColor(0x336699);
+  const struct {
+    bool mirrored;
+    Color tint;
+  } cases[] = {{true, 0xFFFFFF}, {false, 0xAAAAAA}, {true, 0x80FF40}};
+  std::vector<std::shared_ptr<Image>> images;
+  for (int i = 0; i < 3; ++i) {
+    auto image = std::make_shared<Image>(picture);
+    stage->addChild(image);
+    image->setX(static_cast<float>(10 * i + (cases[i].mirrored ? 6 : 0)));
+    if (cases[i].mirrored) image->setScaleX(-1);
+    image->setColor(cases[i].tint);
+    images.push_back(image);
+  }
+  SoftwareCanvas canvas(32, 3);
+  const auto frame = [&] {
+    canvas.draw(*stage);
+    std::vector<Color> shown;
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 32; ++x) shown.push_back(rgbAt(canvas.surface(), x, y));
+    return shown;
+  };
+  const auto expectSame = [](const std::vector<Color>& shown, const std::vector<Color>& before) {
+    ASSERT_EQ(shown.size(), before.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (int shift : {0, 8, 16})
+        EXPECT_LE(std::abs(static_cast<int>(shown[i] >> shift & 0xFF) - static_cast<int>(before[i] >> shift & 0xFF)), 1)
+            << "pixel " << i % 32 << "," << i / 32;
+  };
+  const auto first = frame();
+  EXPECT_EQ(rgbAt(canvas.surface(), 5, 0), 0xC08040u) << "mirrored: the opaque part on the right";
+  expectSame(frame(), first);
+  images[2]->setColor(0x4080FF);
+  const auto retinted = frame();
+  EXPECT_NE(retinted[24], first[24]);
+  expectSame(frame(), retinted);
 }
 
 TEST_F(RenderTest, TextWrapsAtSpacesBreaksAndLongWords) {

@@ -7,6 +7,10 @@
 #include <zlib.h>
 
 #include "platform/assets/Bitmap.h"
+#include "platform/display/Image.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextureAtlas.h"
 #include "support/TestSupport.h"
 
@@ -125,6 +129,42 @@ TEST_F(TextureTest, SurfaceStaysUsableAfterTheCallerFreesItsOwn) {
   SDL_FreeSurface(surface);
   ASSERT_TRUE(texture->valid());
   EXPECT_EQ(texture->surface()->w, 4);
+}
+
+// A picture that can be decoded again lets its pixels go once its GPU copy holds them; a frame that
+// does not show it yet uploads it in its spare time; another renderer takes the pixels from the
+// source again. A picture without a source keeps its pixels.
+TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
+  const auto bytes = pictureBytes(8, 4);
+  int decodes = 0;
+  const PixelSource source = [&] {
+    ++decodes;
+    std::string error;
+    return PictureDecoder::decode(bytes, error);
+  };
+  std::string error;
+  SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
+  ASSERT_NE(pixels, nullptr) << error;
+  const auto sourced = Texture::fromSurface(pixels, source);
+  SDL_FreeSurface(pixels);
+  const auto kept = Texture::fromMemory(bytes);
+  auto stage = std::make_shared<Stage>(8, 4);
+  SoftwareCanvas canvas(8, 4);
+  canvas.draw(*stage);
+  EXPECT_EQ(sourced->surface(), nullptr) << "uploaded ahead, its pixels let go of";
+  EXPECT_NE(kept->surface(), nullptr);
+  EXPECT_EQ(sourced->pictureWidth(), 8);
+  stage->addChild(std::make_shared<Image>(sourced));
+  const auto colourAt = [](const SoftwareCanvas& on) {
+    return *static_cast<const Uint32*>(on.surface()->pixels) & 0xFFFFFFu;
+  };
+  canvas.draw(*stage);
+  EXPECT_EQ(colourAt(canvas), 0x0A141Eu);
+  EXPECT_EQ(decodes, 0);
+  SoftwareCanvas other(8, 4);
+  other.draw(*stage);
+  EXPECT_EQ(colourAt(other), 0x0A141Eu);
+  EXPECT_EQ(decodes, 1);
 }
 
 TEST_F(TextureTest, AtlasRegionsWithFramesAndNameOrder) {
