@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchBakery.h"
+#include "GameInProcess.h"
 #include "Limits.h"
 #include "VelkuBakery_Redesigned.h"
 #include "batch/friend/ReturnFromFriendMapBatch.h"
@@ -141,14 +142,6 @@ using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
-// Shows frames nowhere; the game below draws them on its own canvas.
-class NoWindow : public platform::NativeWindow {
- public:
-  void setFullScreen(bool) override {}
-  void present(platform::Stage&) override {}
-  bool screenshot(platform::Stage*, const std::filesystem::path&) override { return false; }
-};
-
 // The longest frame and the longest work of one trip.
 struct TripCost {
   double frameMs = 0;
@@ -170,35 +163,17 @@ nlohmann::json fullBakerySave() {
 // background work ends before a frame begins and is not counted in it.
 class PlayedGame {
  public:
-  explicit PlayedGame(const nlohmann::json& save) {
-    platform::resetAllSingletonsForTests();
-    velku::GameConstants::resetForTests();
-    velku::GameConstants::SKIP_INTRO_EVENT = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "velku-visit-bench-XXXXXX").string();
-    storage_ = ::mkdtemp(pattern.data());
-    std::filesystem::create_directories(storage_ / "configs");
-    std::ofstream(storage_ / "configs" / "default_uid") << save.dump();
-    platform::StorageRoots::configure(VELKU_APP_DIR, storage_);
+  explicit PlayedGame(const nlohmann::json& save) : game_(storage_.path()) {
+    std::filesystem::create_directories(storage_.path() / "configs");
+    std::ofstream(storage_.path() / "configs" / "default_uid") << save.dump();
   }
-  ~PlayedGame() {
-    platform::MainThreadQueue::instance().drain();
-    platform::waitForStorageThread();
-    platform::Juggler::main().purge();
-    stage_.reset();
-    platform::resetAllSingletonsForTests();
-    velku::GameConstants::resetForTests();
-    std::filesystem::remove_all(storage_);
-  }
-  PlayedGame(const PlayedGame&) = delete;
-  PlayedGame& operator=(const PlayedGame&) = delete;
 
   // Runs from the application's start into play, then a second of play.
   bool start() {
-    stage_ = std::make_unique<platform::NativeStage>(window_, 1280, 720);
-    game_.onApplicationComplete(*stage_);
-    for (int frame = 0; frame < kGiveUpFrames && !inPlay(); ++frame) play();
+    game_.launch(1280, 720);
+    for (int frame = 0; frame < kGiveUpFrames && !bench::GameInProcess::inPlay(); ++frame) play();
     for (int frame = 0; frame < 60; ++frame) play();
-    return inPlay();
+    return bench::GameInProcess::inPlay();
   }
 
   // One trip: the frame that starts it, the frames until `arrived`, then the settling frames.
@@ -212,7 +187,6 @@ class PlayedGame {
   }
 
  private:
-  static bool inPlay() { return velku::GameStateManager::getInstance().state() == velku::GameStateConstants::IN_GAME_STATE; }
   static TripCost longest(TripCost a, TripCost b) { return {std::max(a.frameMs, b.frameMs), std::max(a.workMs, b.workMs)}; }
 
   TripCost play(const std::function<void()>& input = {}) {
@@ -222,15 +196,13 @@ class PlayedGame {
     platform::MainThreadQueue::instance().drain();
     platform::Juggler::main().advanceTime(kFrameSeconds);
     TripCost cost{0, msSince(start)};
-    if (platform::DisplayList* list = stage_->displayList(); list && list->isStarted()) canvas_.draw(list->stage());
+    if (platform::Stage* shown = game_.shownStage()) canvas_.draw(*shown);
     cost.frameMs = msSince(start);
     return cost;
   }
 
-  std::filesystem::path storage_;
-  NoWindow window_;
-  velku::VelkuBakery_Redesigned game_;
-  std::unique_ptr<platform::NativeStage> stage_;
+  bench::StorageFolder storage_;
+  bench::GameInProcess game_;
   platform::SoftwareCanvas canvas_{1280, 720};
 };
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Limits.h"
+#include "StorageFolder.h"
 #include "data/storage/LocalDataStorageModule.h"
 #include "data/storage/SaveDataClassification.h"
 #include "platform/core/MainThreadQueue.h"
@@ -26,6 +27,7 @@ namespace {
 using nlohmann::json;
 using SDC = velku::SaveDataClassification;
 using Clock = std::chrono::steady_clock;
+using bench::StorageFolder;
 
 constexpr double kMainThreadLimitMs = 0.5;
 // Serialising the store and the calls through the file system layer, on top of the bare calls.
@@ -73,19 +75,6 @@ json fullBakery() {
           {SDC::DAILY_COUNT, {{"idx", 17}, {"time", 1767139200000}}},
           {SDC::SHOW_NOTICE, {{"time", 1767139200000}, {"check", 0}}}};
 }
-
-class StorageFolder {
- public:
-  StorageFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velku-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~StorageFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The operating system's file system, counting the files it creates (one a write of the save).
 class CountingFileSystem final : public platform::FileSystem {

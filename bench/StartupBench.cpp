@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "GameInProcess.h"
 #include "Limits.h"
 #include "VelkuBakery_Redesigned.h"
 #include "data/GameStateConstants.h"
@@ -47,6 +48,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
+using bench::GameInProcess;
+using bench::StorageFolder;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr double kStartCpuLimit = 1.1;
@@ -166,14 +169,6 @@ bool bareStartWork(Pictures& decoded) {
   return decoded.decodeAll(pictures) && ok;
 }
 
-// Shows frames nowhere; a paced start draws them itself.
-class NoWindow : public platform::NativeWindow {
- public:
-  void setFullScreen(bool) override {}
-  void present(platform::Stage&) override {}
-  bool screenshot(platform::Stage*, const std::filesystem::path&) override { return false; }
-};
-
 // How the frames of a start follow one another, as a backend runs them.
 struct Pace {
   // Waits for the frame to begin; the seconds the animation clock moves by.
@@ -198,52 +193,18 @@ Pace freeRunningPace() {
   return {[] { return kFrameSeconds; }, [](platform::Stage*) {}};
 }
 
-// A storage folder of its own, kept across the starts made on it: the first is a new player's,
-// the next ones a returning player's.
-class StorageFolder {
- public:
-  StorageFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velku-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~StorageFolder() { std::filesystem::remove_all(path_); }
-  StorageFolder(const StorageFolder&) = delete;
-  StorageFolder& operator=(const StorageFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // One start of the game in this process on a storage folder, from nothing.
 class GameStart {
  public:
-  explicit GameStart(const StorageFolder& storage) {
-    platform::resetAllSingletonsForTests();
-    velku::GameConstants::resetForTests();
-    // The new player's opening waits for the player's taps; start-up's own work is measured.
-    velku::GameConstants::SKIP_INTRO_EVENT = true;
-    platform::StorageRoots::configure(VELKU_APP_DIR, storage.path());
-  }
-  ~GameStart() {
-    platform::MainThreadQueue::instance().drain();
-    platform::waitForStorageThread();
-    platform::Juggler::main().purge();
-    stage_.reset();
-    platform::resetAllSingletonsForTests();
-    velku::GameConstants::resetForTests();
-  }
-  GameStart(const GameStart&) = delete;
-  GameStart& operator=(const GameStart&) = delete;
+  explicit GameStart(const StorageFolder& storage) : game_(storage.path()) {}
 
   // Runs the frame loop from the application's start until the game is in play.
   bool runToPlay(const Pace& pace) {
     const auto launched = Clock::now();
-    stage_ = std::make_unique<platform::NativeStage>(window_, kWidth, kHeight);
-    game_.onApplicationComplete(*stage_);
+    game_.launch(kWidth, kHeight);
     longestLogic_ = longestFrame_ = Clock::now() - launched;
     const auto giveUp = launched + kGiveUp;
-    while (!inPlay()) {
+    while (!GameInProcess::inPlay()) {
       if (Clock::now() > giveUp) return false;
       runFrame(pace);
     }
@@ -264,23 +225,18 @@ class GameStart {
   double longestFrameMs() const { return Milliseconds(longestFrame_).count(); }
 
  private:
-  static bool inPlay() { return velku::GameStateManager::getInstance().state() == velku::GameStateConstants::IN_GAME_STATE; }
-
   double runFrame(const Pace& pace) {
     const double seconds = pace.nextFrame();
     const auto frameStart = Clock::now();
     platform::MainThreadQueue::instance().drain();
     platform::Juggler::main().advanceTime(seconds);
     longestLogic_ = std::max(longestLogic_, Clock::now() - frameStart);
-    platform::DisplayList* displayList = stage_->displayList();
-    pace.present(displayList && displayList->isStarted() ? &displayList->stage() : nullptr);
+    pace.present(game_.shownStage());
     longestFrame_ = std::max(longestFrame_, Clock::now() - frameStart);
     return seconds;
   }
 
-  NoWindow window_;
-  velku::VelkuBakery_Redesigned game_;
-  std::unique_ptr<platform::NativeStage> stage_;
+  GameInProcess game_;
   Clock::duration longestLogic_{};
   Clock::duration longestFrame_{};
 };
