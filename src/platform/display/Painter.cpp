@@ -1,5 +1,6 @@
 #include "platform/display/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Texture.h"
@@ -176,6 +177,9 @@ void Painter::fillRect(const Rectangle& dest, Color color) {
     const Point p0 = s.matrix.transform({dest.x, dest.y});
     const Point p1 = s.matrix.transform({dest.right(), dest.bottom()});
     const SDL_FRect rect{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+    if (software_ && s.blend == SDL_BLENDMODE_BLEND && c.a < 255 && SDL_GetRenderTarget(renderer_) == nullptr &&
+        fillBySolidCopy(rect, c))
+      return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &rect);
     return;
@@ -222,6 +226,44 @@ void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& conten
   SDL_SetTextureColorMod(cache.texture(), 255, 255, 255);
   SDL_SetTextureAlphaMod(cache.texture(), 255);
   SDL_RenderCopyF(renderer_, cache.texture(), &area, &to);
+}
+
+bool Painter::fillBySolidCopy(const SDL_FRect& rect, SDL_Color color) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
+  if (solid_ == nullptr || width != solidWidth_ || height != solidHeight_ || rgb != solidRgb_) {
+    if (solid_ == nullptr || width != solidWidth_ || height != solidHeight_) {
+      if (solid_ != nullptr) SDL_DestroyTexture(solid_);
+      solid_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+      if (solid_ == nullptr) return false;
+      SDL_SetTextureBlendMode(solid_, SDL_BLENDMODE_BLEND);
+      solidWidth_ = width;
+      solidHeight_ = height;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(solid_, nullptr, &pixels, &pitch) != 0) {
+      SDL_DestroyTexture(solid_);
+      solid_ = nullptr;
+      return false;
+    }
+    for (int y = 0; y < height; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), width, rgb);
+    SDL_UnlockTexture(solid_);
+    solidRgb_ = rgb;
+  }
+  // The pixels the software renderer's own fill would cover.
+  SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
+                std::max(static_cast<int>(rect.h), 1)};
+  const SDL_Rect screen{0, 0, width, height};
+  if (!SDL_IntersectRect(&area, &screen, &area)) return true;
+  SDL_SetTextureAlphaMod(solid_, color.a);
+  SDL_RenderCopy(renderer_, solid_, &area, &area);
+  return true;
+}
+
+Painter::~Painter() {
+  if (solid_ != nullptr) SDL_DestroyTexture(solid_);
 }
 
 void Painter::draw(const PaintedDraw& draw) {

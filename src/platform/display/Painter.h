@@ -20,6 +20,9 @@ class Texture;
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
 
@@ -57,6 +60,10 @@ class Painter {
   // Whether `dest` (current coordinates) reaches the visible part of the target.
   bool seen(const Rectangle& dest) const;
   void draw(const PaintedDraw& draw);
+  // A translucent fill of the screen (not of a texture target) as a copy of a plain picture of its
+  // colour, which the software renderer blends several times faster than a blended fill; false
+  // when that picture cannot be had.
+  bool fillBySolidCopy(const SDL_FRect& rect, SDL_Color color);
 
   SDL_Renderer* renderer_;
   std::vector<PaintState> states_;
@@ -67,6 +74,9 @@ class Painter {
   bool software_ = false;  // modulates colours and alpha slowly
   bool culling_ = true;
   std::vector<PaintedDraw>* recording_ = nullptr;
+  SDL_Texture* solid_ = nullptr;  // the target's size, all of one colour, no alpha of its own
+  Uint32 solidRgb_ = 0;
+  int solidWidth_ = 0, solidHeight_ = 0;
 };
 
 }  // namespace platform

@@ -77,6 +77,37 @@ TEST_F(RenderTest, TintAndAlphaHoldAfterATransformedDraw) {
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
 }
 
+// Translucent fills blend by their alpha over what lies below, cover exactly their own pixels
+// (on the stage's edge too), and follow a change of colour.
+TEST_F(RenderTest, TranslucentFillsBlendByTheirAlphaWithinTheirOwnPixels) {
+  auto stage = std::make_shared<Stage>(40, 10);
+  stage->addChild(std::make_shared<Quad>(40, 10, 0xFFFFFF));
+  auto dim = stage->addChild(std::make_shared<Quad>(10, 10, 0x000000));
+  dim->setX(10);
+  dim->setAlpha(0.5f);
+  auto edge = stage->addChild(std::make_shared<Quad>(10, 10, 0xFF0000));
+  edge->setX(-5);
+  edge->setAlpha(0.25f);
+  SoftwareCanvas canvas(40, 10);
+  const auto expectNear = [&](int x, Color want) {
+    const Color got = rgbAt(canvas.surface(), x, 5);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at x " << x;
+  };
+  canvas.draw(*stage);
+  expectNear(0, 0xFFBFBF);
+  expectNear(4, 0xFFBFBF);
+  expectNear(5, 0xFFFFFF);
+  expectNear(9, 0xFFFFFF);
+  expectNear(10, 0x808080);
+  expectNear(19, 0x808080);
+  expectNear(20, 0xFFFFFF);
+  dim->setColor(0x0000FF);
+  canvas.draw(*stage);
+  expectNear(15, 0x8080FF);
+  expectNear(2, 0xFFBFBF);
+}
+
 // A container faded as one looks like its children faded one by one where they do not overlap,
 // straight colours included (a half-transparent edge); where they overlap only the top one shows.
 // Its picture follows every change of what it draws, and of its own opacity.
