@@ -29,6 +29,13 @@ class RenderTest : public velku::test::CleanStateTest {
     return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
   }
 
+  // The pixel at (x, y) is `want` within 2 on each channel (SDL's blends round either way).
+  static void expectNear(SDL_Surface* surface, int x, int y, Color want) {
+    const Color got = rgbAt(surface, x, y);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at " << x << "," << y;
+  }
+
   static std::shared_ptr<Texture> solid(int w, int h, Color color) {
     auto texture = Texture::empty(w, h);
     SDL_FillRect(texture->surface(), nullptr, 0xFF000000 | color);
@@ -89,23 +96,19 @@ TEST_F(RenderTest, TranslucentFillsBlendByTheirAlphaWithinTheirOwnPixels) {
   edge->setX(-5);
   edge->setAlpha(0.25f);
   SoftwareCanvas canvas(40, 10);
-  const auto expectNear = [&](int x, Color want) {
-    const Color got = rgbAt(canvas.surface(), x, 5);
-    for (int shift : {0, 8, 16})
-      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at x " << x;
-  };
+  const auto expectAt = [&](int x, Color want) { expectNear(canvas.surface(), x, 5, want); };
   canvas.draw(*stage);
-  expectNear(0, 0xFFBFBF);
-  expectNear(4, 0xFFBFBF);
-  expectNear(5, 0xFFFFFF);
-  expectNear(9, 0xFFFFFF);
-  expectNear(10, 0x808080);
-  expectNear(19, 0x808080);
-  expectNear(20, 0xFFFFFF);
+  expectAt(0, 0xFFBFBF);
+  expectAt(4, 0xFFBFBF);
+  expectAt(5, 0xFFFFFF);
+  expectAt(9, 0xFFFFFF);
+  expectAt(10, 0x808080);
+  expectAt(19, 0x808080);
+  expectAt(20, 0xFFFFFF);
   dim->setColor(0x0000FF);
   canvas.draw(*stage);
-  expectNear(15, 0x8080FF);
-  expectNear(2, 0xFFBFBF);
+  expectAt(15, 0x8080FF);
+  expectAt(2, 0xFFBFBF);
 }
 
 // A container faded as one looks like its children faded one by one where they do not overlap,
@@ -125,28 +128,24 @@ TEST_F(RenderTest, ContainerFadedAsOneMatchesChildFadesAndFollowsChanges) {
   auto upper = layer->addChild(std::make_shared<Quad>(10, 10, 0x0000FF));
   upper->setX(20);
   SoftwareCanvas canvas(40, 10);
-  const auto expectNear = [&](int x, Color want) {
-    const Color got = rgbAt(canvas.surface(), x, 5);
-    for (int shift : {0, 8, 16})
-      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at x " << x;
-  };
+  const auto expectAt = [&](int x, Color want) { expectNear(canvas.surface(), x, 5, want); };
 
   for (int frame = 0; frame < 2; ++frame) {  // drawn, then from the cache
     canvas.draw(*stage);
-    expectNear(5, 0xFFBFBF);   // red at a quarter over white
-    expectNear(25, 0x8080FF);  // only blue, at half
-    expectNear(35, 0xFFFFFF);
+    expectAt(5, 0xFFBFBF);   // red at a quarter over white
+    expectAt(25, 0x8080FF);  // only blue, at half
+    expectAt(35, 0xFFFFFF);
   }
   upper->setX(30);
   canvas.draw(*stage);
-  expectNear(25, 0xFF8080);
-  expectNear(35, 0x8080FF);
+  expectAt(25, 0xFF8080);
+  expectAt(35, 0x8080FF);
   layer->setAlpha(1);
   canvas.draw(*stage);
-  expectNear(35, 0x0000FF);
+  expectAt(35, 0x0000FF);
   layer->setAlpha(0.25f);
   canvas.draw(*stage);
-  expectNear(35, 0xBFBFFF);
+  expectAt(35, 0xBFBFFF);
 }
 
 // The software canvas draws tinted pictures from a tinted copy: the colours must be the renderer's
