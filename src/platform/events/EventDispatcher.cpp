@@ -57,7 +57,10 @@ void EventDispatcher::dispatchEvent(Event& event) {
   event.stopsPropagation_ = false;
   event.stopsImmediatePropagation_ = false;
   // Most display objects listen to nothing: such a dispatch needs no snapshot of the chain.
-  if (!anyListensAlongChain(event.type(), event.bubbles())) return;
+  if (anyListensAlongChain(event.type(), event.bubbles())) deliver(event);
+}
+
+void EventDispatcher::deliver(Event& event) {
   // Holding shared references defers the destruction of anything released by a handler.
   std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
   std::vector<EventDispatcher*> chain{this};
@@ -77,7 +80,8 @@ void EventDispatcher::dispatchEvent(Event& event) {
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
   if (!anyListensAlongChain(type, bubbles)) return;
   Event event(type, bubbles, std::move(data));
-  dispatchEvent(event);
+  event.target_ = this;
+  deliver(event);
 }
 
 void EventDispatcher::invokeListeners(Event& event) {

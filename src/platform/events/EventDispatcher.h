@@ -52,6 +52,8 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
 
   void invokeListeners(Event& event);
   bool anyListensAlongChain(const std::string& type, bool bubbles) const;
+  // Runs the listeners along the chain for an event already aimed at this dispatcher.
+  void deliver(Event& event);
 
   std::unordered_map<std::string, std::vector<RegistrationPtr>> listeners_;
 };
