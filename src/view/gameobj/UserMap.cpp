@@ -174,7 +174,8 @@ void UserMap::restoreUserMap(const nlohmann::json& saved) {
     // Grown squares grant their walls and tiles: save at once so that the next start does not again.
     saveMap();
   }
-  if (isOwnMap()) ItemDataManager::getInstance().adoptStockShownBy(stockShownOnMap());
+  if (ItemDataManager& items = ItemDataManager::getInstance(); isOwnMap() && items.stockUnknown())
+    items.adoptStockShownBy(stockShownOnMap());
 }
 
 std::optional<std::vector<MapText::Cell>> UserMap::wholeBakery(const nlohmann::json& saved, int& side, std::string& fault) {
@@ -365,8 +366,7 @@ void UserMap::moveFiguresWithFurniture(int oldStart) {
     if (auto* figure = dynamic_cast<Character*>(child.get())) figures.push_back(figure);
   for (Character* figure : figures)
     if (inside(figure->position())) figure->moveWithFurniture(shift);
-  if (lastPlayerCell_ && inside(*lastPlayerCell_))
-    lastPlayerCell_ = IntegerPair(lastPlayerCell_->x + shift.x, lastPlayerCell_->y + shift.y);
+  if (lastPlayerCell_ && inside(*lastPlayerCell_)) lastPlayerCell_->add(shift);
   // Routes found before lead through the old places of the pieces.
   PathFinder::clearCache();
   for (Character* figure : figures) figure->replanWalk();

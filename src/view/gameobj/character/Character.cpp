@@ -257,7 +257,7 @@ void Character::tweenStepTo(platform::Point target, double seconds) {
 
 void Character::moveWithFurniture(const IntegerPair& shift) {
   const platform::Point offset = PositionUtil::getTileDisplayCoord(shift);
-  placeAt(IntegerPair(position().x + shift.x, position().y + shift.y));
+  placeAt(position().clone().add(shift));
   setX(x() + offset.x);
   setY(y() + offset.y);
   if (!moveTween_) return;
