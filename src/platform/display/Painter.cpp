@@ -232,15 +232,16 @@ bool Painter::fillBySolidCopy(const SDL_FRect& rect, SDL_Color color) {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
-  if (solid_ == nullptr || width != solidWidth_ || height != solidHeight_ || rgb != solidRgb_) {
-    if (solid_ == nullptr || width != solidWidth_ || height != solidHeight_) {
-      if (solid_ != nullptr) SDL_DestroyTexture(solid_);
-      solid_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-      if (solid_ == nullptr) return false;
-      SDL_SetTextureBlendMode(solid_, SDL_BLENDMODE_BLEND);
-      solidWidth_ = width;
-      solidHeight_ = height;
-    }
+  const bool resized = solid_ == nullptr || width != solidWidth_ || height != solidHeight_;
+  if (resized) {
+    if (solid_ != nullptr) SDL_DestroyTexture(solid_);
+    solid_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (solid_ == nullptr) return false;
+    SDL_SetTextureBlendMode(solid_, SDL_BLENDMODE_BLEND);
+    solidWidth_ = width;
+    solidHeight_ = height;
+  }
+  if (resized || rgb != solidRgb_) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(solid_, nullptr, &pixels, &pitch) != 0) {
