@@ -25,6 +25,21 @@ void corners(const Matrix& m, const Rectangle& r, SDL_Vertex (&v)[4]) {
 }
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 1, 3, 2};
+
+// Narrows [from, from + length) of the picture, drawn onto [at, at + size), to the source pixels
+// that reach [low, high) of the screen, and the destination to exactly where they land.
+bool trimSpan(int& from, int& length, float& at, float& size, float low, float high) {
+  if (at >= low && at + size <= high) return true;
+  const float perPixel = size / static_cast<float>(length);
+  const int first = std::max(0, static_cast<int>(std::floor((low - at) / perPixel)));
+  const int last = std::min(length, static_cast<int>(std::ceil((high - at) / perPixel)));
+  if (last <= first) return false;
+  at += static_cast<float>(first) * perPixel;
+  size = static_cast<float>(last - first) * perPixel;
+  from += first;
+  length = last - first;
+  return true;
+}
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), states_(16) {
@@ -107,6 +122,15 @@ bool Painter::seen(const Rectangle& dest) const {
          screen.x < static_cast<float>(visible.x + visible.w) && screen.y < static_cast<float>(visible.y + visible.h);
 }
 
+bool Painter::trimToSight(SDL_Rect& from, SDL_FRect& dst) const {
+  const bool scaled = static_cast<float>(from.w) != dst.w || static_cast<float>(from.h) != dst.h;
+  if (!software_ || !scaled || from.w <= 0 || from.h <= 0) return true;
+  SDL_Rect visible = target_;
+  if (state().clip && !SDL_IntersectRect(&*state().clip, &target_, &visible)) return false;
+  return trimSpan(from.x, from.w, dst.x, dst.w, static_cast<float>(visible.x), static_cast<float>(visible.x + visible.w)) &&
+         trimSpan(from.y, from.h, dst.y, dst.h, static_cast<float>(visible.y), static_cast<float>(visible.y + visible.h));
+}
+
 void Painter::drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint) {
   const Uint8 alpha = alphaByte();
   // An unseen picture is never handed to SDL, so it is not uploaded either.
@@ -143,10 +167,13 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     // Geometry calls on the software renderer reset these, so they are set before every copy.
     SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn, mod.a);
-    if (flipLeft == 0)
-      SDL_RenderCopyF(renderer_, drawn, &from, &dst);
-    else
+    if (flipLeft != 0) {
       SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
+      return;
+    }
+    SDL_Rect seenFrom = from;
+    SDL_FRect seenDst = dst;
+    if (!culling_ || trimToSight(seenFrom, seenDst)) SDL_RenderCopyF(renderer_, drawn, &seenFrom, &seenDst);
     return;
   }
 

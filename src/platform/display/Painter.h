@@ -60,6 +60,10 @@ class Painter {
   // Whether `dest` (current coordinates) reaches the visible part of the target.
   bool seen(const Rectangle& dest) const;
   void draw(const PaintedDraw& draw);
+  // Trims a stretched copy to the source pixels that can be seen and where they land: the software
+  // renderer otherwise stretches the whole picture into a scratch surface whenever the copy crosses
+  // the target's edge. False when none of it can be seen.
+  bool trimToSight(SDL_Rect& from, SDL_FRect& dst) const;
   // A translucent fill of the screen (not of a texture target) as a copy of a plain picture of its
   // colour, which the software renderer blends several times faster than a blended fill; false
   // when that picture cannot be had.

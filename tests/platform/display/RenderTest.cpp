@@ -285,11 +285,17 @@ TEST_F(RenderTest, ChangesDeepInsideAKeptSubtreeShowOnTheNextFrame) {
 // plain picture flipped and modulated instead: the frames before and after show the same picture,
 // half-transparent and transparent parts too (SDL's modulated blend may round a channel the other
 // way), and so after a tint changes.
-TEST_F(RenderTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
-  auto picture = Texture::empty(6, 3);
+// A small picture's copies are made in the frame that first draws them, a large one's at its end:
+// either way each frame shows the same.
+class PreparedCopyTest : public RenderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PreparedCopyTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
+  const int side = GetParam();
+  auto whole = Texture::empty(side, side);
   const SDL_Rect opaque{0, 0, 2, 3}, half{2, 0, 2, 3};
-  SDL_FillRect(picture->surface(), &opaque, 0xFFC08040);
-  SDL_FillRect(picture->surface(), &half, 0x8020FF80);  // the rest stays transparent
+  SDL_FillRect(whole->surface(), &opaque, 0xFFC08040);
+  SDL_FillRect(whole->surface(), &half, 0x8020FF80);  // the rest stays transparent
+  auto picture = Texture::fromTexture(whole, {0, 0, 6, 3});
   auto stage = std::make_shared<Stage>(32, 3);
   stage->setColor(0x336699);
   const struct {
@@ -327,6 +333,39 @@ TEST_F(RenderTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
   const auto retinted = frame();
   EXPECT_NE(retinted[24], first[24]);
   expectSame(frame(), retinted);
+}
+INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PreparedCopyTest, ::testing::Values(6, 512));
+
+// Neighbouring pixels differ by 16 or more, more than filtering at the cut ever moves one.
+TEST_F(RenderTest, StretchedPicturesAcrossTheEdgeShowWhatAWholeCopyShows) {
+  auto picture = Texture::empty(16, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const SDL_Rect pixel{x, y, 1, 1};
+      SDL_FillRect(picture->surface(), &pixel, 0xFF000000 | static_cast<Uint32>(x * 16) << 16 | static_cast<Uint32>(y * 20) << 8 | 0x40);
+    }
+  const struct {
+    float x, y, scaleX, scaleY;
+  } cases[] = {{-7.5f, -4, 3, 3}, {20, 10, 2.5f, 1.5f}, {-30, 14, 1.75f, 2}, {5, -9.25f, 0.5f, 3}};
+  for (const auto& each : cases) {
+    auto stage = std::make_shared<Stage>(40, 24);
+    auto image = stage->addChild(std::make_shared<Image>(picture));
+    image->setX(each.x);
+    image->setY(each.y);
+    image->setScaleX(each.scaleX);
+    image->setScaleY(each.scaleY);
+    SoftwareCanvas trimmed(40, 24), whole(40, 24);
+    trimmed.draw(*stage);
+    whole.renderer()->painter().setCulling(false);
+    whole.draw(*stage);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const Color got = rgbAt(trimmed.surface(), x, y), want = rgbAt(whole.surface(), x, y);
+        for (int shift : {0, 8, 16})
+          ASSERT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 8)
+              << "at " << x << "," << y << " for the picture at " << each.x << "," << each.y;
+      }
+  }
 }
 
 TEST_F(RenderTest, TextWrapsAtSpacesBreaksAndLongWords) {
