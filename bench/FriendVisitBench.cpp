@@ -196,7 +196,7 @@ class PlayedGame {
     platform::MainThreadQueue::instance().drain();
     platform::Juggler::main().advanceTime(kFrameSeconds);
     TripCost cost{0, msSince(start)};
-    if (platform::Stage* shown = game_.shownStage()) canvas_.draw(*shown);
+    if (platform::Stage* shown = game_.shownStage()) canvas_.draw(*shown, start);
     cost.frameMs = msSince(start);
     return cost;
   }

@@ -25,7 +25,7 @@ namespace bench {
 class NoWindow : public platform::NativeWindow {
  public:
   void setFullScreen(bool) override {}
-  void present(platform::Stage&) override {}
+  void present(platform::Stage&, std::chrono::steady_clock::time_point) override {}
   bool screenshot(platform::Stage*, const std::filesystem::path&) override { return false; }
 };
 

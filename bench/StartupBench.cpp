@@ -173,8 +173,9 @@ bool bareStartWork(Pictures& decoded) {
 struct Pace {
   // Waits for the frame to begin; the seconds the animation clock moves by.
   std::function<double()> nextFrame;
-  // Shows the stage once the frame's work is done (no stage before the display list starts).
-  std::function<void(platform::Stage*)> present;
+  // Shows the stage once the frame's work is done (no stage before the display list starts), the
+  // frame's work having begun at the time given.
+  std::function<void(platform::Stage*, Clock::time_point)> present;
 };
 
 // The headless backend's pace: background work finishes before each frame, which takes a 60th
@@ -184,13 +185,13 @@ double headlessFrame() {
   return kFrameSeconds;
 }
 Pace headlessPace() {
-  return {headlessFrame, [](platform::Stage*) {}};
+  return {headlessFrame, [](platform::Stage*, Clock::time_point) {}};
 }
 
 // A window's pace with nothing drawn and no wait for the display: the next frame begins as soon
 // as the last one ends, whatever the workers are doing.
 Pace freeRunningPace() {
-  return {[] { return kFrameSeconds; }, [](platform::Stage*) {}};
+  return {[] { return kFrameSeconds; }, [](platform::Stage*, Clock::time_point) {}};
 }
 
 // One start of the game in this process on a storage folder, from nothing.
@@ -231,7 +232,7 @@ class GameStart {
     platform::MainThreadQueue::instance().drain();
     platform::Juggler::main().advanceTime(seconds);
     longestLogic_ = std::max(longestLogic_, Clock::now() - frameStart);
-    pace.present(game_.shownStage());
+    pace.present(game_.shownStage(), frameStart);
     longestFrame_ = std::max(longestFrame_, Clock::now() - frameStart);
     return seconds;
   }
@@ -314,8 +315,8 @@ void BM_LongestFrameOfAPacedStart(benchmark::State& state) {
                           frameStart = now;
                           return std::min(seconds, 0.1);
                         },
-                        [&](platform::Stage* stage) {
-                          if (stage) canvas.draw(*stage);
+                        [&](platform::Stage* stage, Clock::time_point began) {
+                          if (stage) canvas.draw(*stage, began);
                         }};
   double longestFrameMs = 0, longestLogicMs = 0;
   for (auto _ : state) {
@@ -373,8 +374,8 @@ void runRssPart(benchmark::State& state) {
       kib = statusKib("VmHWM");
     } else {
       platform::SoftwareCanvas canvas(kWidth, kHeight);
-      const Pace drawn{headlessFrame, [&](platform::Stage* stage) {
-                         if (stage) canvas.draw(*stage);
+      const Pace drawn{headlessFrame, [&](platform::Stage* stage, Clock::time_point began) {
+                         if (stage) canvas.draw(*stage, began);
                        }};
       StorageFolder storage;
       GameStart start(storage);

@@ -66,6 +66,7 @@ std::optional<int> Application::frame() {
   if (application.isExitRequested()) return kSuccess;
 
   const double seconds = backend_->nextFrame();
+  const auto began = std::chrono::steady_clock::now();
   if (script_) {
     switch (script_->frame(seconds)) {
       case ScriptRunner::Status::Running:
@@ -84,7 +85,7 @@ std::optional<int> Application::frame() {
   MainThreadQueue::instance().drain();
   Juggler::main().advanceTime(animationStep(seconds));
   if (DisplayList* displayList = stage_->displayList(); displayList && displayList->isStarted()) {
-    backend_->present(displayList->stage());
+    backend_->present(displayList->stage(), began);
   }
   return std::nullopt;
 }

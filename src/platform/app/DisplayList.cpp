@@ -15,7 +15,7 @@ void DisplayList::start() {
     root_ = makeRoot_();
     stage_->addChild(root_);
   }
-  window_.present(*stage_);
+  window_.present(*stage_, std::chrono::steady_clock::now());
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ class HeadlessBackend : public Backend {
   double nextFrame() override;
 
   void setFullScreen(bool) override {}
-  void present(Stage&) override {}
+  void present(Stage&, std::chrono::steady_clock::time_point) override {}
   bool screenshot(Stage* stage, const std::filesystem::path& file) override;
 
  private:

@@ -225,24 +225,24 @@ void WindowBackend::setFullScreen(bool fullScreen) {
   fullScreenAskedAt_ = fullScreen ? SDL_GetTicks64() : 0;
 }
 
-void WindowBackend::draw(Stage* stage) {
+void WindowBackend::draw(Stage* stage, std::chrono::steady_clock::time_point frameBegan) {
   if (stage) {
-    renderer_->render(*stage);
+    renderer_->render(*stage, frameBegan);
     return;
   }
   SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
   SDL_RenderClear(sdlRenderer_);
 }
 
-void WindowBackend::present(Stage& stage) {
+void WindowBackend::present(Stage& stage, std::chrono::steady_clock::time_point frameBegan) {
   // A minimised window has nothing to draw into.
   if (drawableWidth() <= 0 || drawableHeight() <= 0) return;
-  draw(&stage);
+  draw(&stage, frameBegan);
   SDL_RenderPresent(sdlRenderer_);
 }
 
 bool WindowBackend::screenshot(Stage* stage, const std::filesystem::path& file) {
-  draw(stage);
+  draw(stage, std::chrono::steady_clock::now());
   const int width = drawableWidth(), height = drawableHeight();
   SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   const bool written = picture &&

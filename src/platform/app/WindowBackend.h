@@ -32,7 +32,7 @@ class WindowBackend : public Backend {
   double nextFrame() override;
 
   void setFullScreen(bool fullScreen) override;
-  void present(Stage& stage) override;
+  void present(Stage& stage, std::chrono::steady_clock::time_point frameBegan) override;
   bool screenshot(Stage* stage, const std::filesystem::path& file) override;
 
  private:
@@ -45,7 +45,7 @@ class WindowBackend : public Backend {
   void handleMouse(const SDL_Event& event, NativeStage& stage);
   // Mouse positions are in window points; the stage is in drawable pixels.
   Point toStage(int x, int y) const;
-  void draw(Stage* stage);
+  void draw(Stage* stage, std::chrono::steady_clock::time_point frameBegan);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;

@@ -13,8 +13,10 @@ namespace platform {
 
 namespace {
 constexpr const char* kTag = "render";
-// What drawing and uploading ahead may take of a frame together, leaving the rest to its logic.
-constexpr std::chrono::microseconds kDrawingAllowance{12000};
+// How far into a frame copies are made ahead, leaving the rest to showing it; the first copy of a
+// frame may run on to the last resort.
+constexpr std::chrono::microseconds kCopiesUntil{12000};
+constexpr std::chrono::microseconds kCopiesLastResort{14000};
 }  // namespace
 
 Renderer::~Renderer() {
@@ -22,14 +24,13 @@ Renderer::~Renderer() {
   DrawingCache::releaseRendererTextures(painter_.sdlRenderer());
 }
 
-void Renderer::render(Stage& stage) {
+void Renderer::render(Stage& stage, Clock::time_point frameBegan) {
   SDL_Renderer* sdl = painter_.sdlRenderer();
   const Color c = stage.color();
   SDL_RenderSetClipRect(sdl, nullptr);
   SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 255);
   SDL_RenderClear(sdl);
-  const auto start = std::chrono::steady_clock::now();
   if (stage.visible()) {
     painter_.begin();
     stage.render(painter_);
@@ -37,8 +38,7 @@ void Renderer::render(Stage& stage) {
   }
   // Pictures of screens built behind the one shown (a loading screen, a veil) are uploaded in the
   // time the frame has left, so that no frame uploads a whole screen at once.
-  const auto drawn = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  Texture::uploadAhead(sdl, std::max(kDrawingAllowance - drawn, std::chrono::microseconds::zero()));
+  Texture::uploadAhead(sdl, frameBegan + kCopiesUntil, frameBegan + kCopiesLastResort);
 }
 
 SoftwareCanvas::SoftwareCanvas(int width, int height) {
@@ -57,9 +57,9 @@ SoftwareCanvas::~SoftwareCanvas() {
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
 
-void SoftwareCanvas::draw(Stage& stage) {
+void SoftwareCanvas::draw(Stage& stage, Renderer::Clock::time_point frameBegan) {
   if (!valid()) return;
-  renderer_->render(stage);
+  renderer_->render(stage, frameBegan);
   SDL_RenderFlush(sdlRenderer_);
 }
 

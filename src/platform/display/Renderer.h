@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,12 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears to the stage colour and draws the display list.
-  void render(Stage& stage);
+  using Clock = std::chrono::steady_clock;
+
+  // Clears to the stage colour and draws the display list; what is left of the frame whose work
+  // began at `frameBegan` goes to making pictures' copies ahead.
+  void render(Stage& stage, Clock::time_point frameBegan);
+  void render(Stage& stage) { render(stage, Clock::now()); }
   Painter& painter() { return painter_; }
 
   // A lost graphics context needs no handling: textures keep their pixels and are uploaded again
@@ -50,7 +55,8 @@ class SoftwareCanvas {
   Renderer* renderer() const { return renderer_.get(); }
 
   // Renders the stage and finishes every pending draw on the surface.
-  void draw(Stage& stage);
+  void draw(Stage& stage, Renderer::Clock::time_point frameBegan);
+  void draw(Stage& stage) { draw(stage, Renderer::Clock::now()); }
   // Writes the surface as PNG; false (logged) on failure.
   bool savePng(const std::string& path) const;
 

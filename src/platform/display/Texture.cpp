@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 constexpr const char* kTag = "texture";
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // what PictureDecoder gives
+using Clock = std::chrono::steady_clock;
 }  // namespace
 
 // The pixels shared by a picture and every region cut from it, with its GPU copies for one
@@ -44,6 +45,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   int width() const { return width_; }
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
+  int pixelCount() const { return width_ * height_; }
 
   // The plain copy is made at once; a variant only by prepare(), null till then.
   SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant);
@@ -59,6 +61,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   struct Prepared {
     SDL_Texture* texture = nullptr;
     Color tint = PixelVariant::NO_TINT;
+    bool queued = false;  // waiting to be made at the end of a frame
   };
 
   static std::mutex& liveMutex() {
@@ -157,8 +160,8 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
 
 namespace {
 
-// Copies to make for the renderer in the time a frame has left, oldest first: pictures made and not
-// drawn yet, and variants asked for by a draw.
+// Copies to make for the renderer in the time a frame has left: first the mirrored and tinted
+// copies a frame drew without, then pictures made and not drawn yet, each oldest first.
 class PendingUploads {
  public:
   static PendingUploads& instance() {
@@ -166,30 +169,55 @@ class PendingUploads {
     return pending;
   }
 
-  void add(const std::shared_ptr<TexturePixels>& pixels, PixelVariant variant = {}) {
+  // A picture made, to upload ahead of its first draw (any thread).
+  void add(const std::shared_ptr<TexturePixels>& pixels) {
     std::lock_guard lock(mutex_);
     // Without a renderer nothing is uploaded: pictures gone since are dropped from time to time.
-    if (waiting_.size() >= pruneAt_) {
-      std::erase_if(waiting_, [](const Waiting& each) { return each.pixels.expired(); });
-      pruneAt_ = std::max(kFirstPrune, 2 * waiting_.size());
+    if (ahead_.size() >= pruneAt_) {
+      std::erase_if(ahead_, [](const Waiting& each) { return each.pixels.expired(); });
+      pruneAt_ = std::max(kFirstPrune, 2 * ahead_.size());
     }
-    waiting_.push_back({pixels, variant});
+    ahead_.push_back({pixels, {}});
   }
 
-  void upload(SDL_Renderer* renderer, std::chrono::microseconds budget) {
-    const auto start = std::chrono::steady_clock::now();
+  // A copy a frame drew without (main thread).
+  void want(const std::shared_ptr<TexturePixels>& pixels, PixelVariant variant) {
+    std::lock_guard lock(mutex_);
+    wanted_.push_back({pixels, variant});
+  }
+
+  // Whether a copy of a picture this size may be made during the frame's drawing (main thread):
+  // a small one costs less than drawing its picture modulated once or twice.
+  bool makeNow(int pixels) {
+    if (pixels > kLargestMadeNow || pixels > madeNowLeft_) return false;
+    madeNowLeft_ -= pixels;
+    return true;
+  }
+
+  // Makes copies while each is expected to end by `deadline`; the first may run to `lastResort`,
+  // so that copies come even while drawing is slow.
+  void upload(SDL_Renderer* renderer, Clock::time_point deadline, Clock::time_point lastResort) {
+    madeNowLeft_ = kMadeNowPerFrame;
     std::unique_lock lock(mutex_);
-    // One each frame whatever the frame cost, so that copies come even while drawing is slow.
-    bool preparedOne = false;
-    while (!waiting_.empty() && (!preparedOne || std::chrono::steady_clock::now() - start < budget)) {
-      const Waiting next = waiting_.front();
-      waiting_.pop_front();
-      const std::shared_ptr<TexturePixels> pixels = next.pixels.lock();
-      if (!pixels) continue;
+    bool madeOne = false;
+    for (;;) {
+      std::deque<Waiting>& queue = !wanted_.empty() ? wanted_ : ahead_;
+      if (queue.empty()) return;
+      const std::shared_ptr<TexturePixels> pixels = queue.front().pixels.lock();
+      const PixelVariant variant = queue.front().variant;
+      if (!pixels) {
+        queue.pop_front();
+        continue;
+      }
+      Cost& cost = costs_[&queue == &wanted_ ? 1 : 0];
+      const auto start = Clock::now();
+      if (start + cost.of(pixels->pixelCount()) > (madeOne ? deadline : lastResort)) return;
+      queue.pop_front();
       lock.unlock();
-      pixels->prepare(renderer, next.variant);
+      pixels->prepare(renderer, variant);
+      cost.learn(pixels->pixelCount(), Clock::now() - start);
       lock.lock();
-      preparedOne = true;
+      madeOne = true;
     }
   }
 
@@ -198,10 +226,28 @@ class PendingUploads {
     std::weak_ptr<TexturePixels> pixels;
     PixelVariant variant;
   };
+  // What making a copy is expected to take, learnt from the copies made: the slower of the last
+  // one and the average, so one quick copy does not invite a long one.
+  struct Cost {
+    double nanosPerPixel = 4;
+    Clock::duration of(int pixels) const {
+      return std::chrono::nanoseconds(static_cast<std::int64_t>(nanosPerPixel * pixels)) + kEachCopy;
+    }
+    void learn(int pixels, Clock::duration took) {
+      if (pixels <= 0) return;
+      const double last = static_cast<double>(std::chrono::nanoseconds(took - std::min(took, Clock::duration(kEachCopy))).count()) / pixels;
+      nanosPerPixel = std::max(last, (nanosPerPixel + last) / 2);
+    }
+  };
   static constexpr std::size_t kFirstPrune = 256;
+  static constexpr std::chrono::microseconds kEachCopy{20};
+  static constexpr int kLargestMadeNow = 128 * 1024;
+  static constexpr int kMadeNowPerFrame = 512 * 1024;
   std::mutex mutex_;
-  std::deque<Waiting> waiting_;
+  std::deque<Waiting> wanted_, ahead_;
   std::size_t pruneAt_ = kFirstPrune;
+  Cost costs_[2];  // uploads ahead, copies wanted
+  int madeNowLeft_ = kMadeNowPerFrame;
 };
 
 }  // namespace
@@ -212,9 +258,16 @@ SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant vari
   Prepared& slot = slotFor(variant);
   if (slot.texture != nullptr && slot.tint == variant.tint) return slot.texture;
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;  // drawn flipped and modulated always
-  // Made at the end of the frame, so a frame that first shows many variants stays in its budget;
-  // the plain copy is flipped and modulated meanwhile, to the same picture.
-  PendingUploads::instance().add(shared_from_this(), variant);
+  if (PendingUploads::instance().makeNow(pixelCount())) {
+    prepare(renderer, variant);
+    return slot.texture;
+  }
+  // A larger one is made at the end of the frame, so a frame that first shows many variants stays
+  // in its budget; the plain copy is flipped and modulated meanwhile, to the same picture.
+  if (!slot.queued) {
+    slot.queued = true;
+    PendingUploads::instance().want(shared_from_this(), variant);
+  }
   return nullptr;
 }
 
@@ -223,6 +276,7 @@ void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
   SDL_Texture* plain = plainTexture();
   if (plain == nullptr || (!variant.mirrored && variant.tint == PixelVariant::NO_TINT)) return;
   Prepared& slot = slotFor(variant);
+  slot.queued = false;
   if (slot.texture != nullptr && slot.tint == variant.tint) return;
   if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
   slot = {drawnVariant(plain, variant), variant.tint};
@@ -311,8 +365,8 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) c
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }
 
-void Texture::uploadAhead(SDL_Renderer* renderer, std::chrono::microseconds budget) {
-  PendingUploads::instance().upload(renderer, budget);
+void Texture::uploadAhead(SDL_Renderer* renderer, Clock::time_point deadline, Clock::time_point lastResort) {
+  PendingUploads::instance().upload(renderer, deadline, lastResort);
 }
 
 }  // namespace platform

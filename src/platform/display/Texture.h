@@ -81,10 +81,12 @@ class Texture {
   // (platform::Renderer does so in its destructor).
   static void releaseRendererTextures(SDL_Renderer* renderer);
 
-  // Makes the GPU copies for `renderer` of pictures made but not drawn yet, and the mirrored and
-  // tinted copies asked for by a draw, oldest first: one, then more until `budget` is spent, so a
-  // screen built behind another finds them ready; pictures whose every texture is gone are passed over.
-  static void uploadAhead(SDL_Renderer* renderer, std::chrono::microseconds budget);
+  // Makes the mirrored and tinted copies a draw asked for, then the GPU copies for `renderer` of
+  // pictures made but not drawn yet, each oldest first, so that a screen built behind another finds
+  // them ready: each copy only when it is expected to be done by `deadline`, the first by
+  // `lastResort`. Pictures whose every texture is gone are passed over. Call it once a frame.
+  static void uploadAhead(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline,
+                          std::chrono::steady_clock::time_point lastResort);
 
  private:
   Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame);

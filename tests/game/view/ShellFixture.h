@@ -26,7 +26,7 @@ namespace velku::test {
 class FakeWindow : public platform::NativeWindow {
  public:
   void setFullScreen(bool on) override { fullScreen = on; }
-  void present(platform::Stage&) override { ++frames; }
+  void present(platform::Stage&, std::chrono::steady_clock::time_point) override { ++frames; }
   bool screenshot(platform::Stage*, const std::filesystem::path&) override { return true; }
   bool fullScreen = false;
   int frames = 0;
