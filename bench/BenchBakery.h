@@ -51,6 +51,7 @@ inline std::string fullBakeryText() {
       std::string cell = x == 0 && y == 0 ? "0_0" : x == 0 ? "2_1" : y == 0 ? "2_0" : "1_0";
       std::string over = "0_0";
       if (y == 0 && x % 3 == 1) over = "16_0";
+      else if (x == 7 && y == 7) over = "4_0";  // the counter no bakery goes without
       else if (!wall && (x + y) % 2 == 0 && !(x == 13 && y == 12)) over = pieces[next++ % 10];
       text += cell + "|" + over + ",";
     }

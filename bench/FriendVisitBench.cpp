@@ -5,7 +5,8 @@
 // the round trip builds and takes down 167 pieces where the restore builds and takes down 73, and
 // besides it starts the neighbour's machines, switches the game state twice, veils the screen
 // twice and makes the player character anew. Beside it, the same trips in a started game, frame
-// by frame with drawing on the software renderer, against the frame budget.
+// by frame with drawing on the software renderer, against the frame budget; and so decorate mode
+// and a shop purchase, played with a finger.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -32,18 +33,25 @@
 #include "data/GameStateManager.h"
 #include "data/constants/BatchParameterType.h"
 #include "data/constants/GameConstants.h"
+#include "data/constants/ItemCode.h"
+#include "data/ItemDataManager.h"
+#include "data/vo/ItemVO.h"
 #include "data/friend/FriendsDataManager.h"
 #include "data/storage/DataLinkageManager.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/NativeStage.h"
 #include "platform/app/NativeWindow.h"
+#include "platform/app/ScriptTargets.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/TouchProcessor.h"
 #include "platform/storage/FileStorage.h"
 #include "platform/storage/StorageRoots.h"
 #include "view/gameobj/GameMap.h"
 #include "view/gameobj/UserMap.h"
+#include "view/gameobj/deco/DecoObjectHandlingOverlay.h"
+#include "view/gameobj/furniture/Furniture.h"
 #include "view/gameobj/layer/Layer.h"
 #include "view/gameobj/MapWiring.h"
 
@@ -150,12 +158,12 @@ struct TripCost {
 
 // A returning player past the top level who owns every extension and plenty of every piece, with
 // the full side-14 bakery in the map slot.
-nlohmann::json fullBakerySave() {
+nlohmann::json fullBakerySave(const std::string& mapText = bench::fullBakeryText()) {
   nlohmann::json items{{"IT00002", 100000000}, {"MN00001", 1000000}};
   for (int number = 1; number <= 300; ++number) items[velku::MapText::itemCode(number)] = 200;
   for (int number = 1; number <= 18; ++number) items["QXEXTEND" + std::string(number < 10 ? "000" : "00") + std::to_string(number)] = 1;
   return {{"item", items},
-          {"map", {{"startPoint", "(0,0)"}, {"currentSize", "(14,14)"}, {"mapData", velku::MapText::encode(bench::fullBakeryText())}}}};
+          {"map", {{"startPoint", "(0,0)"}, {"currentSize", "(14,14)"}, {"mapData", velku::MapText::encode(mapText)}}}};
 }
 
 // The game started on a fresh storage folder holding `save` and played at 60 frames a second, each
@@ -186,7 +194,47 @@ class PlayedGame {
     return cost;
   }
 
+  // A player's finger: a tap on the topmost tappable object of that name (down in one frame, up in
+  // the next), then frames for as many seconds; false when no such object is shown.
+  bool tap(const std::string& name, double seconds, TripCost& cost) {
+    platform::Stage* stage = game_.shownStage();
+    const auto target = stage ? platform::topmostTappableNamed(*stage, name) : nullptr;
+    const auto at = target ? platform::tapPointOf(*target, *stage) : std::nullopt;
+    if (!at) return false;
+    cost = longest(cost, play([&] { stage->touchProcessor().onTouch(kFinger, platform::TouchPhase::BEGAN, at->x, at->y); }));
+    cost = longest(cost, play([&] { stage->touchProcessor().onTouch(kFinger, platform::TouchPhase::ENDED, at->x, at->y); }));
+    wait(seconds, cost);
+    return true;
+  }
+  // A drag from one point to another over that many seconds, then a few frames.
+  void drag(platform::Point from, platform::Point to, double seconds, TripCost& cost) {
+    platform::TouchProcessor& touches = game_.shownStage()->touchProcessor();
+    cost = longest(cost, play([&] { touches.onTouch(kFinger, platform::TouchPhase::BEGAN, from.x, from.y); }));
+    const int frames = static_cast<int>(seconds / kFrameSeconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+      const float share = static_cast<float>(frame) / static_cast<float>(frames);
+      const platform::Point at{from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
+      cost = longest(cost, play([&] { touches.onTouch(kFinger, platform::TouchPhase::MOVED, at.x, at.y); }));
+    }
+    cost = longest(cost, play([&] { touches.onTouch(kFinger, platform::TouchPhase::ENDED, to.x, to.y); }));
+    wait(0.3, cost);
+  }
+  platform::Stage* shownStage() const { return game_.shownStage(); }
+  void wait(double seconds, TripCost& cost) {
+    for (double waited = 0; waited < seconds; waited += kFrameSeconds) cost = longest(cost, play());
+  }
+  // Frames until `done` holds (false after ten seconds), then half a second more.
+  bool waitUntil(const std::function<bool()>& done, TripCost& cost) {
+    for (double waited = 0; !done(); waited += kFrameSeconds) {
+      if (waited > 10) return false;
+      cost = longest(cost, play());
+    }
+    wait(0.5, cost);
+    return true;
+  }
+
  private:
+  static constexpr std::int64_t kFinger = 0;
   static TripCost longest(TripCost a, TripCost b) { return {std::max(a.frameMs, b.frameMs), std::max(a.workMs, b.workMs)}; }
 
   TripCost play(const std::function<void()>& input = {}) {
@@ -247,5 +295,77 @@ void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
   bench::expectAtMost(state, "way home, longest work, ms", back.workMs, kWorkLimitMs);
 }
 BENCHMARK(BM_NeighbourVisitAndWayHomeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A player past the tutorial, whose pointers would hold the taps, with today's attendance taken.
+nlohmann::json pastTutorial(nlohmann::json save) {
+  save["quest"] = {{"lastNormalIndex", 5}};
+  save["daily_count"] = {{"idx", 1},
+                         {"time", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::system_clock::now().time_since_epoch()).count()}};
+  return save;
+}
+
+bool inState(const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; }
+bool decorating() { return inState(velku::GameStateConstants::DECORATE_STATE); }
+bool playing() { return inState(velku::GameStateConstants::IN_GAME_STATE); }
+
+// The longest frame and work of the quietest of a benchmark's runs of one trip, against the budget.
+void expectWithinBudget(benchmark::State& state, const std::string& trip, const std::function<bool(TripCost&)>& run) {
+  TripCost quietest{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  for (auto _ : state) {
+    TripCost cost;
+    if (!run(cost)) {
+      state.SkipWithError((trip + " did not go through").c_str());
+      return;
+    }
+    quietest = {std::min(quietest.frameMs, cost.frameMs), std::min(quietest.workMs, cost.workMs)};
+  }
+  bench::expectAtMost(state, trip + ", longest frame, ms", quietest.frameMs, kFrameLimitMs);
+  bench::expectAtMost(state, trip + ", longest work, ms", quietest.workMs, kWorkLimitMs);
+}
+
+// From the full side-14 bakery, as a player's fingers do it: decorate mode entered from the dock
+// and left with its finish button, every frame drawn.
+void BM_DecorateModeInAndOutFrames(benchmark::State& state) {
+  PlayedGame game(pastTutorial(fullBakerySave()));
+  if (!game.start()) {
+    state.SkipWithError("start-up did not reach the bakery");
+    return;
+  }
+  expectWithinBudget(state, "decorate mode in and out", [&game](TripCost& cost) {
+    return game.tap("managementBtn", 0.5, cost) && game.tap("decoBtn", 0, cost) && game.waitUntil(decorating, cost) &&
+           game.tap("editend", 0, cost) && game.waitUntil(playing, cost);
+  });
+}
+BENCHMARK(BM_DecorateModeInAndOutFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// In a busy side-14 bakery with room to spare, a purchase with gold as a player's fingers make it: from the
+// dock to the shop's interior list, a pot taken, dragged a cell at a time until it can stand,
+// confirmed, and decorate mode left. Every frame drawn.
+void BM_ShopPurchaseFrames(benchmark::State& state) {
+  PlayedGame game(pastTutorial(fullBakerySave(bench::servingBakeryText())));
+  if (!game.start()) {
+    state.SkipWithError("start-up did not reach the bakery");
+    return;
+  }
+  const auto gold = [] { return velku::ItemDataManager::getInstance().findItemByCode(velku::ItemCode::GOLD)->cnt(); };
+  expectWithinBudget(state, "a shop purchase", [&](TripCost& cost) {
+    const int before = gold();
+    if (!(game.tap("managementBtn", 0.5, cost) && game.tap("shopBtn", 1, cost) && game.tap("interiorbtn", 0.5, cost) &&
+          game.tap("tab3_off", 0.5, cost) && game.tap("DP_QXDECO0251", 1, cost)))
+      return false;
+    const velku::FurniturePtr held = velku::DecoObjectHandlingOverlay::held();
+    if (held == nullptr) return false;
+    const auto& map = *velku::GameMap::getInstance()->userMap();
+    for (int step = 0; !map.isPlacable(*held) && step < 8; ++step) {
+      const platform::Rectangle box = held->getBounds(game.shownStage());
+      const platform::Point from{box.x + box.width / 2, box.y + box.height / 2};
+      game.drag(from, {from.x + (step % 2 == 0 ? 80.0f : -80.0f), from.y + 40}, 0.3, cost);
+    }
+    return game.tap("confirm", 1, cost) && game.tap("editend", 0, cost) && game.waitUntil(playing, cost) && gold() < before;
+  });
+}
+// One run: the purchase leaves the shop's screens as they were only for a player who comes back.
+BENCHMARK(BM_ShopPurchaseFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
