@@ -37,6 +37,8 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   // loaded library. Empty (and logged) on failure. With caching, the cached object is shared.
   platform::AssetInstance makeInstance(const std::string& domain, const std::string& className, bool caching = false);
   std::shared_ptr<platform::AssetLibrary> getLibrary(const std::string& domain) const;
+  // The domains with a library loaded.
+  std::vector<std::string> loadedDomains() const;
   // The picture of the class is no longer shown: its pixels are kept for the next screen that
   // shows it.
   void givePictureBack(const std::string& domain, const std::string& className, SDL_Surface* pixels) const;

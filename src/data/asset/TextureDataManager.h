@@ -24,6 +24,10 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   std::shared_ptr<TextureValueObject> findTextureByFilename(const std::string& domain, const std::string& filename,
                                                             bool create = true);
   const std::vector<std::shared_ptr<TextureValueObject>>& textureData() const { return textureData_; }
+  // Builds ahead the texture of every picture (not animation) of the domain's library, a few each
+  // frame, so that their uploads go into the time frames have left before a screen shows them.
+  void buildAhead(const std::string& domain);
+  static constexpr std::size_t BUILT_AHEAD_PER_FRAME = 16;
 
   // Drawing origin of a character's animation sheet (texture name + "_" + animation + ".png"): its
   // own row in the "character" domain, or the character's (texture name + ".png") when that is (0, 0).
@@ -33,6 +37,7 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   friend class platform::Singleton<TextureDataManager>;
   TextureDataManager() = default;
   void add(std::shared_ptr<TextureValueObject> record);
+  void buildAheadFrom(const std::string& domain, std::vector<std::string> pictures, std::size_t next);
 
   std::vector<std::shared_ptr<TextureValueObject>> textureData_;
   std::unordered_map<std::string, std::shared_ptr<TextureValueObject>> byKey_;

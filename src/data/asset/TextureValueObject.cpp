@@ -76,6 +76,13 @@ void TextureValueObject::endUsing() {
   dispatchEvent(released);
 }
 
+void TextureValueObject::buildAhead() {
+  if (referenceCount_ > 0 || texture_ || lastTexture_ || !doesAssetExist()) return;
+  buildTexture();
+  lastTexture_ = std::exchange(texture_, nullptr);
+  lastAtlas_ = std::exchange(texAtlas_, nullptr);
+}
+
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
 
 void TextureValueObject::dropLastTextureAfter(int frames, unsigned letGo) {

@@ -28,6 +28,10 @@ class TextureValueObject : public AbstractValueObject {
 
   void beginUsing();
   void endUsing();
+  // Builds the texture before its first user when its library has the picture, so that the screen
+  // that first shows it finds it uploaded ahead; kept until then as one let go of is, without the
+  // frames' count: its library would hold the decoded pixels all the same.
+  void buildAhead();
   // Whether the picture's library is loaded and has it.
   bool doesAssetExist() const;
 

@@ -21,6 +21,9 @@ namespace {
 // threshold keeps every picture its own mapping, so freeing one gives its memory back.
 constexpr int kOwnMappingFrom = 256 * 1024;
 [[maybe_unused]] const bool kPicturesMappedApart = mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom) == 1;
+// Smaller pictures are decoded on the workers and let go of on the main thread: in one heap for all
+// threads, the memory one frees serves the next picture, where a worker's own heap would keep it.
+[[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 #endif
 
 constexpr Uint32 kRendererFormat = SDL_PIXELFORMAT_ARGB8888;

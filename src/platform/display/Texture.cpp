@@ -226,6 +226,7 @@ class PendingUploads {
     std::weak_ptr<TexturePixels> pixels;
     PixelVariant variant;
   };
+
   // What making a copy is expected to take, learnt from the copies made: the slower of the last
   // one and the average, so one quick copy does not invite a long one.
   struct Cost {

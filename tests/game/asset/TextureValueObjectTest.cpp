@@ -9,6 +9,8 @@
 #include "data/constants/GameConstants.h"
 #include "data/event/TextureReleaseEvent.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/storage/StorageRoots.h"
@@ -109,6 +111,28 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
   GameAssetManager::getInstance().disposeSwf("gameobj");
   box->beginUsing();
   EXPECT_FALSE(box->texture()) << "not once its library is gone";
+}
+
+// A library's pictures are built ahead and uploaded in the time a frame has left, so that the
+// first screen to show one does not upload it; an animation's sheet stays with the library.
+TEST_F(TextureValueObjectTest, PicturesBuiltAheadReachTheirFirstUserUploaded) {
+  auto& textures = TextureDataManager::getInstance();
+  textures.buildAhead("gameobj");
+  platform::MainThreadQueue::instance().drain();
+  const auto box = textures.findTextureByFilename("gameobj", "box.png", false);
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(textures.findTextureByFilename("gameobj", "walk", false)) << "an animation is no picture record";
+  EXPECT_FALSE(box->texture()) << "no user yet";
+
+  platform::SoftwareCanvas canvas(8, 8);
+  platform::Stage stage(8, 8);
+  canvas.draw(stage);
+  box->beginUsing();
+  ASSERT_TRUE(box->texture());
+  EXPECT_EQ(box->texture()->width(), 16);
+  EXPECT_EQ(box->texture()->surface(), nullptr) << "uploaded ahead, its decoded pixels let go of";
+  EXPECT_NE(box->texture()->sdlTexture(canvas.sdlRenderer()), nullptr);
+  box->endUsing();
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
