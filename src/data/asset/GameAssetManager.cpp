@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/asset/TextureDataManager.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/AssetLibraryLoader.h"
 #include "platform/core/Logger.h"
@@ -94,6 +95,7 @@ void GameAssetManager::disposeSwf(const std::string& domain) {
   const auto it = libraries_.find(domain);
   if (it == libraries_.end()) return;
   if (auto library = std::exchange(it->second, nullptr)) library->unload();
+  TextureDataManager::getInstance().libraryUnloaded(domain);
 }
 
 }  // namespace velku

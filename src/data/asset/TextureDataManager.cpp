@@ -59,6 +59,11 @@ void TextureDataManager::buildAheadFrom(const std::string& domain, std::vector<s
   });
 }
 
+void TextureDataManager::libraryUnloaded(const std::string& domain) {
+  for (const auto& record : textureData_)
+    if (record->domain() == domain) record->libraryUnloaded();
+}
+
 platform::Point TextureDataManager::characterOrigin(const std::string& textureName, const std::string& animationName) {
   const auto& sheet = findTextureByFilename(SWFDomains::CHARACTER, textureName + "_" + animationName + ".png")->offset();
   if (sheet.x != 0 || sheet.y != 0) return sheet;

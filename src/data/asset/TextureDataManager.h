@@ -28,6 +28,8 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   // frame, so that their uploads go into the time frames have left before a screen shows them.
   void buildAhead(const std::string& domain);
   static constexpr std::size_t BUILT_AHEAD_PER_FRAME = 16;
+  // The domain's library is gone: the textures its records keep without a user go.
+  void libraryUnloaded(const std::string& domain);
 
   // Drawing origin of a character's animation sheet (texture name + "_" + animation + ".png"): its
   // own row in the "character" domain, or the character's (texture name + ".png") when that is (0, 0).

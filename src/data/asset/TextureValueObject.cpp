@@ -83,6 +83,11 @@ void TextureValueObject::buildAhead() {
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
 }
 
+void TextureValueObject::libraryUnloaded() {
+  lastAtlas_.reset();
+  lastTexture_.reset();
+}
+
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
 
 void TextureValueObject::dropLastTextureAfter(int frames, unsigned letGo) {

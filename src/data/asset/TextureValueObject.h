@@ -32,6 +32,8 @@ class TextureValueObject : public AbstractValueObject {
   // that first shows it finds it uploaded ahead; kept until then as one let go of is, without the
   // frames' count: its library would hold the decoded pixels all the same.
   void buildAhead();
+  // Its library is gone: a texture kept without a user goes now.
+  void libraryUnloaded();
   // Whether the picture's library is loaded and has it.
   bool doesAssetExist() const;
 

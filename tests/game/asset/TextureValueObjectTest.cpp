@@ -132,7 +132,10 @@ TEST_F(TextureValueObjectTest, PicturesBuiltAheadReachTheirFirstUserUploaded) {
   EXPECT_EQ(box->texture()->width(), 16);
   EXPECT_EQ(box->texture()->surface(), nullptr) << "uploaded ahead, its decoded pixels let go of";
   EXPECT_NE(box->texture()->sdlTexture(canvas.sdlRenderer()), nullptr);
+  const std::weak_ptr<platform::Texture> built = box->texture();
   box->endUsing();
+  GameAssetManager::getInstance().disposeSwf("gameobj");
+  EXPECT_TRUE(built.expired()) << "a texture kept without a user goes with its library";
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
