@@ -51,6 +51,13 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   // The plain copy is made at once; a variant only by prepare(), null till then.
   SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant);
   void prepare(SDL_Renderer* renderer, PixelVariant variant);
+  // Whether that copy exists for the renderer.
+  bool hasCopy(SDL_Renderer* renderer, PixelVariant variant) {
+    if (renderer_ != renderer) return false;
+    if (!variant.mirrored && variant.tint == PixelVariant::NO_TINT) return texture_ != nullptr;
+    const Prepared& slot = slotFor(variant);
+    return slot.texture != nullptr && slot.tint == variant.tint;
+  }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
     std::lock_guard lock(liveMutex());
@@ -196,29 +203,35 @@ class PendingUploads {
   }
 
   // Makes copies while each is expected to end by `deadline`; the first may run to `lastResort`,
-  // so that copies come even while drawing is slow.
+  // so that copies come even while drawing is slow. One expected to take longer than is left goes
+  // behind the others: a later frame with the time makes it, or its first draw.
   void upload(SDL_Renderer* renderer, Clock::time_point deadline, Clock::time_point lastResort) {
     madeNowLeft_ = kMadeNowPerFrame;
     std::unique_lock lock(mutex_);
     bool madeOne = false;
-    for (;;) {
-      std::deque<Waiting>& queue = !wanted_.empty() ? wanted_ : ahead_;
-      if (queue.empty()) return;
-      const std::shared_ptr<TexturePixels> pixels = queue.front().pixels.lock();
-      const PixelVariant variant = queue.front().variant;
-      if (!pixels) {
-        queue.pop_front();
-        continue;
+    for (std::deque<Waiting>* queue : {&wanted_, &ahead_}) {
+      Cost& cost = costs_[queue == &wanted_ ? 1 : 0];
+      for (std::size_t tries = queue->size(); tries > 0 && !queue->empty(); --tries) {
+        const Waiting next = queue->front();
+        queue->pop_front();
+        const std::shared_ptr<TexturePixels> pixels = next.pixels.lock();
+        if (!pixels) continue;
+        const bool made = pixels->hasCopy(renderer, next.variant);
+        const auto start = Clock::now();
+        if (!made && start + cost.of(pixels->pixelCount()) > (madeOne ? deadline : lastResort)) {
+          if (madeOne && start >= deadline) {
+            queue->push_front(next);
+            return;
+          }
+          queue->push_back(next);
+          continue;
+        }
+        lock.unlock();
+        pixels->prepare(renderer, next.variant);
+        if (!made) cost.learn(pixels->pixelCount(), Clock::now() - start);
+        lock.lock();
+        madeOne = madeOne || !made;
       }
-      Cost& cost = costs_[&queue == &wanted_ ? 1 : 0];
-      const auto start = Clock::now();
-      if (start + cost.of(pixels->pixelCount()) > (madeOne ? deadline : lastResort)) return;
-      queue.pop_front();
-      lock.unlock();
-      pixels->prepare(renderer, variant);
-      cost.learn(pixels->pixelCount(), Clock::now() - start);
-      lock.lock();
-      madeOne = true;
     }
   }
 
@@ -229,7 +242,8 @@ class PendingUploads {
   };
 
   // What making a copy is expected to take, learnt from the copies made: the slower of the last
-  // one and the average, so one quick copy does not invite a long one.
+  // one and the average, so one quick copy does not invite a long one, within bounds, so one copy
+  // slowed by the machine does not stop the rest.
   struct Cost {
     double nanosPerPixel = 4;
     Clock::duration of(int pixels) const {
@@ -238,11 +252,12 @@ class PendingUploads {
     void learn(int pixels, Clock::duration took) {
       if (pixels <= 0) return;
       const double last = static_cast<double>(std::chrono::nanoseconds(took - std::min(took, Clock::duration(kEachCopy))).count()) / pixels;
-      nanosPerPixel = std::max(last, (nanosPerPixel + last) / 2);
+      nanosPerPixel = std::clamp(std::max(last, (nanosPerPixel + last) / 2), kFastest, kSlowest);
     }
   };
   static constexpr std::size_t kFirstPrune = 256;
   static constexpr std::chrono::microseconds kEachCopy{20};
+  static constexpr double kFastest = 0.5, kSlowest = 8;  // nanoseconds a pixel
   static constexpr int kLargestMadeNow = 128 * 1024;
   static constexpr int kMadeNowPerFrame = 512 * 1024;
   std::mutex mutex_;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -134,6 +135,24 @@ TEST_F(TextureTest, SurfaceStaysUsableAfterTheCallerFreesItsOwn) {
 // A picture that can be decoded again lets its pixels go once its GPU copy holds them; a frame that
 // does not show it yet uploads it in its spare time; another renderer takes the pixels from the
 // source again. A picture without a source keeps its pixels.
+// A picture whose upload cannot fit what the frame has left waits behind the others instead of
+// holding them all back.
+TEST_F(TextureTest, AnUploadTooLongForTheFrameLetsTheOthersGoFirst) {
+  const PixelSource none = [] { return static_cast<SDL_Surface*>(nullptr); };
+  const auto sourced = [&none](int side) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+    const auto texture = Texture::fromSurface(pixels, none);
+    SDL_FreeSurface(pixels);
+    return texture;
+  };
+  const auto large = sourced(2048), small = sourced(16);
+  SoftwareCanvas canvas(8, 8);
+  const auto now = std::chrono::steady_clock::now();
+  Texture::uploadAhead(canvas.sdlRenderer(), now, now + std::chrono::milliseconds(1));
+  EXPECT_EQ(small->surface(), nullptr) << "uploaded, its pixels let go of";
+  EXPECT_NE(large->surface(), nullptr) << "four million pixels take longer than a millisecond";
+}
+
 TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
   const auto bytes = pictureBytes(8, 4);
   int decodes = 0;
