@@ -76,11 +76,6 @@ std::shared_ptr<platform::AssetLibrary> GameAssetManager::libraryWithClass(const
   return owner != libraries_.end() ? owner->second : nullptr;
 }
 
-void GameAssetManager::givePictureBack(const std::string& domain, const std::string& className,
-                                       SDL_Surface* pixels) const {
-  if (const auto library = libraryWithClass(domain, className)) library->givePictureBack(className, pixels);
-}
-
 std::shared_ptr<platform::AssetLibrary> GameAssetManager::getLibrary(const std::string& domain) const {
   const auto it = libraries_.find(domain);
   return it != libraries_.end() ? it->second : nullptr;

@@ -39,9 +39,6 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   std::shared_ptr<platform::AssetLibrary> getLibrary(const std::string& domain) const;
   // The domains with a library loaded.
   std::vector<std::string> loadedDomains() const;
-  // The picture of the class is no longer shown: its pixels are kept for the next screen that
-  // shows it.
-  void givePictureBack(const std::string& domain, const std::string& className, SDL_Surface* pixels) const;
   bool findAsset(const std::string& domain, const std::string& className) const;
   // Forgets and unloads the domain's library; a later loadSwf loads it anew.
   void disposeSwf(const std::string& domain);

@@ -6,7 +6,6 @@
 #include "data/event/TextureReleaseEvent.h"
 #include "data/vo/ValueConversion.h"
 #include "platform/assets/Bitmap.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/storage/FileStorage.h"
@@ -47,7 +46,6 @@ void TextureValueObject::beginUsing() {
     if (lastTexture_ && doesAssetExist()) {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
-      ++letGoCount_;
     } else {
       lastAtlas_.reset();
       lastTexture_.reset();
@@ -65,11 +63,11 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
-  // Kept a few frames, for a screen laid anew meanwhile (the map's rebuild) to take again without
-  // uploading it again.
+  // Kept for the next user while the library is loaded, so that a screen shown again (a map laid
+  // anew, a popup opened once more) neither decodes nor uploads it: the library would otherwise
+  // decode the same pixels again ahead and hold them.
   lastTexture_ = std::exchange(texture_, nullptr);
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
-  dropLastTextureAfter(KEPT_FRAMES, ++letGoCount_);
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));
@@ -89,22 +87,6 @@ void TextureValueObject::libraryUnloaded() {
 }
 
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
-
-void TextureValueObject::dropLastTextureAfter(int frames, unsigned letGo) {
-  platform::MainThreadQueue::instance().post([self = weak_from_this(), frames, letGo] {
-    const auto record = std::static_pointer_cast<TextureValueObject>(self.lock());
-    if (!record || record->letGoCount_ != letGo) return;  // gone, taken again or let go of anew
-    if (frames > 1) return record->dropLastTextureAfter(frames - 1, letGo);
-    record->dropLastTexture();
-  });
-}
-
-void TextureValueObject::dropLastTexture() {
-  if (!lastTexture_) return;
-  GameAssetManager::getInstance().givePictureBack(domain_, filename_, lastTexture_->surface());
-  lastAtlas_.reset();
-  lastTexture_.reset();
-}
 
 void TextureValueObject::buildTexture() {
   // The bitmap is only the source: it is dropped as soon as the texture exists.

@@ -16,12 +16,10 @@ namespace velku {
 
 // One picture of a domain: its drawing origin and atlas XML, and its GPU texture while it has
 // users. The texture is built by the first beginUsing() and let go of by the endUsing() that brings
-// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent; it
-// is freed KEPT_FRAMES frames later unless a new first user takes it again before.
+// the count back to 0 (never for a never-release record), which dispatches TextureReleaseEvent; the
+// next first user takes it again while the picture's library is loaded, and it goes with the library.
 class TextureValueObject : public AbstractValueObject {
  public:
-  static constexpr int KEPT_FRAMES = 30;
-
   // A "TextureData.json" row: domain, filename, originX, originY (numbers or numeric texts),
   // neverRelease (1 to keep the texture). Looks for the atlas XML once, now.
   explicit TextureValueObject(nlohmann::json raw);
@@ -56,8 +54,6 @@ class TextureValueObject : public AbstractValueObject {
 
  private:
   void buildTexture();
-  void dropLastTextureAfter(int frames, unsigned letGo);
-  void dropLastTexture();
   void log(const std::string& text) const;
 
   std::string filename_;
@@ -70,7 +66,6 @@ class TextureValueObject : public AbstractValueObject {
   int referenceCount_ = 0;
   std::shared_ptr<platform::Texture> lastTexture_;
   std::shared_ptr<platform::TextureAtlas> lastAtlas_;
-  unsigned letGoCount_ = 0;
 };
 
 }  // namespace velku

@@ -150,10 +150,6 @@ void AssetLibrary::whenPicturesDecoded(std::function<void()> done) const {
   MainThreadQueue::instance().post(std::move(done));
 }
 
-void AssetLibrary::givePictureBack(const std::string& name, SDL_Surface* pixels) const {
-  if (ahead_) ahead_->giveBack(name, pixels);
-}
-
 void AssetLibrary::unload() {
   ahead_.reset();
   if (file_) SoundMixer::getInstance().backend().stopSoundsFrom(file_.get());

@@ -51,10 +51,6 @@ class AssetLibrary {
   // `done` runs on the main thread once the pictures decoded ahead are ready (at the next drain
   // when none are being decoded), so that a screen built then waits for none of them.
   void whenPicturesDecoded(std::function<void()> done) const;
-  // The pixels of a picture the library made, no longer shown: kept for the next one made of the
-  // class instead of decoding it again; null when its user kept none, decoded again ahead then
-  // (only in a library that decodes ahead).
-  void givePictureBack(const std::string& name, SDL_Surface* pixels) const;
 
   // Stops the library's sounds and drops its classes; it makes nothing afterwards.
   void unload();

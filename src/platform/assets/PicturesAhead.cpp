@@ -176,28 +176,6 @@ SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::u
   return PictureDecoder::decode(bytes, error);
 }
 
-void PicturesAhead::giveBack(const std::string& name, SDL_Surface* pixels) const {
-  const auto found = shared_->slots.find(name);
-  if (found == shared_->slots.end()) return;
-  Shared::Slot& slot = found->second;
-  {
-    std::lock_guard lock(slot.mutex);
-    if (slot.state != Shared::State::Taken) return;
-    if (pixels != nullptr) {
-      ++pixels->refcount;
-      slot.surface = pixels;
-      slot.error.clear();
-      slot.state = Shared::State::Done;
-      return;
-    }
-    slot.state = Shared::State::Waiting;
-  }
-  // The user kept no pixels besides its texture: a worker decodes the picture again.
-  std::lock_guard lock(shared_->noticesMutex);
-  if (!shared_->decoding) shared_->decoding.emplace();
-  shared_->addJob(name);
-}
-
 void PicturesAhead::whenDecoded(std::function<void()> done) const {
   std::unique_lock lock(shared_->noticesMutex);
   if (shared_->unvisited > 0) {

@@ -40,10 +40,6 @@ class PicturesAhead {
   // every picture: decoded, or passed over because it was taken or the library dropped first.
   void whenDecoded(std::function<void()> done) const;
 
-  // Keeps the pixels of the picture `name`, handed out before and no longer shown, for the next
-  // take (adding a reference of its own); null pixels have a worker decode it again. Nothing when
-  // it is not one of the library's pictures or has not been handed out.
-  void giveBack(const std::string& name, SDL_Surface* pixels) const;
 
  private:
   struct Shared;

@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kTag = "render";
 // How far into a frame copies are made ahead, leaving the rest to showing it; the first copy of a
 // frame may run on to the last resort.
-constexpr std::chrono::microseconds kCopiesUntil{10000};
-constexpr std::chrono::microseconds kCopiesLastResort{12000};
+constexpr std::chrono::microseconds kCopiesUntil{8000};
+constexpr std::chrono::microseconds kCopiesLastResort{10000};
 }  // namespace
 
 Renderer::~Renderer() {

@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kTag = "texture";
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;  // what PictureDecoder gives
 using Clock = std::chrono::steady_clock;
-constexpr int kLargestTinted = 512 * 1024;  // pixels
 }  // namespace
 
 // The pixels shared by a picture and every region cut from it, with its GPU copies for one
@@ -275,9 +274,6 @@ SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant vari
   Prepared& slot = slotFor(variant);
   if (slot.texture != nullptr && slot.tint == variant.tint) return slot.texture;
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;  // drawn flipped and modulated always
-  // A large picture is drawn modulated rather than kept twice: the tutorial's fade covers the
-  // whole screen, and a tinted copy of each background piece would hold tens of megabytes.
-  if (!variant.mirrored && pixelCount() > kLargestTinted) return nullptr;
   if (PendingUploads::instance().makeNow(pixelCount())) {
     prepare(renderer, variant);
     return slot.texture;

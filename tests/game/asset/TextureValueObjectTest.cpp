@@ -78,39 +78,28 @@ TEST_F(TextureValueObjectTest, TextureLivesFromFirstBeginToLastEnd) {
   EXPECT_TRUE(box->texture()) << "the next user builds it again";
 }
 
-// A screen laid anew within a few frames (the map's rebuild) takes the texture its last user let go
-// of instead of building and uploading it again; after them, or once its library is gone, the
-// texture is gone.
-TEST_F(TextureValueObjectTest, ATextureLetGoOfServesANewUserForAFewFrames) {
-  auto box = record("box.png");
+// A screen shown again (the map laid anew, a popup opened once more) takes the texture its last
+// user let go of instead of building and uploading it again, however long after; once its library
+// is gone, the texture is gone.
+TEST_F(TextureValueObjectTest, ATextureLetGoOfServesTheNextUserWhileItsLibraryIsLoaded) {
+  const auto box = TextureDataManager::getInstance().findTextureByFilename("gameobj", "box.png");
   int released = 0;
   box->addEventListener(TextureReleaseEvent::RELEASED, [&](platform::Event&) { ++released; });
   box->beginUsing();
-  const auto first = box->texture();
-  ASSERT_TRUE(first);
+  const std::weak_ptr<platform::Texture> first = box->texture();
+  ASSERT_FALSE(first.expired());
   box->endUsing();
   EXPECT_FALSE(box->texture());
   EXPECT_EQ(released, 1);
-  const auto frames = [](int count) {
-    for (int i = 0; i < count; ++i) platform::MainThreadQueue::instance().drain();
-  };
-  frames(TextureValueObject::KEPT_FRAMES - 1);
+  for (int frame = 0; frame < 600; ++frame) platform::MainThreadQueue::instance().drain();
   box->beginUsing();
-  EXPECT_EQ(box->texture(), first) << "taken again within the frames";
+  EXPECT_EQ(box->texture(), first.lock()) << "taken again ten seconds later";
   box->endUsing();
-  frames(TextureValueObject::KEPT_FRAMES - 1);
-  box->beginUsing();
-  EXPECT_EQ(box->texture(), first) << "counted anew from the last let-go";
-  box->endUsing();
-  frames(TextureValueObject::KEPT_FRAMES);
-  box->beginUsing();
-  ASSERT_TRUE(box->texture());
-  EXPECT_NE(box->texture(), first) << "built anew after the frames";
-  EXPECT_EQ(released, 3);
-  box->endUsing();
+  EXPECT_EQ(released, 2);
   GameAssetManager::getInstance().disposeSwf("gameobj");
+  EXPECT_TRUE(first.expired()) << "gone with its library";
   box->beginUsing();
-  EXPECT_FALSE(box->texture()) << "not once its library is gone";
+  EXPECT_FALSE(box->texture()) << "not built once its library is gone";
 }
 
 // A library's pictures are built ahead and uploaded in the time a frame has left, so that the

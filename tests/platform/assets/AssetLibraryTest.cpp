@@ -182,33 +182,6 @@ TEST_F(AssetLibraryTest, ALibraryDroppedWhilePicturesAreDecodedAheadLeavesNothin
   }
 }
 
-// A screen opened again takes the pixels its picture had last time: the picture is not decoded
-// twice, and pixels given back for a picture that was never handed out are not kept.
-TEST_F(AssetLibraryTest, ThePixelsOfAPictureLetGoOfServeItsNextUse) {
-  AssetLibraryWriter writer;
-  writer.addBitmap("panel.png", velku::test::pngBytes(64, 48, 0xFF3366CCu));
-  writer.addBitmap("other.png", velku::test::pngBytes(8, 8));
-  std::string error;
-  const auto library = AssetLibrary::fromBytes(writer.bytes(), error);
-  ASSERT_TRUE(library) << error;
-  library->decodePicturesAhead();
-  SDL_Surface* first = nullptr;
-  {
-    const auto bitmap = library->makeBitmap("panel.png");
-    ASSERT_TRUE(bitmap);
-    first = bitmap->surface();
-    library->givePictureBack("panel.png", first);
-    library->givePictureBack("other.png", first);  // still waiting to be handed out: refused
-    EXPECT_EQ(first->refcount, 2) << "the bitmap's reference and the library's";
-  }
-  const auto again = library->makeBitmap("panel.png");
-  ASSERT_TRUE(again);
-  EXPECT_EQ(again->surface(), first);
-  EXPECT_EQ(*static_cast<const std::uint32_t*>(again->surface()->pixels), 0xFF3366CCu);
-  EXPECT_NE(library->makeBitmap("panel.png")->surface(), first) << "handed out once more: decoded anew";
-  EXPECT_NE(library->makeBitmap("other.png")->surface(), first);
-}
-
 // The notice comes on the main thread once the workers are through, whether they are still at
 // work when it is asked for, done already, or the library was dropped in between.
 TEST_F(AssetLibraryTest, TheDecodedNoticeComesOnceThePicturesAreReady) {

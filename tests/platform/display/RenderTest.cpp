@@ -285,8 +285,8 @@ TEST_F(RenderTest, ChangesDeepInsideAKeptSubtreeShowOnTheNextFrame) {
 // plain picture flipped and modulated instead: the frames before and after show the same picture,
 // half-transparent and transparent parts too (SDL's modulated blend may round a channel the other
 // way), and so after a tint changes.
-// A small picture's copies are made in the frame that first draws them, a larger one's at its end,
-// and the largest is drawn tinted from its plain copy: each frame shows the same.
+// A small picture's copies are made in the frame that first draws them, a larger one's at its end:
+// either way each frame shows the same.
 class PreparedCopyTest : public RenderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PreparedCopyTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
@@ -334,7 +334,7 @@ TEST_P(PreparedCopyTest, PreparedCopiesDrawWhatTheFrameBeforeThemDrew) {
   EXPECT_NE(retinted[24], first[24]);
   expectSame(frame(), retinted);
 }
-INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PreparedCopyTest, ::testing::Values(6, 512, 1024));
+INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PreparedCopyTest, ::testing::Values(6, 512));
 
 // Neighbouring pixels differ by 16 or more, more than filtering at the cut ever moves one.
 TEST_F(RenderTest, StretchedPicturesAcrossTheEdgeShowWhatAWholeCopyShows) {
