@@ -47,8 +47,7 @@ void TextureValueObject::beginUsing() {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
     } else {
-      lastAtlas_.reset();
-      lastTexture_.reset();
+      libraryUnloaded();
       buildTexture();
     }
   }
@@ -66,8 +65,7 @@ void TextureValueObject::endUsing() {
   // Kept for the next user while the library is loaded, so that a screen shown again (a map laid
   // anew, a popup opened once more) neither decodes nor uploads it: the library would otherwise
   // decode the same pixels again ahead and hold them.
-  lastTexture_ = std::exchange(texture_, nullptr);
-  lastAtlas_ = std::exchange(texAtlas_, nullptr);
+  keepForNextUser();
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
                                std::static_pointer_cast<TextureValueObject>(shared_from_this()));
@@ -77,6 +75,10 @@ void TextureValueObject::endUsing() {
 void TextureValueObject::buildAhead() {
   if (referenceCount_ > 0 || texture_ || lastTexture_ || !doesAssetExist()) return;
   buildTexture();
+  keepForNextUser();
+}
+
+void TextureValueObject::keepForNextUser() {
   lastTexture_ = std::exchange(texture_, nullptr);
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
 }

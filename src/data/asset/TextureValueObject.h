@@ -27,8 +27,7 @@ class TextureValueObject : public AbstractValueObject {
   void beginUsing();
   void endUsing();
   // Builds the texture before its first user when its library has the picture, so that the screen
-  // that first shows it finds it uploaded ahead; kept until then as one let go of is, without the
-  // frames' count: its library would hold the decoded pixels all the same.
+  // that first shows it finds it uploaded ahead; kept until then as one let go of is.
   void buildAhead();
   // Its library is gone: a texture kept without a user goes now.
   void libraryUnloaded();
@@ -54,6 +53,8 @@ class TextureValueObject : public AbstractValueObject {
 
  private:
   void buildTexture();
+  // The texture without a user, waiting for the next first user.
+  void keepForNextUser();
   void log(const std::string& text) const;
 
   std::string filename_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <memory>
 #include <deque>
 #include <functional>
 #include <map>
@@ -75,7 +74,7 @@ class PictureWorkers : public Singleton<PictureWorkers> {
 
 }  // namespace
 
-struct PicturesAhead::Shared : std::enable_shared_from_this<PicturesAhead::Shared> {
+struct PicturesAhead::Shared {
   enum class State { Waiting, Decoding, Done, Taken };
   // One picture's result. Its lock guards only the hand-over of the pixels, never a decode, so the
   // main thread finds a picture ready, or not yet, without waiting for a worker.
@@ -110,14 +109,6 @@ struct PicturesAhead::Shared : std::enable_shared_from_this<PicturesAhead::Share
     slot.state = State::Done;
   }
 
-  void addJob(const std::string& name) {
-    ++unvisited;
-    PictureWorkers::getInstance().add([shared = shared_from_this(), name] {
-      if (const auto slot = shared->slots.find(name); slot != shared->slots.end()) shared->decodeAhead(slot->second);
-      shared->workerDone();
-    });
-  }
-
   // A worker is through with one picture; the last one releases the background work and hands
   // over the waiting notices.
   void workerDone() {
@@ -146,10 +137,13 @@ PicturesAhead::PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> fi
     : shared_(std::make_shared<Shared>()) {
   shared_->file = std::move(file);
   for (const auto& [name, bytes] : pictures) shared_->slots[name].bytes = bytes;
-  std::lock_guard lock(shared_->noticesMutex);
+  shared_->unvisited = pictures.size();
+  if (!pictures.empty()) shared_->decoding.emplace();
   for (const auto& [name, bytes] : pictures) {
-    if (!shared_->decoding) shared_->decoding.emplace();
-    shared_->addJob(name);
+    PictureWorkers::getInstance().add([shared = shared_, name = name] {
+      if (const auto slot = shared->slots.find(name); slot != shared->slots.end()) shared->decodeAhead(slot->second);
+      shared->workerDone();
+    });
   }
 }
 

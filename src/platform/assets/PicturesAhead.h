@@ -14,10 +14,9 @@ namespace platform {
 
 // The pictures of one library, decoded into the renderer's format on worker threads from the
 // moment the library is loaded, so that the screen that first shows one finds its pixels ready
-// instead of stalling the frame. Each decoded picture is handed out once; the pixels of a picture its
-// user has let go of can be given back, or decoded again ahead when its user kept none, so the next
-// screen to show it finds it ready too. Each picture has its own result: the main thread never
-// waits for a worker.
+// instead of stalling the frame. Each decoded picture is handed out once (the texture records keep
+// what they made of it); taken again, it is decoded by the taker. Each picture has its own result:
+// the main thread never waits for a worker.
 //
 // The decoding counts as background work (MainThreadQueue::BackgroundJob) until the workers are
 // through, so a headless run has every picture ready by the next frame whatever the machine.
@@ -39,7 +38,6 @@ class PicturesAhead {
   // `done` runs on the main thread (from MainThreadQueue::drain) once the workers are through with
   // every picture: decoded, or passed over because it was taken or the library dropped first.
   void whenDecoded(std::function<void()> done) const;
-
 
  private:
   struct Shared;

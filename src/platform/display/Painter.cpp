@@ -156,8 +156,7 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     // A left-right mirror copies the same region of the mirrored picture, and on the software
     // renderer a tint draws from a tinted copy: both far cheaper there than flipping or modulating.
     PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = software_ ? tint : PixelVariant::NO_TINT};
-    const bool plain = !variant.mirrored && variant.tint == PixelVariant::NO_TINT;
-    SDL_Texture* prepared = plain ? nullptr : texture.sdlTexture(renderer_, variant);
+    SDL_Texture* prepared = variant.plain() ? nullptr : texture.sdlTexture(renderer_, variant);
     if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
     SDL_Texture* drawn = prepared != nullptr ? prepared : sdl;
     const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.pictureWidth() - src.x - src.w, src.y, src.w, src.h} : src;
@@ -256,8 +255,7 @@ void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& conten
 }
 
 bool Painter::fillBySolidCopy(const SDL_FRect& rect, SDL_Color color) {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const int width = target_.w, height = target_.h;
   const Uint32 rgb = static_cast<Uint32>(color.r) << 16 | static_cast<Uint32>(color.g) << 8 | color.b;
   const bool resized = solid_ == nullptr || width != solidWidth_ || height != solidHeight_;
   if (resized) {
@@ -283,8 +281,7 @@ bool Painter::fillBySolidCopy(const SDL_FRect& rect, SDL_Color color) {
   // The pixels the software renderer's own fill would cover.
   SDL_Rect area{static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                 std::max(static_cast<int>(rect.h), 1)};
-  const SDL_Rect screen{0, 0, width, height};
-  if (!SDL_IntersectRect(&area, &screen, &area)) return true;
+  if (!SDL_IntersectRect(&area, &target_, &area)) return true;
   SDL_SetTextureAlphaMod(solid_, color.a);
   SDL_RenderCopy(renderer_, solid_, &area, &area);
   return true;

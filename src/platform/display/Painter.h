@@ -78,7 +78,7 @@ class Painter {
   bool software_ = false;  // modulates colours and alpha slowly
   bool culling_ = true;
   std::vector<PaintedDraw>* recording_ = nullptr;
-  SDL_Texture* solid_ = nullptr;  // the target's size, all of one colour, no alpha of its own
+  SDL_Texture* solid_ = nullptr;  // the target's size in drawing coordinates, of one colour, no alpha of its own
   Uint32 solidRgb_ = 0;
   int solidWidth_ = 0, solidHeight_ = 0;
 };

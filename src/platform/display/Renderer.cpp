@@ -1,6 +1,5 @@
 #include "platform/display/Renderer.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include <SDL_image.h>

@@ -53,7 +53,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   // Whether that copy exists for the renderer.
   bool hasCopy(SDL_Renderer* renderer, PixelVariant variant) {
     if (renderer_ != renderer) return false;
-    if (!variant.mirrored && variant.tint == PixelVariant::NO_TINT) return texture_ != nullptr;
+    if (variant.plain()) return texture_ != nullptr;
     const Prepared& slot = slotFor(variant);
     return slot.texture != nullptr && slot.tint == variant.tint;
   }
@@ -270,9 +270,9 @@ class PendingUploads {
 
 SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant variant) {
   useRenderer(renderer);
-  if (!variant.mirrored && variant.tint == PixelVariant::NO_TINT) return plainTexture();
+  if (variant.plain()) return plainTexture();
   Prepared& slot = slotFor(variant);
-  if (slot.texture != nullptr && slot.tint == variant.tint) return slot.texture;
+  if (hasCopy(renderer, variant)) return slot.texture;
   if (!SDL_RenderTargetSupported(renderer_)) return nullptr;  // drawn flipped and modulated always
   if (PendingUploads::instance().makeNow(pixelCount())) {
     prepare(renderer, variant);
@@ -290,10 +290,10 @@ SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant vari
 void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
   useRenderer(renderer);
   SDL_Texture* plain = plainTexture();
-  if (plain == nullptr || (!variant.mirrored && variant.tint == PixelVariant::NO_TINT)) return;
+  if (plain == nullptr || variant.plain()) return;
   Prepared& slot = slotFor(variant);
   slot.queued = false;
-  if (slot.texture != nullptr && slot.tint == variant.tint) return;
+  if (hasCopy(renderer, variant)) return;
   if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
   slot = {drawnVariant(plain, variant), variant.tint};
 }

@@ -27,6 +27,8 @@ struct PixelVariant {
   static constexpr Color NO_TINT = 0xFFFFFF;
   bool mirrored = false;
   Color tint = NO_TINT;
+  // The picture as it is: no copy of its own.
+  bool plain() const { return !mirrored && tint == NO_TINT; }
 };
 
 // Decodes a picture's pixels anew (the caller frees them), or null: where a picture's pixels come
@@ -84,7 +86,8 @@ class Texture {
   // Makes the mirrored and tinted copies a draw asked for, then the GPU copies for `renderer` of
   // pictures made but not drawn yet, each oldest first, so that a screen built behind another finds
   // them ready: each copy only when it is expected to be done by `deadline`, the first by
-  // `lastResort`. Pictures whose every texture is gone are passed over. Call it once a frame.
+  // `lastResort`; one that would not be waits behind the others. Pictures whose every texture is
+  // gone are passed over. Call it once a frame.
   static void uploadAhead(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline,
                           std::chrono::steady_clock::time_point lastResort);
 
