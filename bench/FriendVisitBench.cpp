@@ -155,6 +155,20 @@ struct TripCost {
   double frameMs = 0;
   double workMs = 0;
 };
+// No run measured yet, or a trip that never arrived.
+constexpr TripCost kNever{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+
+// Of two runs of one trip, the quieter one's costs.
+TripCost quieter(TripCost a, TripCost b) { return {std::min(a.frameMs, b.frameMs), std::min(a.workMs, b.workMs)}; }
+
+void expectWithinBudget(benchmark::State& state, const std::string& trip, TripCost cost) {
+  bench::expectAtMost(state, trip + ", longest frame, ms", cost.frameMs, kFrameLimitMs);
+  bench::expectAtMost(state, trip + ", longest work, ms", cost.workMs, kWorkLimitMs);
+}
+
+bool inState(const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; }
+bool decorating() { return inState(velku::GameStateConstants::DECORATE_STATE); }
+bool playing() { return inState(velku::GameStateConstants::IN_GAME_STATE); }
 
 // A returning player past the top level who owns every extension and plenty of every piece, with
 // the full side-14 bakery in the map slot.
@@ -187,22 +201,17 @@ class PlayedGame {
   // One trip: the frame that starts it, the frames until `arrived`, then the settling frames.
   TripCost trip(const std::function<void()>& begin, const std::function<bool()>& arrived) {
     TripCost cost = play(begin);
-    int frames = 0;
-    while (!arrived() && ++frames < kGiveUpFrames) cost = longest(cost, play());
-    for (int frame = 0; frame < kSettleFrames; ++frame) cost = longest(cost, play());
-    if (!arrived()) cost.frameMs = cost.workMs = std::numeric_limits<double>::infinity();
-    return cost;
+    return waitUntil(arrived, cost) ? cost : kNever;
   }
 
   // A player's finger: a tap on the topmost tappable object of that name (down in one frame, up in
   // the next), then frames for as many seconds; false when no such object is shown.
   bool tap(const std::string& name, double seconds, TripCost& cost) {
-    platform::Stage* stage = game_.shownStage();
-    const auto target = stage ? platform::topmostTappableNamed(*stage, name) : nullptr;
-    const auto at = target ? platform::tapPointOf(*target, *stage) : std::nullopt;
+    const auto at = tapPointNamed(name);
     if (!at) return false;
-    cost = longest(cost, play([&] { stage->touchProcessor().onTouch(kFinger, platform::TouchPhase::BEGAN, at->x, at->y); }));
-    cost = longest(cost, play([&] { stage->touchProcessor().onTouch(kFinger, platform::TouchPhase::ENDED, at->x, at->y); }));
+    platform::TouchProcessor& touches = game_.shownStage()->touchProcessor();
+    cost = longest(cost, play([&] { touches.onTouch(kFinger, platform::TouchPhase::BEGAN, at->x, at->y); }));
+    cost = longest(cost, play([&] { touches.onTouch(kFinger, platform::TouchPhase::ENDED, at->x, at->y); }));
     wait(seconds, cost);
     return true;
   }
@@ -223,18 +232,24 @@ class PlayedGame {
   void wait(double seconds, TripCost& cost) {
     for (double waited = 0; waited < seconds; waited += kFrameSeconds) cost = longest(cost, play());
   }
-  // Frames until `done` holds (false after ten seconds), then half a second more.
+  // Frames until `done` holds (false when it does not in time), then the settling frames.
   bool waitUntil(const std::function<bool()>& done, TripCost& cost) {
-    for (double waited = 0; !done(); waited += kFrameSeconds) {
-      if (waited > 10) return false;
+    for (int frame = 0; !done(); ++frame) {
+      if (frame == kGiveUpFrames) return false;
       cost = longest(cost, play());
     }
-    wait(0.5, cost);
+    for (int frame = 0; frame < kSettleFrames; ++frame) cost = longest(cost, play());
     return true;
   }
 
  private:
   static constexpr std::int64_t kFinger = 0;
+  // Where a finger taps the topmost tappable object of that name; none when none is shown.
+  std::optional<platform::Point> tapPointNamed(const std::string& name) const {
+    platform::Stage* stage = game_.shownStage();
+    const auto target = stage ? platform::topmostTappableNamed(*stage, name) : nullptr;
+    return target ? platform::tapPointOf(*target, *stage) : std::nullopt;
+  }
   static TripCost longest(TripCost a, TripCost b) { return {std::max(a.frameMs, b.frameMs), std::max(a.workMs, b.workMs)}; }
 
   TripCost play(const std::function<void()>& input = {}) {
@@ -272,11 +287,8 @@ void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
   state.counters["home_pieces"] =
       static_cast<double>(home.underLayer()->subObjects().size() + home.overLayer()->subObjects().size());
   const velku::FriendPtr neighbour = velku::FriendsDataManager::getInstance().npcFriends().front();
-  const auto inState = [](const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; };
-  const auto playerHome = [&inState] {
-    return inState(velku::GameStateConstants::IN_GAME_STATE) && velku::GameMap::getInstance()->userMap()->player() != nullptr;
-  };
-  TripCost visit{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()}, back = visit;
+  const auto playerHome = [] { return playing() && velku::GameMap::getInstance()->userMap()->player() != nullptr; };
+  TripCost visit = kNever, back = kNever;
   for (auto _ : state) {
     const TripCost there = game.trip(
         [&neighbour] {
@@ -284,15 +296,13 @@ void BM_NeighbourVisitAndWayHomeFrames(benchmark::State& state) {
           param->set(velku::BatchParameterType::FRIEND, neighbour);
           std::make_shared<velku::VisitNPCFriendsMapBatch>()->startBatch(param);
         },
-        [&inState] { return inState(velku::GameStateConstants::VISIT_FRIEND); });
+        [] { return inState(velku::GameStateConstants::VISIT_FRIEND); });
     const TripCost returned = game.trip([] { std::make_shared<velku::ReturnFromFriendMapBatch>()->startBatch(); }, playerHome);
-    visit = {std::min(visit.frameMs, there.frameMs), std::min(visit.workMs, there.workMs)};
-    back = {std::min(back.frameMs, returned.frameMs), std::min(back.workMs, returned.workMs)};
+    visit = quieter(visit, there);
+    back = quieter(back, returned);
   }
-  bench::expectAtMost(state, "neighbour visit, longest frame, ms", visit.frameMs, kFrameLimitMs);
-  bench::expectAtMost(state, "neighbour visit, longest work, ms", visit.workMs, kWorkLimitMs);
-  bench::expectAtMost(state, "way home, longest frame, ms", back.frameMs, kFrameLimitMs);
-  bench::expectAtMost(state, "way home, longest work, ms", back.workMs, kWorkLimitMs);
+  expectWithinBudget(state, "neighbour visit", visit);
+  expectWithinBudget(state, "way home", back);
 }
 BENCHMARK(BM_NeighbourVisitAndWayHomeFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -305,23 +315,18 @@ nlohmann::json pastTutorial(nlohmann::json save) {
   return save;
 }
 
-bool inState(const char* wanted) { return velku::GameStateManager::getInstance().state() == wanted; }
-bool decorating() { return inState(velku::GameStateConstants::DECORATE_STATE); }
-bool playing() { return inState(velku::GameStateConstants::IN_GAME_STATE); }
-
-// The longest frame and work of the quietest of a benchmark's runs of one trip, against the budget.
-void expectWithinBudget(benchmark::State& state, const std::string& trip, const std::function<bool(TripCost&)>& run) {
-  TripCost quietest{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+// The quietest of a benchmark's runs of one trip, against the budget.
+void expectRunsWithinBudget(benchmark::State& state, const std::string& trip, const std::function<bool(TripCost&)>& run) {
+  TripCost quietest = kNever;
   for (auto _ : state) {
     TripCost cost;
     if (!run(cost)) {
       state.SkipWithError((trip + " did not go through").c_str());
       return;
     }
-    quietest = {std::min(quietest.frameMs, cost.frameMs), std::min(quietest.workMs, cost.workMs)};
+    quietest = quieter(quietest, cost);
   }
-  bench::expectAtMost(state, trip + ", longest frame, ms", quietest.frameMs, kFrameLimitMs);
-  bench::expectAtMost(state, trip + ", longest work, ms", quietest.workMs, kWorkLimitMs);
+  expectWithinBudget(state, trip, quietest);
 }
 
 // From the full side-14 bakery, as a player's fingers do it: decorate mode entered from the dock
@@ -332,7 +337,7 @@ void BM_DecorateModeInAndOutFrames(benchmark::State& state) {
     state.SkipWithError("start-up did not reach the bakery");
     return;
   }
-  expectWithinBudget(state, "decorate mode in and out", [&game](TripCost& cost) {
+  expectRunsWithinBudget(state, "decorate mode in and out", [&game](TripCost& cost) {
     return game.tap("managementBtn", 0.5, cost) && game.tap("decoBtn", 0, cost) && game.waitUntil(decorating, cost) &&
            game.tap("editend", 0, cost) && game.waitUntil(playing, cost);
   });
@@ -349,7 +354,7 @@ void BM_ShopPurchaseFrames(benchmark::State& state) {
     return;
   }
   const auto gold = [] { return velku::ItemDataManager::getInstance().findItemByCode(velku::ItemCode::GOLD)->cnt(); };
-  expectWithinBudget(state, "a shop purchase", [&](TripCost& cost) {
+  expectRunsWithinBudget(state, "a shop purchase", [&](TripCost& cost) {
     const int before = gold();
     if (!(game.tap("managementBtn", 0.5, cost) && game.tap("shopBtn", 1, cost) && game.tap("interiorbtn", 0.5, cost) &&
           game.tap("tab3_off", 0.5, cost) && game.tap("DP_QXDECO0251", 1, cost)))

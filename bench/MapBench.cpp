@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -64,23 +65,30 @@ void BM_FullBakeryFrameOverRaw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullBakeryFrameOverRaw)->Unit(benchmark::kMillisecond);
 
+// The bakery drawn twice in turn on each run, `drawSecond(false)` setting up the first drawing
+// and `drawSecond(true)` the second: the time each takes in all.
+std::pair<Clock::duration, Clock::duration> timeTwoFrames(benchmark::State& state, Bakery& bakery,
+                                                          const std::function<void(bool)>& drawSecond) {
+  Clock::duration first{}, second{};
+  for (auto _ : state) {
+    for (Clock::duration* total : {&first, &second}) {
+      drawSecond(total == &second);
+      const auto t = Clock::now();
+      bakery.canvas.draw(*bakery.stage);
+      *total += Clock::now() - t;
+    }
+  }
+  return {first, second};
+}
+
 // Both frames in turn: every layer active for play, and in decorate mode the layer that is not
 // being edited at half opacity (the floor while pieces are edited, the pieces while the floor is).
 void BM_DecorateModeFrameOverPlay(benchmark::State& state, bool editingPieces) {
   Bakery bakery;
   auto& map = *velku::GameMap::getInstance()->userMap();
   velku::Layer& faded = editingPieces ? static_cast<velku::Layer&>(*map.underLayer()) : *map.overLayer();
-  Clock::duration decorate{}, play{};
-  for (auto _ : state) {
-    auto t = Clock::now();
-    bakery.canvas.draw(*bakery.stage);
-    play += Clock::now() - t;
-    faded.setLayerActive(false);
-    t = Clock::now();
-    bakery.canvas.draw(*bakery.stage);
-    decorate += Clock::now() - t;
-    faded.setLayerActive(true);
-  }
+  const auto [play, decorate] = timeTwoFrames(state, bakery, [&faded](bool decorating) { faded.setLayerActive(!decorating); });
+  faded.setLayerActive(true);
   state.counters["play_ms"] = msPerIteration(play, state);
   state.counters["decorate_ms"] = msPerIteration(decorate, state);
   bench::expectAtMost(state, editingPieces ? "decorate frame, floor faded, over play" : "decorate frame, pieces faded, over play",
@@ -99,17 +107,7 @@ void BM_FullBakeryFrameCulledOverUnculled(benchmark::State& state) {
   map.placeTileOnCenterInScreen(velku::IntegerPair(15 + 12, 16 + 12));
   map.setScale(static_cast<float>(velku::GameConstants::MAX_ZOOM));
   platform::Painter& painter = bakery.canvas.renderer()->painter();
-  Clock::duration culled{}, unculled{};
-  for (auto _ : state) {
-    painter.setCulling(false);
-    auto t = Clock::now();
-    bakery.canvas.draw(*bakery.stage);
-    unculled += Clock::now() - t;
-    painter.setCulling(true);
-    t = Clock::now();
-    bakery.canvas.draw(*bakery.stage);
-    culled += Clock::now() - t;
-  }
+  const auto [unculled, culled] = timeTwoFrames(state, bakery, [&painter](bool culling) { painter.setCulling(culling); });
   map.setCam(before);
   state.counters["culled_ms"] = msPerIteration(culled, state);
   state.counters["unculled_ms"] = msPerIteration(unculled, state);
