@@ -13,7 +13,7 @@ DisplayObject* DisplayObject::root() {
   return top;
 }
 
-Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+Stage* DisplayObject::stage() { return root()->asStage(); }
 
 std::shared_ptr<DisplayObject> DisplayObject::sharedFromThis() {
   return std::static_pointer_cast<DisplayObject>(weak_from_this().lock());
@@ -81,7 +81,7 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 namespace {
 void collectTree(DisplayObject& object, std::vector<std::shared_ptr<DisplayObject>>& out) {
   if (auto shared = object.sharedFromThis()) out.push_back(std::move(shared));
-  if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+  if (auto* container = object.asContainer())
     for (int i = 0; i < container->numChildren(); ++i) collectTree(*container->getChildAt(i), out);
 }
 }  // namespace

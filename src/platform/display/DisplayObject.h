@@ -66,6 +66,9 @@ class DisplayObject : public EventDispatcher {
   DisplayObject* root();
   // The stage this object is on, or null.
   Stage* stage();
+  // This object as a container or as the stage; null when it is none (cheaper than a cast).
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+  virtual Stage* asStage() { return nullptr; }
   // This object as a shared pointer, or null when no shared_ptr owns it.
   std::shared_ptr<DisplayObject> sharedFromThis();
   // Whether `other` is this object or lies inside it.

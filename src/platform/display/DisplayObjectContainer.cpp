@@ -32,6 +32,23 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
   if (child->parent_ == this && stage() != nullptr) child->broadcastEventWith(DisplayEvent::ADDED_TO_STAGE);
 }
 
+void DisplayObjectContainer::adoptChildAt(std::shared_ptr<DisplayObject> child, int index) {
+  DisplayObjectContainer* from = child != nullptr ? child->parent_ : nullptr;
+  // Within one tree the child neither leaves nor joins a stage.
+  if (from == nullptr || from == this || child->isAncestorOf(this) || from->root() != root())
+    return addChildAt(std::move(child), index);
+  child->dispatchEventWith(DisplayEvent::REMOVED, true);
+  // The handlers may have moved the child already.
+  if (child->parent_ != from) return;
+  from->children_.erase(std::find(from->children_.begin(), from->children_.end(), child));
+  from->forgetDrawnBounds();
+  index = std::clamp(index, 0, numChildren());
+  children_.insert(children_.begin() + index, child);
+  child->parent_ = this;
+  forgetDrawnBounds();
+  child->dispatchEventWith(DisplayEvent::ADDED, true);
+}
+
 void DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
   const int index = getChildIndex(child);
   if (index >= 0) removeChildAt(index, dispose);

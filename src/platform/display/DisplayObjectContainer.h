@@ -29,6 +29,9 @@ class DisplayObjectContainer : public DisplayObject {
     return child;
   }
   void addChildAt(std::shared_ptr<DisplayObject> child, int index);
+  // As addChildAt, but a child of another container in the same tree never leaves the stage it
+  // is on: it is told it was removed and added, not that it left and joined the stage again.
+  void adoptChildAt(std::shared_ptr<DisplayObject> child, int index);
   void removeChild(DisplayObject* child, bool dispose = false);
   void removeChild(const std::shared_ptr<DisplayObject>& child, bool dispose = false) {
     removeChild(child.get(), dispose);
@@ -60,6 +63,7 @@ class DisplayObjectContainer : public DisplayObject {
   // than fading each child (see DrawingCache).
   void setFadedAsOne(bool value);
 
+  DisplayObjectContainer* asContainer() override { return this; }
   Rectangle getBounds(const DisplayObject* targetSpace) const override;
   // The visible children's drawn bounds within the clip, kept until one of them changes.
   Rectangle drawnBounds() const override;

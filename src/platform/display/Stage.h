@@ -10,6 +10,7 @@ namespace platform {
 class Stage : public DisplayObjectContainer {
  public:
   Stage(int width, int height, Color color = 0x000000);
+  Stage* asStage() override { return this; }
 
   int stageWidth() const { return width_; }
   int stageHeight() const { return height_; }

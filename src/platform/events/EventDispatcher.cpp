@@ -18,9 +18,10 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener l
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
+  // Ids only grow, so each list is in id order.
   for (auto& [type, list] : listeners_) {
-    auto it = std::find_if(list.begin(), list.end(), [id](const RegistrationPtr& r) { return r->id == id; });
-    if (it != list.end()) {
+    auto it = std::lower_bound(list.begin(), list.end(), id, [](const RegistrationPtr& r, ListenerId wanted) { return r->id < wanted; });
+    if (it != list.end() && (*it)->id == id) {
       (*it)->removed = true;
       list.erase(it);
       return;

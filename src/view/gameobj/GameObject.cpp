@@ -152,15 +152,25 @@ void GameObject::markCells(GameObject& child, GameObject* value) {
 
 bool GameObject::addSubObject(const Ptr& child, int index) {
   if (GameObject* old = child->parentObject_) old->removeSubObject(child);
+  attach(child, index, &platform::DisplayObjectContainer::addChildAt);
+  return true;
+}
+
+bool GameObject::takeOverSubObject(const Ptr& child) {
+  if (GameObject* old = child->parentObject_) old->detachSubObject(child);
+  attach(child, -1, &platform::DisplayObjectContainer::adoptChildAt);
+  return true;
+}
+
+void GameObject::attach(const Ptr& child, int index, void (platform::DisplayObjectContainer::*addToDrawing)(DisplayObjectPtr, int)) {
   subObjects_.push_back(child);
   if (child->isGrid()) markCells(*child, child.get());
   const platform::Point point = PositionUtil::getTileDisplayCoord(child->position());
   child->setX(point.x);
   child->setY(point.y);
   platform::Sprite& holder = child->isHanger() ? *wrapper_ : *subobjWrapper_;
-  holder.addChildAt(child, index < 0 ? holder.numChildren() : std::min(index, holder.numChildren()));
+  (holder.*addToDrawing)(child, index < 0 ? holder.numChildren() : std::min(index, holder.numChildren()));
   child->parentObject_ = this;
-  return true;
 }
 
 void GameObject::removeSubObject(const Ptr& child) {
@@ -169,10 +179,12 @@ void GameObject::removeSubObject(const Ptr& child) {
 }
 
 bool GameObject::detachSubObject(const Ptr& child) {
-  if (std::find(subObjects_.begin(), subObjects_.end(), child) == subObjects_.end()) return false;
+  const auto found = std::find(subObjects_.begin(), subObjects_.end(), child);
+  if (found == subObjects_.end()) return false;
   if (child->isGrid()) markCells(*child, nullptr);
   child->parentObject_ = nullptr;
-  return eraseSubObject(child);
+  subObjects_.erase(found);
+  return true;
 }
 
 bool GameObject::eraseSubObject(const Ptr& child) {

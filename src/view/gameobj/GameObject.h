@@ -59,6 +59,8 @@ class GameObject : public platform::Sprite {
   // False when refused. The child leaves its old parent first.
   virtual bool addSubObject(const Ptr& child, int index = -1);
   virtual void removeSubObject(const Ptr& child);
+  // Takes a child of another object, shown on the same stage, without it leaving the stage.
+  virtual bool takeOverSubObject(const Ptr& child);
   // Null for an empty cell or one outside the grid.
   virtual GameObject* getObjectAt(int x, int y) const;
   GameObject* getObjectAtSaveGrid(int x, int y) const;
@@ -114,6 +116,8 @@ class GameObject : public platform::Sprite {
   bool insideGrid(int x, int y) const;
 
  private:
+  using DisplayObjectPtr = std::shared_ptr<platform::DisplayObject>;
+  void attach(const Ptr& child, int index, void (platform::DisplayObjectContainer::*addToDrawing)(DisplayObjectPtr, int));
   void onClick(platform::TouchEvent& event);
   void showMarker(platform::Point offset);
 

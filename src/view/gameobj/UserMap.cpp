@@ -1,5 +1,7 @@
 #include "view/gameobj/UserMap.h"
 
+#include <typeinfo>
+
 #include "batch/production/MachineSaveSteps.h"
 #include "data/ItemDataManager.h"
 #include "data/LevelTableManager.h"
@@ -47,6 +49,14 @@ std::shared_ptr<GameObjectVO> placeableItem(const std::string& code) {
 }
 
 std::string pairText(const IntegerPair& pair) { return pair.toCoordString(); }
+
+// The shown bakery's street cell at the cell, while it is just as a new one: a bare cell.
+GameObject::Ptr streetCellAt(const GameObject& shown, const IntegerPair& cell) {
+  GameObject* found = shown.getObjectAtSaveGrid(cell.x, cell.y);
+  const bool bare = found != nullptr && typeid(*found) == typeid(GameObject) && found->subObjects().empty() &&
+                    !found->hasIndicationMarker() && !found->gauge() && found->alpha() >= 1;
+  return bare ? GameObject::shared(found) : nullptr;
+}
 
 Furniture* furnitureAt(const GameObject& layer, int x, int y) {
   return dynamic_cast<Furniture*>(layer.getObjectAtSaveGrid(x, y));
@@ -97,9 +107,12 @@ void UserMap::makeLayers() {
 }
 
 void UserMap::showLayers() {
-  const Furniture::HudRefreshHold oneRefresh;
-  for (const auto& old : std::vector<Ptr>(subObjects())) GameObject::removeSubObject(old);
   for (const Ptr& layer : std::vector<Ptr>{systemLayer_, underLayer_, overLayer_, decoLayer_}) GameObject::addSubObject(layer);
+}
+
+void UserMap::takeDown(const std::vector<Ptr>& layers) {
+  const Furniture::HudRefreshHold oneRefresh;
+  for (const Ptr& layer : layers) GameObject::removeSubObject(layer);
 }
 
 void UserMap::setStartPoint(const IntegerPair& start) {
@@ -118,7 +131,9 @@ void UserMap::setCurrentSize(const IntegerPair& size) {
 
 void UserMap::init() { initSystemTiles(); }
 
-void UserMap::initSystemTiles() {
+void UserMap::initSystemTiles() { layStreet(nullptr); }
+
+void UserMap::layStreet(const Layer* shown) {
   const int s = startPoint_.x, n = currentSize_.x;
   entrance_ = IntegerPair(s + n - 1, s + n - 2);
   spawners_ = {IntegerPair(0, STREET), IntegerPair(STREET, 0)};
@@ -130,6 +145,11 @@ void UserMap::initSystemTiles() {
   for (int x = s + n; x < STREET; ++x) cells.emplace_back(x, s + n - 2);
   for (const auto& cell : cells) {
     if (underLayer_->getObjectAt(cell.x, cell.y) != nullptr) continue;
+    if (const Ptr kept = shown != nullptr ? streetCellAt(*shown, cell) : nullptr) {
+      kept->setTouchable(true);
+      underLayer_->takeOverSubObject(kept);
+      continue;
+    }
     auto street = std::make_shared<GameObject>(IntegerPair(1, 1));
     street->setPosition(cell);
     underLayer_->addSubObject(street);
@@ -256,9 +276,14 @@ bool UserMap::cutsToStock() const { return isOwnMap() && !ItemDataManager::getIn
 
 int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool extend) {
   int size = cutsToStock() ? ownedMapSize() : side;
-  // The new bakery is laid off the stage and shown in place of the old one once it stands: each
-  // piece joins the stage once, and the pictures both bakeries show stay held.
+  // The new bakery is laid on new layers shown above the old ones, which then go. A piece the old
+  // bakery lays on the same cell just as the new one would is moved over, never leaving the
+  // stage; a new piece joins the stage once; the pictures both bakeries show stay held.
+  const std::vector<Ptr> shown = subObjects();
+  const std::shared_ptr<UnderLayer> shownUnder = underLayer_;
+  const std::shared_ptr<OverLayer> shownOver = overLayer_;
   makeLayers();
+  showLayers();
   // A bakery laid anew has no place where the player character last stood.
   lastPlayerCell_.reset();
   int shortfall = 0;
@@ -268,43 +293,57 @@ int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool ext
   }
   setCurrentSize(IntegerPair(size, size));
   setStartPoint(IntegerPair(LAST_SIZE - size, LAST_SIZE - size));
-  initSystemTiles();
+  layStreet(shownUnder.get());
   const int s = startPoint_.x;
   for (int x = s; x < s + size; ++x) {
     for (int y = s; y < s + size; ++y) {
       const MapText::Cell& cell = cells[static_cast<std::size_t>((x - s) * side + (y - s))];
-      placeUnder(cell.under, IntegerPair(x, y));
-      placeOver(cell.over, IntegerPair(x, y));
+      placeUnder(cell.under, IntegerPair(x, y), *shownUnder);
+      placeOver(cell.over, IntegerPair(x, y), *shownOver);
     }
   }
-  showLayers();
+  takeDown(shown);
   for (int i = 0; i < shortfall; ++i) extendUserMap();
   return shortfall;
 }
 
-void UserMap::placeUnder(const MapText::Part& part, const IntegerPair& cell) {
+FurniturePtr UserMap::pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
   const auto vo = part.number > 0 ? placeableItem(MapText::itemCode(part.number)) : nullptr;
-  if (!vo) return;
+  if (!vo) return nullptr;
+  if (Furniture* laid = furnitureAt(shown, cell.x, cell.y); laid != nullptr && laid->laysAgainAsNew(vo, part.rotation))
+    return std::static_pointer_cast<Furniture>(GameObject::shared(laid));
   const FurniturePtr piece = FurnitureFactory::makeFurniture(vo);
   piece->setPosition(cell);
-  piece->setCurrentTextureIdx(part.rotation);
-  if (underLayer_->isInsideOfMap(*piece)) underLayer_->addSubObject(piece);
+  // A hanger turns to face out of the wall its cell lies on.
+  if (piece->type() != GameObjectType::HANGER) piece->setCurrentTextureIdx(part.rotation);
+  return piece;
 }
 
-void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell) {
-  const auto vo = part.number > 0 ? placeableItem(MapText::itemCode(part.number)) : nullptr;
-  if (!vo) return;
-  const FurniturePtr piece = FurnitureFactory::makeFurniture(vo);
-  piece->setPosition(cell);
-  if (piece->type() != GameObjectType::HANGER) piece->setCurrentTextureIdx(part.rotation);
-  if (!overLayer_->isInsideOfMap(*piece)) return;
+void UserMap::lay(Layer& layer, const FurniturePtr& piece) {
+  if (piece->parentObject() == nullptr) {
+    layer.addSubObject(piece);
+    return;
+  }
+  piece->renew();
+  layer.takeOverSubObject(piece);
+}
+
+void UserMap::placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
+  const FurniturePtr piece = pieceFor(part, cell, shown);
+  if (piece && underLayer_->isInsideOfMap(*piece)) lay(*underLayer_, piece);
+}
+
+void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
+  const FurniturePtr piece = pieceFor(part, cell, shown);
+  if (!piece || !overLayer_->isInsideOfMap(*piece)) return;
   if (cutsToStock()) {
     const int placedOfType = static_cast<int>(overLayer_->findSubObjectsByType(piece->type()).size());
     const auto& player = *UserDataManager::getInstance().user();
-    if (vo->owningCnt() <= 0 || !LevelTableManager::getInstance().isFurnitureUnderLimit(player, piece->type(), placedOfType))
+    if (piece->vo()->owningCnt() <= 0 ||
+        !LevelTableManager::getInstance().isFurnitureUnderLimit(player, piece->type(), placedOfType))
       return;
   }
-  overLayer_->addSubObject(piece);
+  lay(*overLayer_, piece);
 }
 
 void UserMap::moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step) {

@@ -16,6 +16,7 @@ namespace velku {
 class CharacterVO;
 class DecoLayer;
 class Furniture;
+using FurniturePtr = std::shared_ptr<Furniture>;
 class Layer;
 class OverLayer;
 class UnderLayer;
@@ -91,9 +92,14 @@ class UserMap : public GameObject {
   static constexpr int LAST_SIZE = 14;
 
  private:
-  // New empty layers, not yet shown; showLayers puts them on the map in place of the shown ones.
+  // New empty layers, not yet shown; showLayers puts them on the map above any shown before,
+  // takeDown takes those off.
   void makeLayers();
   void showLayers();
+  void takeDown(const std::vector<Ptr>& layers);
+  // The street and the entrance corridor, taking over the bare street cells of `shown` (when
+  // given) that lie where they would be laid.
+  void layStreet(const Layer* shown);
   // Whether the player's own stock, when known, bounds the map's size and pieces as laid.
   bool cutsToStock() const;
   // Lays the cells read from a stored text; `extend` lets a larger owned size grow the square.
@@ -103,8 +109,12 @@ class UserMap : public GameObject {
   void openNewBakery();
   // The cells of a saved map that holds a whole bakery of its saved size; else nothing and why.
   static std::optional<std::vector<MapText::Cell>> wholeBakery(const nlohmann::json& saved, int& side, std::string& fault);
-  void placeUnder(const MapText::Part& part, const IntegerPair& cell);
-  void placeOver(const MapText::Part& part, const IntegerPair& cell);
+  // The piece a cell's part lays: the one `shown` lays there when it would be just as new, else
+  // a new one. Null for no piece.
+  static FurniturePtr pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
+  static void lay(Layer& layer, const FurniturePtr& piece);
+  void placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
+  void placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
   // What the laid bakery shows its owner holds: each piece's code with how many lie on the map,
   // and one extension of every step its size took.

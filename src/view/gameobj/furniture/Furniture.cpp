@@ -178,10 +178,35 @@ void Furniture::onRemovedFromStage() {
     platform::Juggler::main().removeTweens(std::static_pointer_cast<Furniture>(sharedFromThis()));
     dispose();
   }
+  refreshHud();
+}
+
+void Furniture::refreshHud() {
   if (holds_ > 0)
     refreshHeld_ = true;
   else
     RootUI::getInstance().update();
+}
+
+bool Furniture::laysAgainAsNew(const GameObjectPtr& record, int turn) {
+  const bool plain = keepsNoStateOfItsOwn() && !disposed_ && vo_ == record && size() == vo_->size() && size().x == size().y;
+  if (!plain || currentTextureIdx_ != ((turn % 2) + 2) % 2 || !subObjects().empty()) return false;
+  const bool quiet = !overlay_ && !effect_ && !glow_ && !gauge() && !gaugeOnProgress() && !hasIndicationMarker();
+  const bool asDrawn = imageHolder_->alpha() >= 1 && (!image_ || image_->color() == GameConstants::TUTORIAL_NOT_INDICATED) &&
+                       scaleX() == 1 && scaleY() == 1 && rotation() == 0;
+  return quiet && asDrawn;
+}
+
+void Furniture::renew() {
+  if (stage() != nullptr) refreshHud();
+  setTouchable(true);
+  setVisible(true);
+  setAlpha(1);
+  setReleaseWhenRemoved(true);
+  index_ = 0;
+  originalPosition_.reset();
+  dragSum_ = {};
+  draw();
 }
 
 void Furniture::dispose() {

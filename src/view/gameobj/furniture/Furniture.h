@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data/vo/GameObjectVO.h"
@@ -71,7 +72,17 @@ class Furniture : public GameObject {
 
   void dispose() override;
 
+  // Whether this piece, laid again on its cell from `record` turned by `turn`, would be just
+  // as a new piece made there: of a kind with no state of its own and a square footprint, and in
+  // no state of the moment (held, dimmed, tinted, moving, with a gauge, marker, overlay or effect).
+  bool laysAgainAsNew(const GameObjectPtr& record, int turn);
+  // Kept for a bakery laid again: starts over as a new piece does (touchable, shown, unnumbered,
+  // from no earlier place, its picture drawn) and, leaving a bakery on the stage, has the HUD refreshed.
+  void renew();
+
  protected:
+  // Machines, tables, counters and the like carry state of their own; hangers turn by their cell.
+  virtual bool keepsNoStateOfItsOwn() const { return typeid(*this) == typeid(Furniture); }
   virtual void updateTouchableState();
   void onAddedToStage() override;
   void onRemovedFromStage() override;
@@ -87,6 +98,7 @@ class Furniture : public GameObject {
   void releasePicture();
 
  private:
+  static void refreshHud();
   void tintPicture(std::uint32_t colour);
   void setGlow(std::optional<std::uint32_t> colour);
 

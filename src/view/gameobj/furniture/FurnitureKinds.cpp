@@ -251,18 +251,25 @@ bool Wall::setPosition(const IntegerPair& cell) {
 }
 
 void Wall::draw() {
-  if (backWall_) backWall_->removeFromParent();
-  backWall_.reset();
-  backWallTexture_.reset();
-  if (imageHolder()->alpha() >= 1) {
+  const bool shown = imageHolder()->alpha() >= 1;
+  // Drawn again with the picture it shows (joining the stage, say), the back wall stays as it is.
+  if (backWall_ && (!shown || backWallIdx_ != currentTextureIdx())) {
+    backWall_->removeFromParent();
+    backWall_.reset();
+    backWallTexture_.reset();
+  }
+  if (shown && !backWall_) {
     backWallTexture_ = std::make_unique<TextureHold>(SWFDomains::GAME_OBJECTS,
                                                      currentTextureIdx() == 0 ? "WALL0001.png" : "WALL0002.png");
     backWall_ = std::make_shared<platform::Image>(backWallTexture_->texture());
     backWall_->setScale(BACK_WALL_SCALE);
+    backWallIdx_ = currentTextureIdx();
+    wrapper()->addChildAt(backWall_, 0);
+  }
+  if (backWall_) {
     const float k = static_cast<float>(GameConstants::SCREEN_WIDTH / 800);
     backWall_->setX(-backWallTexture_->offset().x * k);
     backWall_->setY(-backWallTexture_->offset().y * k);
-    wrapper()->addChildAt(backWall_, 0);
   }
   Furniture::draw();
 }

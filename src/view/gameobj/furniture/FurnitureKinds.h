@@ -26,6 +26,10 @@ class Chair : public Furniture {
   // The cell direction the seat faces: (0, 1) at rotation 0, (1, 0) at rotation 1.
   IntegerPair lookatDirection() const;
   double viewDepth() const override { return Furniture::viewDepth() - 0.3; }
+
+ protected:
+  // Which table a chair serves is the table's to know.
+  bool keepsNoStateOfItsOwn() const override { return true; }
 };
 
 // A table takes touches in play only while an empty plate waits on it.
@@ -92,6 +96,7 @@ class UnderLayerFurniture : public Furniture {
   void confirmPlace() override;
 
  protected:
+  bool keepsNoStateOfItsOwn() const override { return true; }
   void updateTouchableState() override { setTouchable(true); }
   void onDecorateTouch(platform::TouchEvent& event) override;
 };
@@ -109,6 +114,8 @@ class Wall : public UnderLayerFurniture {
  private:
   std::shared_ptr<platform::Image> backWall_;
   std::unique_ptr<TextureHold> backWallTexture_;
+  // The rotation backWall_ was drawn for.
+  int backWallIdx_ = 0;
 };
 
 class Tile : public UnderLayerFurniture {

@@ -90,6 +90,12 @@ bool UnderLayer::addSubObject(const Ptr& child, int index) {
   return true;
 }
 
+bool UnderLayer::takeOverSubObject(const Ptr& child) {
+  GameObject::takeOverSubObject(child);
+  child->setVisible(true);
+  return true;
+}
+
 void UnderLayer::removeSubObject(const Ptr& child) {
   if (detachSubObject(child)) child->setVisible(false);
 }
@@ -125,10 +131,21 @@ bool OverLayer::addSubObject(const Ptr& child, int) {
   return true;
 }
 
+bool OverLayer::takeOverSubObject(const Ptr& child) {
+  GameObject::takeOverSubObject(child);
+  if (asFurniture(*child) != nullptr) recalcIndexFor(child->type());
+  return true;
+}
+
 void OverLayer::recalcIndexFor(const std::string& wanted) {
+  std::vector<Furniture*> pieces;
+  for (const auto& child : subObjects())
+    if (child->type() == wanted)
+      if (auto* piece = dynamic_cast<Furniture*>(child.get())) pieces.push_back(piece);
+  const auto key = [](const Furniture* piece) { return 100 * piece->position().x + piece->position().y; };
+  std::stable_sort(pieces.begin(), pieces.end(), [&key](const Furniture* a, const Furniture* b) { return key(a) < key(b); });
   int number = 0;
-  for (const auto& child : findSubObjectsByTypeSortedByPos(wanted))
-    if (auto* piece = dynamic_cast<Furniture*>(child.get())) piece->setIndex(++number);
+  for (Furniture* piece : pieces) piece->setIndex(++number);
 }
 
 void OverLayer::markGhost(int x, int y, const GameObject& object, GameObject* value) {

@@ -52,6 +52,7 @@ class Layer : public GameObject {
 class UnderLayer : public Layer {
  public:
   bool addSubObject(const Ptr& child, int index = -1) override;
+  bool takeOverSubObject(const Ptr& child) override;
   void removeSubObject(const Ptr& child) override;
   // Takes a replaced piece off for good: it leaves the drawing and is released.
   void releaseSubObject(const Ptr& child);
@@ -65,6 +66,7 @@ class OverLayer : public Layer {
  public:
   ~OverLayer() override;
   bool addSubObject(const Ptr& child, int index = -1) override;
+  bool takeOverSubObject(const Ptr& child) override;
   void recalcIndexFor(const std::string& type);
   // The held piece stands in the grid and the child list for the path test, undrawn.
   void placeGhostObject(int x, int y, const Ptr& object);
