@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -256,13 +259,105 @@ TEST_F(MapTest, ARebuildShowsTheNewBakeryWithThePicturesBothShowStillHeld) {
   const std::shared_ptr<platform::Texture> picture = before->furnitureImg()->texture();
   const std::weak_ptr<platform::DisplayObject> old = before->sharedFromThis();
 
-  ASSERT_TRUE(bakery().setSaveData(bakery().saveData()));
+  // The floor of (9, 9) turned: the same picture on a new piece.
+  std::string text = defaultText();
+  const std::string cell = cellOf(text, 6, 8, 9, 9);
+  ASSERT_EQ(cell, "1_0|0_0");
+  text.replace(text.find(cell, 3 * 8 * 8 + 3 * 8), cell.size(), "1_1|0_0");
+  ASSERT_TRUE(bakery().setSaveData({{"mapData", MapText::encode(text)}}));
   Furniture* after = floorAt(9, 9);
   ASSERT_NE(after, nullptr);
   EXPECT_NE(old.lock().get(), after) << "a new piece";
   ASSERT_NE(after->furnitureImg(), nullptr);
   EXPECT_EQ(after->furnitureImg()->texture(), picture) << "the same picture, not made and uploaded again";
   EXPECT_NE(after->stage(), nullptr);
+}
+
+// A neighbour's bakery of side 8 with a pot at (9, 9), a chair at (10, 10) and an oven at (11, 11).
+class KeptPieceTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    ASSERT_TRUE(startGame());
+    showMap();
+    neighbour.setUid("npc_friend");
+    bakery().setOwner(&neighbour);
+    layAgain();
+  }
+  void TearDown() override {
+    bakery().setOwner(UserDataManager::getInstance().user().get());
+    MapTest::TearDown();
+  }
+  static void layAgain() {
+    ASSERT_TRUE(bakery().setSaveData({{"mapData", MapText::encode(mapText(8, {{{3, 3}, "1_0|251_0"},
+                                                                              {{4, 4}, "1_0|12_1"},
+                                                                              {{5, 5}, "1_0|30_0"}}))}}));
+  }
+  static Furniture* pieceAt(const GameObject& layer, int x, int y) {
+    return dynamic_cast<Furniture*>(layer.getObjectAtSaveGrid(x, y));
+  }
+  UserVO neighbour;
+};
+
+// What a piece carries from play or decorate mode: a kept piece starts over as a new one, and a
+// piece in a state of the moment is made anew.
+TEST_F(KeptPieceTest, APieceLaidAgainAlikeIsKeptAndStartsOverAsANewOne) {
+  Furniture* pot = pieceAt(over(), 9, 9);
+  Furniture* floor = pieceAt(under(), 9, 9);
+  const Furniture* chair = pieceAt(over(), 10, 10);
+  ASSERT_NE(pot, nullptr);
+  ASSERT_NE(floor, nullptr);
+  ASSERT_NE(dynamic_cast<const Chair*>(chair), nullptr);
+  // As play and decorate mode leave them.
+  for (Furniture* piece : {pot, floor}) {
+    piece->setTouchable(false);
+    piece->setOriginalPosition(IntegerPair(12, 12));
+  }
+  const int oldIndex = pot->index();
+  pot->setIndex(7);
+
+  layAgain();
+  EXPECT_EQ(pieceAt(over(), 9, 9), pot) << "kept";
+  EXPECT_EQ(pieceAt(under(), 9, 9), floor) << "kept";
+  for (Furniture* piece : {pot, floor}) {
+    EXPECT_TRUE(piece->touchable()) << piece->vo()->code();
+    EXPECT_FALSE(piece->originalPosition()) << piece->vo()->code();
+    EXPECT_NE(piece->stage(), nullptr);
+    EXPECT_TRUE(piece->visible());
+    ASSERT_NE(piece->furnitureImg(), nullptr);
+  }
+  EXPECT_EQ(pot->parentObject(), bakery().overLayer().get());
+  EXPECT_EQ(pot->index(), oldIndex);
+  EXPECT_EQ(pieceAt(over(), 10, 10), chair) << "a chair's table knows which chair serves it";
+}
+
+TEST_F(KeptPieceTest, APieceInAStateOfTheMomentOrOfAKindWithStateIsMadeAnew) {
+  struct Case {
+    const char* what;
+    int x;
+    std::function<void(Furniture&)> leave;
+    std::function<bool(const Furniture&)> asNew;
+  };
+  const std::vector<Case> cases{
+      {"dimmed while held", 9, [](Furniture& piece) { piece.disable(); },
+       [](const Furniture& piece) { return piece.furnitureImg()->parent()->alpha() == 1; }},
+      {"tinted by the tutorial", 9, [](Furniture& piece) { piece.furnitureImg()->setColor(0xAAAAAA); },
+       [](const Furniture& piece) { return piece.furnitureImg()->color() == 0xFFFFFF; }},
+      {"under a gauge", 10, [](Furniture& piece) { piece.startGauge(); },
+       [](const Furniture& piece) { return !piece.gaugeOnProgress(); }},
+      {"an oven", 11, [](Furniture&) {}, [](const Furniture&) { return true; }},
+  };
+  for (const Case& each : cases) {
+    Furniture* before = pieceAt(over(), each.x, each.x);
+    ASSERT_NE(before, nullptr) << each.what;
+    const std::weak_ptr<platform::DisplayObject> old = before->sharedFromThis();
+    each.leave(*before);
+    layAgain();
+    Furniture* after = pieceAt(over(), each.x, each.x);
+    ASSERT_NE(after, nullptr) << each.what;
+    EXPECT_NE(after, old.lock().get()) << each.what;
+    EXPECT_TRUE(each.asNew(*after)) << each.what;
+  }
 }
 
 }  // namespace
