@@ -13,38 +13,43 @@ ListenerId nextListenerId() {
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
   const ListenerId id = nextListenerId();
-  listeners_[type].push_back(std::make_shared<Registration>(Registration{id, std::move(listener)}));
+  listeners_[type].all.push_back(std::make_shared<Registration>(Registration{id, std::move(listener)}));
   return id;
 }
 
 void EventDispatcher::removeEventListener(ListenerId id) {
   // Ids only grow, so each list is in id order.
   for (auto& [type, list] : listeners_) {
-    auto it = std::lower_bound(list.begin(), list.end(), id, [](const RegistrationPtr& r, ListenerId wanted) { return r->id < wanted; });
-    if (it != list.end() && (*it)->id == id) {
-      (*it)->removed = true;
-      list.erase(it);
-      return;
+    auto& all = list.all;
+    const auto it = std::lower_bound(all.begin(), all.end(), id,
+                                     [](const RegistrationPtr& r, ListenerId wanted) { return r->id < wanted; });
+    if (it == all.end() || (*it)->id != id) continue;
+    if ((*it)->removed) return;
+    (*it)->removed = true;
+    if (2 * ++list.removed >= all.size()) {
+      std::erase_if(all, [](const RegistrationPtr& r) { return r->removed; });
+      list.removed = 0;
     }
+    return;
   }
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
   auto it = listeners_.find(type);
   if (it == listeners_.end()) return;
-  for (auto& r : it->second) r->removed = true;
+  for (auto& r : it->second.all) r->removed = true;
   listeners_.erase(it);
 }
 
 void EventDispatcher::removeEventListeners() {
   for (auto& [type, list] : listeners_)
-    for (auto& r : list) r->removed = true;
+    for (auto& r : list.all) r->removed = true;
   listeners_.clear();
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
   auto it = listeners_.find(type);
-  return it != listeners_.end() && !it->second.empty();
+  return it != listeners_.end() && it->second.all.size() > it->second.removed;
 }
 
 bool EventDispatcher::anyListensAlongChain(const std::string& type, bool bubbles) const {
@@ -88,7 +93,7 @@ void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, s
 void EventDispatcher::invokeListeners(Event& event) {
   auto it = listeners_.find(event.type());
   if (it == listeners_.end()) return;
-  const std::vector<RegistrationPtr> snapshot = it->second;
+  const std::vector<RegistrationPtr> snapshot = it->second.all;
   for (const RegistrationPtr& r : snapshot) {
     if (r->removed) continue;
     r->fn(event);

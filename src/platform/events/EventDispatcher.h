@@ -49,13 +49,19 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
     bool removed = false;
   };
   using RegistrationPtr = std::shared_ptr<Registration>;
+  // The listeners of one type in id order. A removed one stays, marked, until removed ones are
+  // half of them, so that removing many listeners of a long list takes linear time.
+  struct Listeners {
+    std::vector<RegistrationPtr> all;
+    std::size_t removed = 0;
+  };
 
   void invokeListeners(Event& event);
   bool anyListensAlongChain(const std::string& type, bool bubbles) const;
   // Runs the listeners along the chain for an event already aimed at this dispatcher.
   void deliver(Event& event);
 
-  std::unordered_map<std::string, std::vector<RegistrationPtr>> listeners_;
+  std::unordered_map<std::string, Listeners> listeners_;
 };
 
 }  // namespace platform

@@ -162,7 +162,7 @@ bool GameObject::takeOverSubObject(const Ptr& child) {
   return true;
 }
 
-void GameObject::attach(const Ptr& child, int index, void (platform::DisplayObjectContainer::*addToDrawing)(DisplayObjectPtr, int)) {
+void GameObject::attach(const Ptr& child, int index, AddToDrawing addToDrawing) {
   subObjects_.push_back(child);
   if (child->isGrid()) markCells(*child, child.get());
   const platform::Point point = PositionUtil::getTileDisplayCoord(child->position());

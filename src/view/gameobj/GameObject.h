@@ -116,8 +116,8 @@ class GameObject : public platform::Sprite {
   bool insideGrid(int x, int y) const;
 
  private:
-  using DisplayObjectPtr = std::shared_ptr<platform::DisplayObject>;
-  void attach(const Ptr& child, int index, void (platform::DisplayObjectContainer::*addToDrawing)(DisplayObjectPtr, int));
+  using AddToDrawing = void (platform::DisplayObjectContainer::*)(std::shared_ptr<platform::DisplayObject>, int);
+  void attach(const Ptr& child, int index, AddToDrawing addToDrawing);
   void onClick(platform::TouchEvent& event);
   void showMarker(platform::Point offset);
 

@@ -273,7 +273,8 @@ TEST_F(MapTest, ARebuildShowsTheNewBakeryWithThePicturesBothShowStillHeld) {
   EXPECT_NE(after->stage(), nullptr);
 }
 
-// A neighbour's bakery of side 8 with a pot at (9, 9), a chair at (10, 10) and an oven at (11, 11).
+// A neighbour's bakery of side 8 with a pot at (9, 9), a chair at (10, 10), an oven at (11, 11) and
+// a table at (12, 12).
 class KeptPieceTest : public MapTest {
  protected:
   void SetUp() override {
@@ -291,7 +292,8 @@ class KeptPieceTest : public MapTest {
   static void layAgain() {
     ASSERT_TRUE(bakery().setSaveData({{"mapData", MapText::encode(mapText(8, {{{3, 3}, "1_0|251_0"},
                                                                               {{4, 4}, "1_0|12_1"},
-                                                                              {{5, 5}, "1_0|30_0"}}))}}));
+                                                                              {{5, 5}, "1_0|30_0"},
+                                                                              {{6, 6}, "1_0|10_0"}}))}}));
   }
   static Furniture* pieceAt(const GameObject& layer, int x, int y) {
     return dynamic_cast<Furniture*>(layer.getObjectAtSaveGrid(x, y));
@@ -305,9 +307,12 @@ TEST_F(KeptPieceTest, APieceLaidAgainAlikeIsKeptAndStartsOverAsANewOne) {
   Furniture* pot = pieceAt(over(), 9, 9);
   Furniture* floor = pieceAt(under(), 9, 9);
   const Furniture* chair = pieceAt(over(), 10, 10);
+  auto* table = dynamic_cast<Table*>(pieceAt(over(), 12, 12));
   ASSERT_NE(pot, nullptr);
   ASSERT_NE(floor, nullptr);
   ASSERT_NE(dynamic_cast<const Chair*>(chair), nullptr);
+  ASSERT_NE(table, nullptr);
+  table->setChair(std::static_pointer_cast<Chair>(GameObject::shared(pieceAt(over(), 10, 10))));
   // As play and decorate mode leave them.
   for (Furniture* piece : {pot, floor}) {
     piece->setTouchable(false);
@@ -329,6 +334,8 @@ TEST_F(KeptPieceTest, APieceLaidAgainAlikeIsKeptAndStartsOverAsANewOne) {
   EXPECT_EQ(pot->parentObject(), bakery().overLayer().get());
   EXPECT_EQ(pot->index(), oldIndex);
   EXPECT_EQ(pieceAt(over(), 10, 10), chair) << "a chair's table knows which chair serves it";
+  EXPECT_EQ(pieceAt(over(), 12, 12), table);
+  EXPECT_EQ(table->chair(), nullptr) << "paired again by the step that pairs new tables";
 }
 
 TEST_F(KeptPieceTest, APieceInAStateOfTheMomentOrOfAKindWithStateIsMadeAnew) {
@@ -346,6 +353,8 @@ TEST_F(KeptPieceTest, APieceInAStateOfTheMomentOrOfAKindWithStateIsMadeAnew) {
       {"under a gauge", 10, [](Furniture& piece) { piece.startGauge(); },
        [](const Furniture& piece) { return !piece.gaugeOnProgress(); }},
       {"an oven", 11, [](Furniture&) {}, [](const Furniture&) { return true; }},
+      {"a table with a plate", 12, [](Furniture& piece) { static_cast<Table&>(piece).placeEmptyPlate(); },
+       [](const Furniture& piece) { return !static_cast<const Table&>(piece).emptyPlate() && !piece.overlay(); }},
   };
   for (const Case& each : cases) {
     Furniture* before = pieceAt(over(), each.x, each.x);

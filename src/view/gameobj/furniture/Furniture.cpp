@@ -189,11 +189,12 @@ void Furniture::refreshHud() {
 }
 
 bool Furniture::laysAgainAsNew(const GameObjectPtr& record, int turn) {
-  const bool plain = keepsNoStateOfItsOwn() && !disposed_ && vo_ == record && size() == vo_->size() && size().x == size().y;
+  const bool plain =
+      holdsNothingOfItsOwn() && !disposed_ && vo_ == record && size() == vo_->size() && size().x == size().y;
   if (!plain || currentTextureIdx_ != ((turn % 2) + 2) % 2 || !subObjects().empty()) return false;
   const bool quiet = !overlay_ && !effect_ && !glow_ && !gauge() && !gaugeOnProgress() && !hasIndicationMarker();
-  const bool asDrawn = imageHolder_->alpha() >= 1 && (!image_ || image_->color() == GameConstants::TUTORIAL_NOT_INDICATED) &&
-                       scaleX() == 1 && scaleY() == 1 && rotation() == 0;
+  const bool untinted = !image_ || image_->color() == GameConstants::TUTORIAL_NOT_INDICATED;
+  const bool asDrawn = imageHolder_->alpha() >= 1 && untinted && scaleX() == 1 && scaleY() == 1 && rotation() == 0;
   return quiet && asDrawn;
 }
 

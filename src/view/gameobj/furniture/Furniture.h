@@ -78,11 +78,12 @@ class Furniture : public GameObject {
   bool laysAgainAsNew(const GameObjectPtr& record, int turn);
   // Kept for a bakery laid again: starts over as a new piece does (touchable, shown, unnumbered,
   // from no earlier place, its picture drawn) and, leaving a bakery on the stage, has the HUD refreshed.
-  void renew();
+  virtual void renew();
 
  protected:
-  // Machines, tables, counters and the like carry state of their own; hangers turn by their cell.
-  virtual bool keepsNoStateOfItsOwn() const { return typeid(*this) == typeid(Furniture); }
+  // Whether the piece now holds nothing a new one would not. Machines, counters and the like
+  // carry state of their own; hangers turn by their cell.
+  virtual bool holdsNothingOfItsOwn() const { return typeid(*this) == typeid(Furniture); }
   virtual void updateTouchableState();
   void onAddedToStage() override;
   void onRemovedFromStage() override;

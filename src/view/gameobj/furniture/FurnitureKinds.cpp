@@ -102,6 +102,13 @@ void Table::clearTable() {
   updateTouchableState();
 }
 
+void Table::renew() {
+  chair_.reset();
+  Furniture::renew();
+}
+
+bool Table::holdsNothingOfItsOwn() const { return typeid(*this) == typeid(Table) && !emptyPlate_ && !customer(); }
+
 int Table::clearReward() { return ExtraDataManager::getInstance().intValue(ExtraDataHashKey::CLEAR_TABLE_REWARD); }
 
 void Table::onDecorateTouch(platform::TouchEvent& event) {

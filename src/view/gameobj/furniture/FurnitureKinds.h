@@ -29,7 +29,7 @@ class Chair : public Furniture {
 
  protected:
   // Which table a chair serves is the table's to know.
-  bool keepsNoStateOfItsOwn() const override { return true; }
+  bool holdsNothingOfItsOwn() const override { return true; }
 };
 
 // A table takes touches in play only while an empty plate waits on it.
@@ -48,8 +48,12 @@ class Table : public Furniture {
   void clearTable();
   // Gold for a cleared plate: the extra "clearTableReward" (none loaded: 0).
   static int clearReward();
+  // Unpaired, as a new table is until the pairing step runs.
+  void renew() override;
 
  protected:
+  // Free of a plate and a customer.
+  bool holdsNothingOfItsOwn() const override;
   void updateTouchableState() override;
   void onDecorateTouch(platform::TouchEvent& event) override;
 
@@ -96,7 +100,7 @@ class UnderLayerFurniture : public Furniture {
   void confirmPlace() override;
 
  protected:
-  bool keepsNoStateOfItsOwn() const override { return true; }
+  bool holdsNothingOfItsOwn() const override { return true; }
   void updateTouchableState() override { setTouchable(true); }
   void onDecorateTouch(platform::TouchEvent& event) override;
 };
