@@ -1,6 +1,7 @@
 #include "view/gameobj/UserMap.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "batch/production/MachineSaveSteps.h"
 #include "data/ItemDataManager.h"
@@ -77,6 +78,19 @@ int ownedCount(const std::vector<ItemPtr>& items) {
 }
 
 }  // namespace
+
+// The placeable records of the map text's numbers, each looked up once per rebuild.
+class UserMap::Records {
+ public:
+  const std::shared_ptr<GameObjectVO>& of(int number) {
+    auto [found, added] = byNumber_.try_emplace(number);
+    if (added && number > 0) found->second = placeableItem(MapText::itemCode(number));
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<int, std::shared_ptr<GameObjectVO>> byNumber_;
+};
 
 UserMap::UserMap()
     : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)),
@@ -295,11 +309,12 @@ int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool ext
   setStartPoint(IntegerPair(LAST_SIZE - size, LAST_SIZE - size));
   layStreet(shownUnder.get());
   const int s = startPoint_.x;
+  Records records;
   for (int x = s; x < s + size; ++x) {
     for (int y = s; y < s + size; ++y) {
       const MapText::Cell& cell = cells[static_cast<std::size_t>((x - s) * side + (y - s))];
-      placeUnder(cell.under, IntegerPair(x, y), *shownUnder);
-      placeOver(cell.over, IntegerPair(x, y), *shownOver);
+      placeUnder(cell.under, IntegerPair(x, y), *shownUnder, records);
+      placeOver(cell.over, IntegerPair(x, y), *shownOver, records);
     }
   }
   takeDown(shown);
@@ -307,8 +322,9 @@ int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool ext
   return shortfall;
 }
 
-FurniturePtr UserMap::pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
-  const auto vo = part.number > 0 ? placeableItem(MapText::itemCode(part.number)) : nullptr;
+FurniturePtr UserMap::pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown,
+                               Records& records) {
+  const std::shared_ptr<GameObjectVO>& vo = records.of(part.number);
   if (!vo) return nullptr;
   if (Furniture* laid = furnitureAt(shown, cell.x, cell.y); laid != nullptr && laid->laysAgainAsNew(vo, part.rotation))
     return std::static_pointer_cast<Furniture>(GameObject::shared(laid));
@@ -328,13 +344,13 @@ void UserMap::lay(Layer& layer, const FurniturePtr& piece) {
   layer.takeOverSubObject(piece);
 }
 
-void UserMap::placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
-  const FurniturePtr piece = pieceFor(part, cell, shown);
+void UserMap::placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown, Records& records) {
+  const FurniturePtr piece = pieceFor(part, cell, shown, records);
   if (piece && underLayer_->isInsideOfMap(*piece)) lay(*underLayer_, piece);
 }
 
-void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown) {
-  const FurniturePtr piece = pieceFor(part, cell, shown);
+void UserMap::placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown, Records& records) {
+  const FurniturePtr piece = pieceFor(part, cell, shown, records);
   if (!piece || !overLayer_->isInsideOfMap(*piece)) return;
   if (cutsToStock()) {
     const int placedOfType = static_cast<int>(overLayer_->findSubObjectsByType(piece->type()).size());

@@ -109,12 +109,14 @@ class UserMap : public GameObject {
   void openNewBakery();
   // The cells of a saved map that holds a whole bakery of its saved size; else nothing and why.
   static std::optional<std::vector<MapText::Cell>> wholeBakery(const nlohmann::json& saved, int& side, std::string& fault);
+  class Records;
   // The piece a cell's part lays: the one `shown` lays there when it would be just as new, else
   // a new one. Null for no piece.
-  static FurniturePtr pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
+  static FurniturePtr pieceFor(const MapText::Part& part, const IntegerPair& cell, const Layer& shown,
+                               Records& records);
   static void lay(Layer& layer, const FurniturePtr& piece);
-  void placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
-  void placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown);
+  void placeUnder(const MapText::Part& part, const IntegerPair& cell, const Layer& shown, Records& records);
+  void placeOver(const MapText::Part& part, const IntegerPair& cell, const Layer& shown, Records& records);
   void moveOn(Layer& layer, const Ptr& piece, const IntegerPair& step);
   // What the laid bakery shows its owner holds: each piece's code with how many lie on the map,
   // and one extension of every step its size took.
