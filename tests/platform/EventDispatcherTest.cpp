@@ -25,6 +25,24 @@ TEST(EventDispatcher, ListenersRunInRegistrationOrderAndMayRemoveThemselves) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST(EventDispatcher, ManyListenersRemovedStayGoneAndTheRestKeepTheirOrder) {
+  EventDispatcher dispatcher;
+  std::vector<int> calls;
+  std::vector<ListenerId> ids;
+  for (int i = 0; i < 6; ++i) ids.push_back(dispatcher.addEventListener("tick", [&calls, i](Event&) { calls.push_back(i); }));
+  for (int i : {1, 4, 0, 4}) dispatcher.removeEventListener(ids[static_cast<std::size_t>(i)]);
+  dispatcher.addEventListener("tick", [&calls](Event&) { calls.push_back(6); });
+  dispatcher.dispatchEventWith("tick");
+  EXPECT_EQ(calls, (std::vector<int>{2, 3, 5, 6}));
+  for (int i : {2, 3, 5}) dispatcher.removeEventListener(ids[static_cast<std::size_t>(i)]);
+  EXPECT_TRUE(dispatcher.hasEventListener("tick"));
+  dispatcher.removeEventListener(ids[2]);  // gone already
+  EXPECT_TRUE(dispatcher.hasEventListener("tick"));
+  calls.clear();
+  dispatcher.dispatchEventWith("tick");
+  EXPECT_EQ(calls, (std::vector<int>{6}));
+}
+
 TEST(EventDispatcher, StopImmediatePropagationSkipsLaterListeners) {
   EventDispatcher dispatcher;
   int later = 0;

@@ -78,6 +78,32 @@ TEST_F(DisplayListTest, StageEventsReachDescendantsThroughAnAncestor) {
   EXPECT_EQ(calls, (std::vector<std::string>{"removed", "added@stage", "addedToStage@stage"}));
 }
 
+TEST_F(DisplayListTest, AnAdoptedChildStaysOnItsStageAndFromAnotherTreeJoinsIt) {
+  auto from = stage->addChild(named("from")), to = stage->addChild(named("to"));
+  auto leaf = from->addChild(named("leaf"));
+  to->addChild(named("first"));
+  std::vector<std::string> calls;
+  for (const char* type :
+       {DisplayEvent::ADDED, DisplayEvent::REMOVED, DisplayEvent::ADDED_TO_STAGE, DisplayEvent::REMOVED_FROM_STAGE})
+    leaf->addEventListener(type, [&calls, type](Event& e) {
+      calls.push_back(type);
+      e.stopPropagation();
+    });
+  to->adoptChildAt(leaf, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"removed", "added"}));
+  EXPECT_EQ(from->numChildren(), 0);
+  EXPECT_EQ(to->getChildAt(1), leaf);
+  EXPECT_EQ(leaf->parent(), to.get());
+
+  calls.clear();
+  auto elsewhere = named("elsewhere");
+  elsewhere->adoptChildAt(leaf, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"removed", "removedFromStage", "added"})) << "another tree: it leaves";
+  calls.clear();
+  to->adoptChildAt(leaf, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"removed", "added", "addedToStage"}));
+}
+
 TEST_F(DisplayListTest, DisposeInsideHandlerKeepsObjectUntilReturn) {
   auto top = stage->addChild(named("top"));
   std::weak_ptr<DisplayObject> watch;
