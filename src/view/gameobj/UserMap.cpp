@@ -125,7 +125,6 @@ void UserMap::showLayers() {
 }
 
 void UserMap::takeDown(const std::vector<Ptr>& layers) {
-  const Furniture::HudRefreshHold oneRefresh;
   for (const Ptr& layer : layers) GameObject::removeSubObject(layer);
 }
 
@@ -307,17 +306,21 @@ int UserMap::rebuild(const std::vector<MapText::Cell>& cells, int side, bool ext
   }
   setCurrentSize(IntegerPair(size, size));
   setStartPoint(IntegerPair(LAST_SIZE - size, LAST_SIZE - size));
-  layStreet(shownUnder.get());
-  const int s = startPoint_.x;
-  Records records;
-  for (int x = s; x < s + size; ++x) {
-    for (int y = s; y < s + size; ++y) {
-      const MapText::Cell& cell = cells[static_cast<std::size_t>((x - s) * side + (y - s))];
-      placeUnder(cell.under, IntegerPair(x, y), *shownUnder, records);
-      placeOver(cell.over, IntegerPair(x, y), *shownOver, records);
+  {
+    // The old bakery leaves, its kept pieces included, with one HUD refresh.
+    const Furniture::HudRefreshHold oneRefresh;
+    layStreet(shownUnder.get());
+    const int s = startPoint_.x;
+    Records records;
+    for (int x = s; x < s + size; ++x) {
+      for (int y = s; y < s + size; ++y) {
+        const MapText::Cell& cell = cells[static_cast<std::size_t>((x - s) * side + (y - s))];
+        placeUnder(cell.under, IntegerPair(x, y), *shownUnder, records);
+        placeOver(cell.over, IntegerPair(x, y), *shownOver, records);
+      }
     }
+    takeDown(shown);
   }
-  takeDown(shown);
   for (int i = 0; i < shortfall; ++i) extendUserMap();
   return shortfall;
 }

@@ -11,6 +11,8 @@
 #include "game/map/MapFixture.h"
 #include "platform/display/Image.h"
 #include "util/Base64.h"
+#include "view/ui/AbstractUIComp.h"
+#include "view/ui/RootUI.h"
 
 namespace velku {
 namespace {
@@ -271,6 +273,25 @@ TEST_F(MapTest, ARebuildShowsTheNewBakeryWithThePicturesBothShowStillHeld) {
   ASSERT_NE(after->furnitureImg(), nullptr);
   EXPECT_EQ(after->furnitureImg()->texture(), picture) << "the same picture, not made and uploaded again";
   EXPECT_NE(after->stage(), nullptr);
+}
+
+// Counts the HUD refreshes it takes part in.
+class CountedRefreshes : public AbstractUIComp {
+ public:
+  CountedRefreshes() : AbstractUIComp(std::make_shared<const nlohmann::json>(nlohmann::json{{"id", "counted"}})) {}
+  void update(const std::any&) override { ++count; }
+  int count = 0;
+};
+
+TEST_F(MapTest, ARebuildOnTheStageRefreshesTheHudOnce) {
+  ASSERT_TRUE(startGame());
+  showMap();
+  const auto refreshes = std::make_shared<CountedRefreshes>();
+  ASSERT_TRUE(RootUI::getInstance().addObjectAtLayer(UILayerConstants::POPUP_LAYER, refreshes));
+  // Most of the default bakery is laid again alike, so kept.
+  ASSERT_TRUE(bakery().setSaveData(bakery().saveData()));
+  EXPECT_EQ(refreshes->count, 1);
+  refreshes->removeFromParent();
 }
 
 // A neighbour's bakery of side 8 with a pot at (9, 9), a chair at (10, 10), an oven at (11, 11) and
