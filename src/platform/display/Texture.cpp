@@ -55,7 +55,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     if (renderer_ != renderer) return false;
     if (variant.plain()) return texture_ != nullptr;
     const Prepared& slot = slotFor(variant);
-    return slot.texture != nullptr && slot.tint == variant.tint;
+    return slot.texture != nullptr && slot.variant == variant;
   }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
@@ -67,7 +67,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
  private:
   struct Prepared {
     SDL_Texture* texture = nullptr;
-    Color tint = PixelVariant::NO_TINT;
+    PixelVariant variant;
     bool queued = false;  // waiting to be made at the end of a frame
   };
 
@@ -86,11 +86,11 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     renderer_ = renderer;
   }
 
-  // One copy for each mirror side, tinted or not, of the last tint asked (the unmirrored untinted
-  // one is the plain copy).
+  // The mirrored copy, and for each mirror side one copy of the last tint and fade asked (the
+  // unmirrored one without either is the plain copy).
   Prepared& slotFor(PixelVariant variant) {
-    if (variant.tint == PixelVariant::NO_TINT) return mirrored_;
-    return tinted_[variant.mirrored ? 1 : 0];
+    if (variant.tint == PixelVariant::NO_TINT && variant.fade == 255) return mirrored_;
+    return varied_[variant.mirrored ? 1 : 0];
   }
 
   SDL_Texture* plainTexture() {
@@ -119,8 +119,8 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
 
-  // The plain copy drawn mirrored and tinted into a texture of its own, by the renderer's own
-  // modulation (c * m / 255), its alpha kept.
+  // The plain copy drawn mirrored, tinted and faded into a texture of its own, by the renderer's
+  // own modulation (c * m / 255, alpha included).
   SDL_Texture* drawnVariant(SDL_Texture* plain, PixelVariant variant) const {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (copy == nullptr) {
@@ -132,18 +132,19 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(plain, static_cast<Uint8>(variant.tint >> 16), static_cast<Uint8>(variant.tint >> 8),
                            static_cast<Uint8>(variant.tint));
-    SDL_SetTextureAlphaMod(plain, 255);
+    SDL_SetTextureAlphaMod(plain, variant.fade);
     SDL_RenderCopyEx(renderer_, plain, nullptr, nullptr, 0, nullptr,
                      variant.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureColorMod(plain, 255, 255, 255);
+    SDL_SetTextureAlphaMod(plain, 255);
     drawable(plain);
     drawable(copy);
     return copy;
   }
 
   void release() {
-    for (SDL_Texture** texture : {&texture_, &mirrored_.texture, &tinted_[0].texture, &tinted_[1].texture}) {
+    for (SDL_Texture** texture : {&texture_, &mirrored_.texture, &varied_[0].texture, &varied_[1].texture}) {
       if (*texture != nullptr) SDL_DestroyTexture(*texture);
       *texture = nullptr;
     }
@@ -162,12 +163,12 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Prepared mirrored_;
-  Prepared tinted_[2];  // unmirrored, mirrored
+  Prepared varied_[2];  // unmirrored, mirrored
 };
 
 namespace {
 
-// Copies to make for the renderer in the time a frame has left: first the mirrored and tinted
+// Copies to make for the renderer in the time a frame has left: first the variant
 // copies a frame drew without, then pictures made and not drawn yet, each oldest first.
 class PendingUploads {
  public:
@@ -295,7 +296,7 @@ void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
   slot.queued = false;
   if (hasCopy(renderer, variant)) return;
   if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
-  slot = {drawnVariant(plain, variant), variant.tint};
+  slot = {drawnVariant(plain, variant), variant};
 }
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
