@@ -156,28 +156,38 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
     // A left-right mirror copies the same region of the mirrored picture, and on the software
     // renderer a tint or a steady fade draws from a copy with it: both far cheaper there than
-    // flipping or modulating.
+    // flipping or modulating. An opaque picture drawn whole is tinted instead by multiplying the
+    // pixels it covered (c * m / 255 as well), so it needs no tinted copy of its own.
+    const bool tintAfter = software_ && tint != PixelVariant::NO_TINT && alpha == 255 && texture.opaque();
     const Uint8 steady = software_ ? static_cast<Uint8>(std::lround(s.steadyAlpha * 255)) : 255;
-    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = software_ ? tint : PixelVariant::NO_TINT,
+    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL,
+                         .tint = software_ && !tintAfter ? tint : PixelVariant::NO_TINT,
                          .fade = steady};
     SDL_Texture* prepared = variant.plain() ? nullptr : texture.sdlTexture(renderer_, variant);
     if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
     SDL_Texture* drawn = prepared != nullptr ? prepared : sdl;
     const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.pictureWidth() - src.x - src.w, src.y, src.w, src.h} : src;
-    SDL_Color mod = variant.tint != PixelVariant::NO_TINT ? toSdl(PixelVariant::NO_TINT, alpha) : color;
-    if (variant.fade != 255) mod.a = static_cast<Uint8>(std::lround(s.alpha / s.steadyAlpha * 255));
     const int flipLeft = variant.mirrored ? 0 : flip;
+    const bool tintByFill = tintAfter && flipLeft == 0;  // a flipped copy lands where SDL rotates it to
+    SDL_Color mod = variant.tint != PixelVariant::NO_TINT || tintByFill ? toSdl(PixelVariant::NO_TINT, alpha) : color;
+    if (variant.fade != 255) mod.a = static_cast<Uint8>(std::lround(s.alpha / s.steadyAlpha * 255));
     SDL_SetTextureBlendMode(drawn, s.blend);
     // Geometry calls on the software renderer reset these, so they are set before every copy.
     SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn, mod.a);
-    if (flipLeft != 0) {
-      SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
-      return;
-    }
     SDL_Rect seenFrom = from;
     SDL_FRect seenDst = dst;
-    if (!culling_ || trimToSight(seenFrom, seenDst)) SDL_RenderCopyF(renderer_, drawn, &seenFrom, &seenDst);
+    if (flipLeft != 0)
+      SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
+    else if (!culling_ || trimToSight(seenFrom, seenDst))
+      SDL_RenderCopyF(renderer_, drawn, &seenFrom, &seenDst);
+    else
+      return;
+    if (tintByFill) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+      SDL_RenderFillRectF(renderer_, &seenDst);
+    }
     return;
   }
 

@@ -46,6 +46,8 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
   int pixelCount() const { return width_ * height_; }
+  // Whether every pixel was opaque when the plain copy was made.
+  bool opaque() const { return opaque_; }
 
   // The plain copy is made at once; a variant only by prepare(), null till then.
   SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant);
@@ -106,12 +108,21 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
       return nullptr;
     }
     drawable(texture_);
+    opaque_ = everyPixelOpaque(*surface_);
     // The GPU copy holds them now, and the source gives them again should another renderer ask.
     if (source_) {
       SDL_FreeSurface(surface_);
       surface_ = nullptr;
     }
     return texture_;
+  }
+
+  static bool everyPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+      if (!std::all_of(row, row + surface.w, [](Uint32 p) { return p >> 24 == 0xFF; })) return false;
+    }
+    return true;
   }
 
   static void drawable(SDL_Texture* texture) {
@@ -162,6 +173,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   const PixelSource source_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool opaque_ = false;
   Prepared mirrored_;
   Prepared varied_[2];  // unmirrored, mirrored
 };
@@ -372,6 +384,7 @@ SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nu
 
 int Texture::pictureWidth() const { return pixels_ ? pixels_->width() : 0; }
 int Texture::pictureHeight() const { return pixels_ ? pixels_->height() : 0; }
+bool Texture::opaque() const { return pixels_ && pixels_->opaque(); }
 
 std::uint64_t Texture::pixelsId() const { return pixels_ ? pixels_->id() : 0; }
 

@@ -75,6 +75,9 @@ class Texture {
   // The size of the whole picture in pixels.
   int pictureWidth() const;
   int pictureHeight() const;
+  // Whether the picture has no transparent or translucent pixel; known once its plain GPU copy is
+  // made (false till then).
+  bool opaque() const;
   // Tells pictures apart for their whole life: never reused, unlike an address (0: no pixels).
   std::uint64_t pixelsId() const;
   // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;

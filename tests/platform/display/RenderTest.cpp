@@ -162,32 +162,52 @@ TEST_F(RenderTest, ASteadyOpacityLooksAsFadingEachChildAndFollowsItsChanges) {
   }
 }
 
-// The software canvas draws tinted pictures from a tinted copy: the colours must be the renderer's
-// own modulation (c * m / 255), on either mirror side, and follow a tint changed later.
-TEST_F(RenderTest, TintedCopiesMatchModulationAndFollowTheTint) {
-  auto twoTone = Texture::empty(4, 2);
-  const SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
-  SDL_FillRect(twoTone->surface(), &left, 0xFFC08040);
-  SDL_FillRect(twoTone->surface(), &right, 0xFF20FF80);
+// The software canvas tints an opaque picture by multiplying the pixels it covered, and any other
+// from a tinted copy: the colours must be the renderer's own modulation (c * m / 255), on either
+// mirror side, stretched, half transparent, and follow a tint changed later; nothing beside the
+// picture is tinted.
+TEST_F(RenderTest, TintsMatchModulationAndFollowTheTint) {
+  const auto twoTone = [](Uint32 alpha) {
+    auto texture = Texture::empty(4, 2);
+    const SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+    SDL_FillRect(texture->surface(), &left, alpha << 24 | 0xC08040);
+    SDL_FillRect(texture->surface(), &right, alpha << 24 | 0x20FF80);
+    return texture;
+  };
   const auto modulated = [](Color c, Color m) {
     Color out = 0;
     for (int shift : {0, 8, 16}) out |= ((c >> shift & 0xFF) * (m >> shift & 0xFF) / 255) << shift;
     return out;
   };
-  auto stage = std::make_shared<Stage>(20, 4);
-  auto plain = stage->addChild(std::make_shared<Image>(twoTone));
-  auto mirrored = stage->addChild(std::make_shared<Image>(twoTone));
+  const auto halfOverWhite = [](Color c) {
+    Color out = 0;
+    for (int shift : {0, 8, 16}) out |= ((c >> shift & 0xFF) + 255 + 1) / 2 << shift;
+    return out;
+  };
+  auto stage = std::make_shared<Stage>(40, 4);
+  stage->addChild(std::make_shared<Quad>(40, 4, 0xFFFFFF));
+  auto plain = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
+  auto mirrored = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
   mirrored->setScaleX(-1);
   mirrored->setX(14);
-  SoftwareCanvas canvas(20, 4);
+  auto stretched = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
+  stretched->setX(20.5f);
+  stretched->setScaleX(1.5f);
+  auto translucent = stage->addChild(std::make_shared<Image>(twoTone(0x80)));
+  translucent->setX(30);
+  SoftwareCanvas canvas(40, 4);
   for (Color tint : {Color{0xAAAAAA}, Color{0x80FF40}}) {
-    plain->setColor(tint);
-    mirrored->setColor(tint);
+    for (const auto& image : {plain, mirrored, stretched, translucent}) image->setColor(tint);
     canvas.draw(*stage);
     EXPECT_EQ(rgbAt(canvas.surface(), 0, 0), modulated(0xC08040, tint));
     EXPECT_EQ(rgbAt(canvas.surface(), 3, 1), modulated(0x20FF80, tint));
     EXPECT_EQ(rgbAt(canvas.surface(), 10, 0), modulated(0x20FF80, tint));  // mirrored: right half first
     EXPECT_EQ(rgbAt(canvas.surface(), 13, 1), modulated(0xC08040, tint));
+    for (int x : {4, 9, 14, 19, 26, 29, 34}) EXPECT_EQ(rgbAt(canvas.surface(), x, 1), 0xFFFFFFU) << "at " << x;
+    EXPECT_EQ(rgbAt(canvas.surface(), 20, 0), modulated(0xC08040, tint));
+    EXPECT_EQ(rgbAt(canvas.surface(), 25, 0), modulated(0x20FF80, tint));
+    expectNear(canvas.surface(), 30, 0, halfOverWhite(modulated(0xC08040, tint)));
+    expectNear(canvas.surface(), 33, 1, halfOverWhite(modulated(0x20FF80, tint)));
   }
 }
 
