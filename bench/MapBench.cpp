@@ -66,13 +66,15 @@ void BM_FullBakeryFrameOverRaw(benchmark::State& state) {
 BENCHMARK(BM_FullBakeryFrameOverRaw)->Unit(benchmark::kMillisecond);
 
 // The bakery drawn twice in turn on each run, `drawSecond(false)` setting up the first drawing
-// and `drawSecond(true)` the second: the time each takes in all.
+// and `drawSecond(true)` the second, each after `settling` frames drawn untimed in the same way:
+// the time each takes in all.
 std::pair<Clock::duration, Clock::duration> timeTwoFrames(benchmark::State& state, Bakery& bakery,
-                                                          const std::function<void(bool)>& drawSecond) {
+                                                          const std::function<void(bool)>& drawSecond, int settling = 0) {
   Clock::duration first{}, second{};
   for (auto _ : state) {
     for (Clock::duration* total : {&first, &second}) {
       drawSecond(total == &second);
+      for (int frame = 0; frame < settling; ++frame) bakery.canvas.draw(*bakery.stage);
       const auto t = Clock::now();
       bakery.canvas.draw(*bakery.stage);
       *total += Clock::now() - t;
@@ -82,12 +84,15 @@ std::pair<Clock::duration, Clock::duration> timeTwoFrames(benchmark::State& stat
 }
 
 // Both frames in turn: every layer active for play, and in decorate mode the layer that is not
-// being edited at half opacity (the floor while pieces are edited, the pieces while the floor is).
+// being edited at half opacity (the floor while pieces are edited, the pieces while the floor is),
+// each as it is drawn once the mode has lasted a few frames (its first frames are the
+// decorate-mode trip's and the panning's).
 void BM_DecorateModeFrameOverPlay(benchmark::State& state, bool editingPieces) {
   Bakery bakery;
   auto& map = *velku::GameMap::getInstance()->userMap();
   velku::Layer& faded = editingPieces ? static_cast<velku::Layer&>(*map.underLayer()) : *map.overLayer();
-  const auto [play, decorate] = timeTwoFrames(state, bakery, [&faded](bool decorating) { faded.setLayerActive(!decorating); });
+  const auto [play, decorate] =
+      timeTwoFrames(state, bakery, [&faded](bool decorating) { faded.setLayerActive(!decorating); }, 2);
   faded.setLayerActive(true);
   state.counters["play_ms"] = msPerIteration(play, state);
   state.counters["decorate_ms"] = msPerIteration(decorate, state);
@@ -96,6 +101,32 @@ void BM_DecorateModeFrameOverPlay(benchmark::State& state, bool editingPieces) {
 }
 BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_pieces, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecorateModeFrameOverPlay, editing_floor, false)->Unit(benchmark::kMillisecond);
+
+// Decorate mode with the floor faded while the camera pans a few pixels every frame, as under a
+// dragging finger: each frame draws the faded layer anew, none past the frame budget.
+void BM_DecorateModePanningFrames(benchmark::State& state) {
+  Bakery bakery;
+  auto& world = *velku::GameMap::getInstance();
+  velku::Layer& faded = *world.userMap()->underLayer();
+  faded.setLayerActive(false);
+  const velku::Camera before = world.cam();
+  Clock::duration longest{};
+  int frame = 0;
+  for (auto _ : state) {
+    velku::Camera panned = before;
+    panned.x += 3 * (frame % 40 - 20);
+    ++frame;
+    world.setCam(panned);
+    const auto t = Clock::now();
+    bakery.canvas.draw(*bakery.stage);
+    longest = std::max(longest, Clock::now() - t);
+  }
+  world.setCam(before);
+  faded.setLayerActive(true);
+  bench::expectAtMost(state, "decorate mode panning, longest frame, ms",
+                      std::chrono::duration<double, std::milli>(longest).count(), 16);
+}
+BENCHMARK(BM_DecorateModePanningFrames)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // Both frames in turn with the camera zoomed in on the bakery's front corner, so that most of the
 // bakery and its background lie off the screen: the painter skipping what is out of sight, and

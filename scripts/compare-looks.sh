@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the same scenes with two builds of the game and compares the pictures pixel by pixel:
-# play, decorate mode (the floor faded, a pot held, then the pieces faded) and a neighbour's
-# visit. Both runs start from one returning player's save, headless, with the same clock and
-# random seed.
+# play, decorate mode (the floor faded, a pot held, then the pieces faded; the faded scenes also
+# drawn a second time, through the layer's kept picture) and a neighbour's visit. Both runs start
+# from one returning player's save, headless, with the same clock and random seed.
 #
 #   scripts/compare-looks.sh BEFORE_BINARY AFTER_BINARY [OUT_DIR] [TOLERANCE]
 #
@@ -62,6 +62,7 @@ tap name decoBtn
 wait-state decorate 10
 wait 0.5
 shot $out/$side-decorate.png
+shot $out/$side-decorate-kept.png
 tap object QXDECO0251
 wait 0.5
 shot $out/$side-decorate-held.png
@@ -70,13 +71,14 @@ wait 0.5
 tap name active
 wait 0.5
 shot $out/$side-decorate-floor.png
+shot $out/$side-decorate-floor-kept.png
 tap name editend
 wait-state in_game 10
 debug visit-neighbour
 wait 0.5
 shot $out/$side-visit.png"
 done
-for scene in play decorate decorate-held decorate-floor visit; do
+for scene in play decorate decorate-kept decorate-held decorate-floor decorate-floor-kept visit; do
   python3 "$here/compare-pictures.py" "$out/before-$scene.png" "$out/after-$scene.png" "$out/diff-$scene.png" \
     "$tolerance" "$scene" || status=1
 done

@@ -169,17 +169,17 @@ void DisplayObjectContainer::dispose() {
   DisplayObject::dispose();
 }
 
-void DisplayObjectContainer::setFadedAsOne(bool value) {
+void DisplayObjectContainer::setOpacitySteady(bool value) {
   if (!value)
-    fadedAsOne_.reset();
-  else if (fadedAsOne_ == nullptr)
-    fadedAsOne_ = std::make_shared<DrawingCache>();
+    steadyPicture_.reset();
+  else if (steadyPicture_ == nullptr)
+    steadyPicture_ = std::make_shared<DrawingCache>();
 }
 
 void DisplayObjectContainer::render(Painter& painter) {
   if (clipRect_ && !painter.clipTo(*clipRect_)) return;
-  if (fadedAsOne_ != nullptr)
-    painter.drawFaded(*fadedAsOne_, [this, &painter] { renderChildren(painter); });
+  if (steadyPicture_ != nullptr)
+    painter.drawFaded(*steadyPicture_, [this, &painter] { renderChildren(painter); });
   else
     renderChildren(painter);
 }

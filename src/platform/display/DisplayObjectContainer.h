@@ -58,10 +58,10 @@ class DisplayObjectContainer : public DisplayObject {
     clipRect_ = rect;
     forgetDrawnBounds();
   }
-  // Faded as one: at less than full opacity the children are drawn opaque and the whole is faded,
-  // so they do not show through each other. On the software renderer this is also far cheaper
-  // than fading each child (see DrawingCache).
-  void setFadedAsOne(bool value);
+  // Its opacity seldom changes (set from time to time, never tweened): on the software renderer
+  // its children are drawn from copies faded once, into one kept picture (see DrawingCache), far
+  // cheaper there than fading each child as it is drawn. It looks the same.
+  void setOpacitySteady(bool value);
 
   DisplayObjectContainer* asContainer() override { return this; }
   Rectangle getBounds(const DisplayObject* targetSpace) const override;
@@ -83,7 +83,7 @@ class DisplayObjectContainer : public DisplayObject {
 
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Rectangle> clipRect_;
-  std::shared_ptr<DrawingCache> fadedAsOne_;
+  std::shared_ptr<DrawingCache> steadyPicture_;
   mutable std::optional<Rectangle> drawnBounds_;
 };
 

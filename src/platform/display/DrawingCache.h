@@ -16,6 +16,9 @@ class Texture;
 struct PaintState {
   Matrix matrix;
   float alpha = 1;
+  // The part of `alpha` given by a container whose opacity seldom changes: on the software
+  // renderer pictures under it are drawn from copies with it in their pixels.
+  float steadyAlpha = 1;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   std::optional<SDL_Rect> clip;
 
@@ -41,24 +44,34 @@ struct PaintedDraw {
   SDL_Rect reach() const;
 };
 
-// What a faded container drew at full opacity, kept as one picture of the screen's size with the
-// fade already in its pixels. The software renderer blends a picture carrying its own alpha on a
-// fast path, while a faded copy of each child takes several times longer; so the content is drawn
-// into this picture only when its draws change, and each frame costs one plain blend of it.
+// What a faded container drew, each child faded, kept as one picture of the screen's size. The
+// software renderer blends overlapping faded children several times slower than one picture
+// carrying its own alpha; so once the content's draws stay the same from one frame to the next
+// they are drawn into this picture, and each frame after costs one plain blend of it. While they
+// change (a camera panning) they are drawn as they are, which costs less than a picture redrawn
+// every frame.
 class DrawingCache {
  public:
+  enum class Use {
+    Picture,  // the picture shows this frame's draws: blend it
+    Redraw,   // the same draws as the frame before: draw them into the picture, then blend it
+    Direct,   // draws that changed: draw them as they are
+  };
+
   DrawingCache();
   ~DrawingCache();
   DrawingCache(const DrawingCache&) = delete;
   DrawingCache& operator=(const DrawingCache&) = delete;
 
-  // Whether the picture already shows these draws at this opacity on this renderer.
-  bool shows(SDL_Renderer* renderer, const std::vector<PaintedDraw>& draws, Uint8 alpha) const;
-  // Keeps the draws and makes the picture ready for them: clears it and sets it as the target.
-  // False (logged) when the renderer cannot draw into a texture.
-  bool beginRedraw(SDL_Renderer* renderer, std::vector<PaintedDraw> draws, Uint8 alpha);
-  // Bakes the opacity into what was drawn since beginRedraw and gives the target back.
+  // Keeps this frame's draws (see draws()) and tells how to show them.
+  Use take(SDL_Renderer* renderer, std::vector<PaintedDraw> draws);
+  // Makes the picture ready for the kept draws: clears it and sets it as the target. False
+  // (logged) when the renderer cannot draw into a texture.
+  bool beginRedraw();
+  // Makes what was drawn since beginRedraw ready to blend and gives the target back.
   void endRedraw();
+  // Lets the picture go (the content is drawn at full opacity again).
+  void release();
 
   const std::vector<PaintedDraw>& draws() const { return draws_; }
   SDL_Texture* texture() const { return texture_; }
@@ -69,14 +82,13 @@ class DrawingCache {
   static void releaseRendererTextures(SDL_Renderer* renderer);
 
  private:
-  void release();
-
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* previousTarget_ = nullptr;
   int width_ = 0, height_ = 0;
   std::vector<PaintedDraw> draws_;
-  Uint8 alpha_ = 0;
+  bool drawn_ = false;  // the picture shows draws_
+  std::vector<Uint32> readBack_;  // the picture's pixels between drawing and blending, kept for the next redraw
   SDL_Rect area_{0, 0, 0, 0};
 };
 

@@ -71,6 +71,7 @@ void Painter::pushState(const DisplayObject& object) {
   const PaintState& parent = states_[depth_ - 1];
   next.matrix = parent.matrix * object.transformationMatrix();
   next.alpha = parent.alpha * object.alpha();
+  next.steadyAlpha = parent.steadyAlpha;
   switch (object.blendMode()) {
     case BlendMode::Auto:
       next.blend = parent.blend;
@@ -154,25 +155,39 @@ void Painter::drawTexture(const Texture& texture, const Rectangle& source, const
     const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
     const int flip = (p1.x < p0.x ? SDL_FLIP_HORIZONTAL : 0) | (p1.y < p0.y ? SDL_FLIP_VERTICAL : 0);
     // A left-right mirror copies the same region of the mirrored picture, and on the software
-    // renderer a tint draws from a tinted copy: both far cheaper there than flipping or modulating.
-    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL, .tint = software_ ? tint : PixelVariant::NO_TINT};
+    // renderer a tint or a steady fade draws from a copy with it: both far cheaper there than
+    // flipping or modulating. An opaque picture drawn whole is tinted instead by multiplying the
+    // pixels it covered (c * m / 255 as well), so it needs no tinted copy of its own.
+    const bool tintAfter = software_ && tint != PixelVariant::NO_TINT && alpha == 255 && texture.opaque();
+    const Uint8 steady = software_ ? static_cast<Uint8>(std::lround(s.steadyAlpha * 255)) : 255;
+    PixelVariant variant{.mirrored = flip == SDL_FLIP_HORIZONTAL,
+                         .tint = software_ && !tintAfter ? tint : PixelVariant::NO_TINT,
+                         .fade = steady};
     SDL_Texture* prepared = variant.plain() ? nullptr : texture.sdlTexture(renderer_, variant);
     if (prepared == nullptr) variant = {};  // flip and modulate the plain copy instead
     SDL_Texture* drawn = prepared != nullptr ? prepared : sdl;
     const SDL_Rect from = variant.mirrored ? SDL_Rect{texture.pictureWidth() - src.x - src.w, src.y, src.w, src.h} : src;
-    const SDL_Color mod = variant.tint != PixelVariant::NO_TINT ? toSdl(PixelVariant::NO_TINT, alpha) : color;
     const int flipLeft = variant.mirrored ? 0 : flip;
+    const bool tintByFill = tintAfter && flipLeft == 0;  // a flipped copy lands where SDL rotates it to
+    SDL_Color mod = variant.tint != PixelVariant::NO_TINT || tintByFill ? toSdl(PixelVariant::NO_TINT, alpha) : color;
+    if (variant.fade != 255) mod.a = static_cast<Uint8>(std::lround(s.alpha / s.steadyAlpha * 255));
     SDL_SetTextureBlendMode(drawn, s.blend);
     // Geometry calls on the software renderer reset these, so they are set before every copy.
     SDL_SetTextureColorMod(drawn, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(drawn, mod.a);
-    if (flipLeft != 0) {
-      SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
-      return;
-    }
     SDL_Rect seenFrom = from;
     SDL_FRect seenDst = dst;
-    if (!culling_ || trimToSight(seenFrom, seenDst)) SDL_RenderCopyF(renderer_, drawn, &seenFrom, &seenDst);
+    if (flipLeft != 0)
+      SDL_RenderCopyExF(renderer_, drawn, &from, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flipLeft));
+    else if (!culling_ || trimToSight(seenFrom, seenDst))
+      SDL_RenderCopyF(renderer_, drawn, &seenFrom, &seenDst);
+    else
+      return;
+    if (tintByFill) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+      SDL_RenderFillRectF(renderer_, &seenDst);
+    }
     return;
   }
 
@@ -222,28 +237,35 @@ void Painter::fillRect(const Rectangle& dest, Color color) {
 void Painter::drawFaded(DrawingCache& cache, const std::function<void()>& content) {
   const Uint8 alpha = alphaByte();
   if (!software_ || recording_ != nullptr || alpha == 255) {
+    if (alpha == 255) cache.release();
     content();
     return;
   }
-  const float fade = states_[depth_].alpha;
   std::vector<PaintedDraw> draws;
-  states_[depth_].alpha = 1;
+  states_[depth_].steadyAlpha = states_[depth_].alpha;
   recording_ = &draws;
   content();
   recording_ = nullptr;
-  if (!cache.shows(renderer_, draws, alpha)) {
-    const bool redrawing = cache.beginRedraw(renderer_, std::move(draws), alpha);
-    clipKnown_ = false;
-    if (!redrawing) {
-      states_[depth_].alpha = fade;
-      content();
-      return;
-    }
+  const auto drawEach = [this, &cache] {
     for (const PaintedDraw& each : cache.draws()) draw(each);
-    cache.endRedraw();
-    clipKnown_ = false;
+  };
+  switch (cache.take(renderer_, std::move(draws))) {
+    case DrawingCache::Use::Direct:
+      drawEach();
+      return;
+    case DrawingCache::Use::Redraw:
+      clipKnown_ = false;
+      if (!cache.beginRedraw()) {
+        drawEach();
+        return;
+      }
+      drawEach();
+      cache.endRedraw();
+      clipKnown_ = false;
+      break;
+    case DrawingCache::Use::Picture:
+      break;
   }
-  states_[depth_].alpha = fade;
   const SDL_Rect& area = cache.area();
   if (SDL_RectEmpty(&area)) return;
   applyClip();

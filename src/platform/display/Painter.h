@@ -46,9 +46,9 @@ class Painter {
   void drawTexture(const Texture& texture, const Rectangle& source, const Rectangle& dest, Color tint = 0xFFFFFF);
   void fillRect(const Rectangle& dest, Color color);
 
-  // Draws `content` (what a container draws in the current state) faded as one: on the software
-  // renderer through `cache`, redrawn only when the content's draws change; elsewhere, and when
-  // nothing is faded, child by child as usual.
+  // Draws `content` (what a container of steady opacity draws in the current state): on the
+  // software renderer each picture from a copy with the opacity in it, through `cache`, redrawn
+  // only when the content's draws change; elsewhere, and when nothing is faded, as usual.
   void drawFaded(DrawingCache& cache, const std::function<void()>& content);
 
  private:

@@ -46,6 +46,8 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   int height() const { return height_; }
   std::uint64_t id() const { return id_; }
   int pixelCount() const { return width_ * height_; }
+  // Whether every pixel was opaque when the plain copy was made.
+  bool opaque() const { return opaque_; }
 
   // The plain copy is made at once; a variant only by prepare(), null till then.
   SDL_Texture* textureFor(SDL_Renderer* renderer, PixelVariant variant);
@@ -55,7 +57,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     if (renderer_ != renderer) return false;
     if (variant.plain()) return texture_ != nullptr;
     const Prepared& slot = slotFor(variant);
-    return slot.texture != nullptr && slot.tint == variant.tint;
+    return slot.texture != nullptr && slot.variant == variant;
   }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
@@ -67,7 +69,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
  private:
   struct Prepared {
     SDL_Texture* texture = nullptr;
-    Color tint = PixelVariant::NO_TINT;
+    PixelVariant variant;
     bool queued = false;  // waiting to be made at the end of a frame
   };
 
@@ -86,11 +88,11 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     renderer_ = renderer;
   }
 
-  // One copy for each mirror side, tinted or not, of the last tint asked (the unmirrored untinted
-  // one is the plain copy).
+  // The mirrored copy, and for each mirror side one copy of the last tint and fade asked (the
+  // unmirrored one without either is the plain copy).
   Prepared& slotFor(PixelVariant variant) {
-    if (variant.tint == PixelVariant::NO_TINT) return mirrored_;
-    return tinted_[variant.mirrored ? 1 : 0];
+    if (variant.tint == PixelVariant::NO_TINT && variant.fade == 255) return mirrored_;
+    return varied_[variant.mirrored ? 1 : 0];
   }
 
   SDL_Texture* plainTexture() {
@@ -106,6 +108,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
       return nullptr;
     }
     drawable(texture_);
+    opaque_ = everyPixelOpaque(*surface_);
     // The GPU copy holds them now, and the source gives them again should another renderer ask.
     if (source_) {
       SDL_FreeSurface(surface_);
@@ -114,13 +117,21 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     return texture_;
   }
 
+  static bool everyPixelOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+      if (!std::all_of(row, row + surface.w, [](Uint32 p) { return p >> 24 == 0xFF; })) return false;
+    }
+    return true;
+  }
+
   static void drawable(SDL_Texture* texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
 
-  // The plain copy drawn mirrored and tinted into a texture of its own, by the renderer's own
-  // modulation (c * m / 255), its alpha kept.
+  // The plain copy drawn mirrored, tinted and faded into a texture of its own, by the renderer's
+  // own modulation (c * m / 255, alpha included).
   SDL_Texture* drawnVariant(SDL_Texture* plain, PixelVariant variant) const {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
     if (copy == nullptr) {
@@ -132,18 +143,19 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(plain, static_cast<Uint8>(variant.tint >> 16), static_cast<Uint8>(variant.tint >> 8),
                            static_cast<Uint8>(variant.tint));
-    SDL_SetTextureAlphaMod(plain, 255);
+    SDL_SetTextureAlphaMod(plain, variant.fade);
     SDL_RenderCopyEx(renderer_, plain, nullptr, nullptr, 0, nullptr,
                      variant.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetTextureColorMod(plain, 255, 255, 255);
+    SDL_SetTextureAlphaMod(plain, 255);
     drawable(plain);
     drawable(copy);
     return copy;
   }
 
   void release() {
-    for (SDL_Texture** texture : {&texture_, &mirrored_.texture, &tinted_[0].texture, &tinted_[1].texture}) {
+    for (SDL_Texture** texture : {&texture_, &mirrored_.texture, &varied_[0].texture, &varied_[1].texture}) {
       if (*texture != nullptr) SDL_DestroyTexture(*texture);
       *texture = nullptr;
     }
@@ -161,13 +173,14 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   const PixelSource source_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool opaque_ = false;
   Prepared mirrored_;
-  Prepared tinted_[2];  // unmirrored, mirrored
+  Prepared varied_[2];  // unmirrored, mirrored
 };
 
 namespace {
 
-// Copies to make for the renderer in the time a frame has left: first the mirrored and tinted
+// Copies to make for the renderer in the time a frame has left: first the variant
 // copies a frame drew without, then pictures made and not drawn yet, each oldest first.
 class PendingUploads {
  public:
@@ -295,7 +308,7 @@ void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
   slot.queued = false;
   if (hasCopy(renderer, variant)) return;
   if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
-  slot = {drawnVariant(plain, variant), variant.tint};
+  slot = {drawnVariant(plain, variant), variant};
 }
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)
@@ -371,6 +384,7 @@ SDL_Surface* Texture::surface() const { return pixels_ ? pixels_->surface() : nu
 
 int Texture::pictureWidth() const { return pixels_ ? pixels_->width() : 0; }
 int Texture::pictureHeight() const { return pixels_ ? pixels_->height() : 0; }
+bool Texture::opaque() const { return pixels_ && pixels_->opaque(); }
 
 std::uint64_t Texture::pixelsId() const { return pixels_ ? pixels_->id() : 0; }
 

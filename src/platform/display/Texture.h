@@ -21,14 +21,16 @@ namespace platform {
 class TexturePixels;
 
 // How a prepared copy of a whole picture differs from it: mirrored left to right, multiplied by a
-// tint, or both. The software renderer's flipped and colour-modulated copies are several times
-// slower than a plain one, so it draws such pictures from a copy made once.
+// tint, faded, or several of these. The software renderer's flipped, colour- and alpha-modulated
+// copies are several times slower than a plain one, so it draws such pictures from a copy made once.
 struct PixelVariant {
   static constexpr Color NO_TINT = 0xFFFFFF;
   bool mirrored = false;
   Color tint = NO_TINT;
+  std::uint8_t fade = 255;  // the copy's alpha multiplied by it (a / 255)
   // The picture as it is: no copy of its own.
-  bool plain() const { return !mirrored && tint == NO_TINT; }
+  bool plain() const { return !mirrored && tint == NO_TINT && fade == 255; }
+  bool operator==(const PixelVariant&) const = default;
 };
 
 // Decodes a picture's pixels anew (the caller frees them), or null: where a picture's pixels come
@@ -38,8 +40,8 @@ using PixelSource = std::function<SDL_Surface*()>;
 // A picture, or a region of one. The pixels are a 32-bit ARGB SDL_Surface; the SDL_Texture for a
 // renderer is made on first draw or uploaded ahead, so textures load and test without a renderer.
 // A picture with a PixelSource lets its pixels go once its plain GPU copy holds them, and takes
-// them from the source again only for another renderer; mirrored and tinted copies are drawn from
-// the plain GPU copy.
+// them from the source again only for another renderer; its other variants are drawn from the
+// plain GPU copy.
 // Loaders never throw and never return null: bad input is logged and gives an empty (0 x 0)
 // texture, which draws nothing.
 class Texture {
@@ -73,6 +75,9 @@ class Texture {
   // The size of the whole picture in pixels.
   int pictureWidth() const;
   int pictureHeight() const;
+  // Whether the picture has no transparent or translucent pixel; known once its plain GPU copy is
+  // made (false till then).
+  bool opaque() const;
   // Tells pictures apart for their whole life: never reused, unlike an address (0: no pixels).
   std::uint64_t pixelsId() const;
   // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;

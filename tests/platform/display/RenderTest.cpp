@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <SDL.h>
@@ -29,11 +30,13 @@ class RenderTest : public velku::test::CleanStateTest {
     return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
   }
 
-  // The pixel at (x, y) is `want` within 2 on each channel (SDL's blends round either way).
-  static void expectNear(SDL_Surface* surface, int x, int y, Color want) {
+  // The pixel at (x, y) is `want` within `tolerance` on each channel (SDL's blends round either
+  // way, its fast blend a little more).
+  static void expectNear(SDL_Surface* surface, int x, int y, Color want, int tolerance = 2) {
     const Color got = rgbAt(surface, x, y);
     for (int shift : {0, 8, 16})
-      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), 2) << "at " << x << "," << y;
+      EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(want >> shift & 0xFF), tolerance)
+          << "at " << x << "," << y;
   }
 
   static std::shared_ptr<Texture> solid(int w, int h, Color color) {
@@ -111,69 +114,100 @@ TEST_F(RenderTest, TranslucentFillsBlendByTheirAlphaWithinTheirOwnPixels) {
   expectAt(2, 0xFFBFBF);
 }
 
-// A container faded as one looks like its children faded one by one where they do not overlap,
-// straight colours included (a half-transparent edge); where they overlap only the top one shows.
-// Its picture follows every change of what it draws, and of its own opacity.
-TEST_F(RenderTest, ContainerFadedAsOneMatchesChildFadesAndFollowsChanges) {
+// A container of steady opacity looks as its children each faded as they are drawn: pieces show
+// through each other, half-transparent edges, mirrored and tinted pictures and a child's own
+// opacity included; and it follows a change of its opacity.
+TEST_F(RenderTest, ASteadyOpacityLooksAsFadingEachChildAndFollowsItsChanges) {
   auto edge = Texture::empty(10, 10);
   SDL_FillRect(edge->surface(), nullptr, 0x80FF0000);  // red at half alpha
-  auto stage = std::make_shared<Stage>(40, 10);
-  stage->addChild(std::make_shared<Quad>(40, 10, 0xFFFFFF));
-  auto layer = stage->addChild(std::make_shared<Sprite>());
-  layer->setFadedAsOne(true);
-  layer->setAlpha(0.5f);
-  layer->addChild(std::make_shared<Image>(edge));
-  auto lower = layer->addChild(std::make_shared<Quad>(10, 10, 0xFF0000));
-  lower->setX(20);
-  auto upper = layer->addChild(std::make_shared<Quad>(10, 10, 0x0000FF));
-  upper->setX(20);
-  SoftwareCanvas canvas(40, 10);
-  const auto expectAt = [&](int x, Color want) { expectNear(canvas.surface(), x, 5, want); };
+  auto twoTone = Texture::empty(10, 10);
+  const SDL_Rect left{0, 0, 5, 10};
+  SDL_FillRect(twoTone->surface(), nullptr, 0xFF20C080);
+  SDL_FillRect(twoTone->surface(), &left, 0xFFC08040);
+  const auto stageWith = [&](bool steady) {
+    auto stage = std::make_shared<Stage>(60, 10);
+    stage->addChild(std::make_shared<Quad>(60, 10, 0xFFFFFF));
+    auto layer = stage->addChild(std::make_shared<Sprite>());
+    layer->setOpacitySteady(steady);
+    layer->addChild(std::make_shared<Image>(edge));
+    layer->addChild(std::make_shared<Image>(solid(10, 10, 0xFF0000)))->setX(20);
+    auto blue = layer->addChild(std::make_shared<Image>(solid(10, 10, 0x0000FF)));
+    auto mirrored = layer->addChild(std::make_shared<Image>(twoTone));
+    mirrored->setScaleX(-1);
+    mirrored->setX(40);
+    auto tinted = layer->addChild(std::make_shared<Image>(twoTone));
+    tinted->setX(40);
+    tinted->setColor(0x80FF40);
+    tinted->setAlpha(0.5f);
+    layer->addChild(std::make_shared<Image>(twoTone))->setX(50);
+    return std::make_tuple(stage, layer, blue);
+  };
+  auto [steadyStage, steadyLayer, steadyBlue] = stageWith(true);
+  auto [fadedStage, fadedLayer, fadedBlue] = stageWith(false);
+  SoftwareCanvas steady(60, 10), faded(60, 10);
 
-  for (int frame = 0; frame < 2; ++frame) {  // drawn, then from the cache
-    canvas.draw(*stage);
-    expectAt(5, 0xFFBFBF);   // red at a quarter over white
-    expectAt(25, 0x8080FF);  // only blue, at half
-    expectAt(35, 0xFFFFFF);
+  // Drawn as they are, then into the kept picture, then from it; then the blue one moves, and the
+  // opacity changes.
+  struct Step {
+    float opacity, blueX;
+  };
+  for (Step step : {Step{0.5f, 20}, Step{0.5f, 20}, Step{0.5f, 20}, Step{0.5f, 30}, Step{0.5f, 30}, Step{0.25f, 30},
+                    Step{0.25f, 30}, Step{1, 30}}) {
+    for (const auto& layer : {steadyLayer, fadedLayer}) layer->setAlpha(step.opacity);
+    for (const auto& blue : {steadyBlue, fadedBlue}) blue->setX(step.blueX);
+    steady.draw(*steadyStage);
+    faded.draw(*fadedStage);
+    for (int x = 0; x < 60; ++x) expectNear(steady.surface(), x, 5, rgbAt(faded.surface(), x, 5), 3);
+    if (step.opacity == 0.5f && step.blueX == 20) expectNear(steady.surface(), 25, 5, 0x8040BF, 3);  // red through blue
   }
-  upper->setX(30);
-  canvas.draw(*stage);
-  expectAt(25, 0xFF8080);
-  expectAt(35, 0x8080FF);
-  layer->setAlpha(1);
-  canvas.draw(*stage);
-  expectAt(35, 0x0000FF);
-  layer->setAlpha(0.25f);
-  canvas.draw(*stage);
-  expectAt(35, 0xBFBFFF);
 }
 
-// The software canvas draws tinted pictures from a tinted copy: the colours must be the renderer's
-// own modulation (c * m / 255), on either mirror side, and follow a tint changed later.
-TEST_F(RenderTest, TintedCopiesMatchModulationAndFollowTheTint) {
-  auto twoTone = Texture::empty(4, 2);
-  const SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
-  SDL_FillRect(twoTone->surface(), &left, 0xFFC08040);
-  SDL_FillRect(twoTone->surface(), &right, 0xFF20FF80);
+// The software canvas tints an opaque picture by multiplying the pixels it covered, and any other
+// from a tinted copy: the colours must be the renderer's own modulation (c * m / 255), on either
+// mirror side, stretched, half transparent, and follow a tint changed later; nothing beside the
+// picture is tinted.
+TEST_F(RenderTest, TintsMatchModulationAndFollowTheTint) {
+  const auto twoTone = [](Uint32 alpha) {
+    auto texture = Texture::empty(4, 2);
+    const SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+    SDL_FillRect(texture->surface(), &left, alpha << 24 | 0xC08040);
+    SDL_FillRect(texture->surface(), &right, alpha << 24 | 0x20FF80);
+    return texture;
+  };
   const auto modulated = [](Color c, Color m) {
     Color out = 0;
     for (int shift : {0, 8, 16}) out |= ((c >> shift & 0xFF) * (m >> shift & 0xFF) / 255) << shift;
     return out;
   };
-  auto stage = std::make_shared<Stage>(20, 4);
-  auto plain = stage->addChild(std::make_shared<Image>(twoTone));
-  auto mirrored = stage->addChild(std::make_shared<Image>(twoTone));
+  const auto halfOverWhite = [](Color c) {
+    Color out = 0;
+    for (int shift : {0, 8, 16}) out |= ((c >> shift & 0xFF) + 255 + 1) / 2 << shift;
+    return out;
+  };
+  auto stage = std::make_shared<Stage>(40, 4);
+  stage->addChild(std::make_shared<Quad>(40, 4, 0xFFFFFF));
+  auto plain = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
+  auto mirrored = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
   mirrored->setScaleX(-1);
   mirrored->setX(14);
-  SoftwareCanvas canvas(20, 4);
+  auto stretched = stage->addChild(std::make_shared<Image>(twoTone(0xFF)));
+  stretched->setX(20.5f);
+  stretched->setScaleX(1.5f);
+  auto translucent = stage->addChild(std::make_shared<Image>(twoTone(0x80)));
+  translucent->setX(30);
+  SoftwareCanvas canvas(40, 4);
   for (Color tint : {Color{0xAAAAAA}, Color{0x80FF40}}) {
-    plain->setColor(tint);
-    mirrored->setColor(tint);
+    for (const auto& image : {plain, mirrored, stretched, translucent}) image->setColor(tint);
     canvas.draw(*stage);
     EXPECT_EQ(rgbAt(canvas.surface(), 0, 0), modulated(0xC08040, tint));
     EXPECT_EQ(rgbAt(canvas.surface(), 3, 1), modulated(0x20FF80, tint));
     EXPECT_EQ(rgbAt(canvas.surface(), 10, 0), modulated(0x20FF80, tint));  // mirrored: right half first
     EXPECT_EQ(rgbAt(canvas.surface(), 13, 1), modulated(0xC08040, tint));
+    for (int x : {4, 9, 14, 19, 26, 29, 34}) EXPECT_EQ(rgbAt(canvas.surface(), x, 1), 0xFFFFFFU) << "at " << x;
+    EXPECT_EQ(rgbAt(canvas.surface(), 20, 0), modulated(0xC08040, tint));
+    EXPECT_EQ(rgbAt(canvas.surface(), 25, 0), modulated(0x20FF80, tint));
+    expectNear(canvas.surface(), 30, 0, halfOverWhite(modulated(0xC08040, tint)));
+    expectNear(canvas.surface(), 33, 1, halfOverWhite(modulated(0x20FF80, tint)));
   }
 }
 

@@ -36,7 +36,7 @@ const IntegerPair* entranceCell() {
 }  // namespace
 
 Layer::Layer() : GameObject(IntegerPair(GameConstants::USER_MAP_SIZE, GameConstants::USER_MAP_SIZE)) {
-  setFadedAsOne(true);
+  setOpacitySteady(true);
 }
 
 const std::string& Layer::type() const { return GameObjectType::LAYER; }
