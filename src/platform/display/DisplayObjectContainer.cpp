@@ -24,11 +24,7 @@ void DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, in
     return;
   }
   child->removeFromParent();
-  index = std::clamp(index, 0, numChildren());
-  children_.insert(children_.begin() + index, child);
-  child->parent_ = this;
-  forgetDrawnBounds();
-  child->dispatchEventWith(DisplayEvent::ADDED, true);
+  insertAt(child, index);
   if (child->parent_ == this && stage() != nullptr) child->broadcastEventWith(DisplayEvent::ADDED_TO_STAGE);
 }
 
@@ -42,6 +38,10 @@ void DisplayObjectContainer::adoptChildAt(std::shared_ptr<DisplayObject> child, 
   if (child->parent_ != from) return;
   from->children_.erase(std::find(from->children_.begin(), from->children_.end(), child));
   from->forgetDrawnBounds();
+  insertAt(child, index);
+}
+
+void DisplayObjectContainer::insertAt(const std::shared_ptr<DisplayObject>& child, int index) {
   index = std::clamp(index, 0, numChildren());
   children_.insert(children_.begin() + index, child);
   child->parent_ = this;

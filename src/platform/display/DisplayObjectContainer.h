@@ -76,6 +76,8 @@ class DisplayObjectContainer : public DisplayObject {
 
   // Tells the child it leaves; false when its handlers already moved it.
   bool detach(DisplayObject& child);
+  // Puts a child without a parent at `index` (clamped) and tells it it was added.
+  void insertAt(const std::shared_ptr<DisplayObject>& child, int index);
   void renderChildren(Painter& painter);
   // Drops the kept drawn bounds here and above; above an object whose bounds are already
   // unknown they are unknown too, so the walk stops there.

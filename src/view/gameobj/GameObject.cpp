@@ -229,8 +229,7 @@ std::vector<GameObject::Ptr> GameObject::findSubObjectsByType(const std::string&
 
 std::vector<GameObject::Ptr> GameObject::findSubObjectsByTypeSortedByPos(const std::string& wanted) const {
   auto found = findSubObjectsByType(wanted);
-  const auto key = [](const Ptr& object) { return 100 * object->position().x + object->position().y; };
-  std::stable_sort(found.begin(), found.end(), [&key](const Ptr& a, const Ptr& b) { return key(a) < key(b); });
+  std::stable_sort(found.begin(), found.end(), [](const Ptr& a, const Ptr& b) { return cellOrder(*a) < cellOrder(*b); });
   return found;
 }
 

@@ -70,8 +70,10 @@ class GameObject : public platform::Sprite {
   bool overlapWithPoint(const IntegerPair& cell) const;
   virtual bool overlapWithChildren(const GameObject& other) const;
   std::vector<Ptr> findSubObjectsByType(const std::string& type) const;
-  // Ordered by 100 x + y of their origin cells.
+  // Ordered by 100 x + y of their origin cells (see cellOrder).
   std::vector<Ptr> findSubObjectsByTypeSortedByPos(const std::string& type) const;
+  // An object's place in cell order: 100 x + y of its origin cell.
+  static int cellOrder(const GameObject& object) { return 100 * object.position().x + object.position().y; }
 
   // The tutorial marker over the indicated object, and the tints of the others; goes down the tree.
   void checkIndication();

@@ -142,9 +142,8 @@ void OverLayer::recalcIndexFor(const std::string& wanted) {
   for (const auto& child : subObjects())
     if (child->type() == wanted)
       if (auto* piece = dynamic_cast<Furniture*>(child.get())) pieces.push_back(piece);
-  const auto key = [](const Furniture* piece) { return 100 * piece->position().x + piece->position().y; };
   std::stable_sort(pieces.begin(), pieces.end(),
-                   [&key](const Furniture* a, const Furniture* b) { return key(a) < key(b); });
+                   [](const Furniture* a, const Furniture* b) { return cellOrder(*a) < cellOrder(*b); });
   int number = 0;
   for (Furniture* piece : pieces) piece->setIndex(++number);
 }
