@@ -12,6 +12,7 @@ using velku::test::clockAt;
 using velku::test::FIXED_CLOCK_MS;
 using velku::test::GameRunner;
 using velku::test::linesStarting;
+using velku::test::nearColour;
 using velku::test::Picture;
 using velku::test::TO_PLAY;
 
@@ -99,6 +100,36 @@ TEST(FriendVisit, TheNeighbourIsVisitedFromTheBarAndTheWayHomeBringsTheOwnBakery
     ASSERT_TRUE(picture.loaded()) << shot;
     EXPECT_GT(picture.distinctColours(), 20) << shot;
   }
+}
+
+// Home from a visit, whose way home keeps the floor pieces both bakeries lay alike, the bakery is
+// the player's to rearrange: the pot, on a kept floor, is taken in decorate mode, moved a cell and
+// put down, and the next start lays it there. Decorate mode's faded floor is drawn the same piece
+// by piece and through the layer's kept picture.
+TEST(FriendVisit, AfterTheWayHomeAPieceIsMovedInDecorateMode) {
+  GameRunner game;
+  velku::test::startReturningPlayer(game, FIXED_CLOCK_MS);
+  const auto firstFrame = game.file("decorate-first.png");
+  const auto keptFrame = game.file("decorate-kept.png");
+  const std::string script = std::string(TO_PLAY) +
+                             "debug visit-neighbour\nwait 0.5\ntap name returnbtn\nwait 1\n"
+                             "tap name managementBtn\nwait 0.5\ntap name decoBtn\nwait-state decorate 10\nwait 0.5\n"
+                             "shot " + firstFrame.string() + "\nshot " + keptFrame.string() +
+                             "\ntap object QXDECO0251\nwait 0.5\ndrag 720 466 800 506 0.5\nwait 0.5\ntap name confirm\n"
+                             "wait 0.5\ntap name editend\nwait-state in_game 10\nwait 1\nprint map\n";
+  const auto run = game.run(script, clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(linesStarting(run.out, "piece QXDECO0251 "), std::vector<std::string>{"piece QXDECO0251 (9,11) 0 작은 화분"});
+  const auto next = game.run(std::string(TO_PLAY) + "print map\n", clockAt(FIXED_CLOCK_MS));
+  ASSERT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(linesStarting(next.out, "piece QXDECO0251 "), std::vector<std::string>{"piece QXDECO0251 (9,11) 0 작은 화분"});
+
+  Picture first(firstFrame), kept(keptFrame);
+  ASSERT_TRUE(first.loaded() && kept.loaded());
+  EXPECT_GT(first.distinctColours(), 20);
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{640, 360}, {300, 500}, {1000, 300}, {720, 466}})
+    EXPECT_TRUE(nearColour(kept.rgb(x, y), first.rgb(x, y), 3))
+        << x << "," << y << ": " << std::hex << kept.rgb(x, y) << " " << first.rgb(x, y);
 }
 
 // A stand put in the stash at home makes room for one from the shop; chosen there during a visit,
