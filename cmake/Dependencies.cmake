@@ -10,6 +10,8 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_package(nlohmann_json 3.10 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(ZLIB REQUIRED)
+# Pictures no screen shows are kept compressed by zstd's fastest level.
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(pugixml REQUIRED)

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config ccache git
   libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libpng-dev libjpeg-dev libpugixml-dev
+  nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libzstd-dev libpng-dev libjpeg-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-nanum xvfb xauth
 )

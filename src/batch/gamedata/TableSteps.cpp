@@ -58,14 +58,7 @@ void LoadTableTask::execute() {
 
 LoadTextureDataTask::LoadTextureDataTask()
     : LoadTableTask(package(std::string(PackageFiles::TEXTURE_DATA)),
-                    [](const nlohmann::json& table) {
-                      TextureDataManager::getInstance().loadFromJson(table);
-                      // The libraries' textures are uploaded in the time frames have left, before
-                      // any screen shows them.
-                      GameAssetManager& assets = GameAssetManager::getInstance();
-                      for (const std::string& domain : assets.loadedDomains())
-                        assets.whenPicturesDecoded(domain, [domain] { TextureDataManager::getInstance().buildAhead(domain); });
-                    }) {}
+                    [](const nlohmann::json& table) { TextureDataManager::getInstance().loadFromJson(table); }) {}
 
 LoadTextDataTask::LoadTextDataTask()
     : LoadTableTask(embedded("json/TextData.json"),

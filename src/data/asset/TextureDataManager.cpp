@@ -1,13 +1,8 @@
 #include "data/asset/TextureDataManager.h"
 
-#include <algorithm>
-
-#include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureValueObject.h"
-#include "platform/assets/AssetLibrary.h"
 #include "platform/core/Logger.h"
-#include "platform/core/MainThreadQueue.h"
 #include "util/LogTag.h"
 
 namespace velku {
@@ -37,26 +32,6 @@ std::shared_ptr<TextureValueObject> TextureDataManager::findTextureByFilename(co
       nlohmann::json{{"domain", domain}, {"filename", filename}, {"originX", 0}, {"originY", 0}});
   add(record);
   return record;
-}
-
-void TextureDataManager::buildAhead(const std::string& domain) {
-  const auto library = GameAssetManager::getInstance().getLibrary(domain);
-  if (!library) return;
-  std::vector<std::string> pictures;
-  for (std::string& name : library->classNames())
-    if (library->kindOf(name) == platform::AssetKind::Bitmap) pictures.push_back(std::move(name));
-  buildAheadFrom(domain, std::move(pictures), 0);
-}
-
-void TextureDataManager::buildAheadFrom(const std::string& domain, std::vector<std::string> pictures, std::size_t next) {
-  // A few a frame, so that no frame builds (and reads the atlases of) a whole library's.
-  const std::size_t end = std::min(pictures.size(), next + BUILT_AHEAD_PER_FRAME);
-  if (!GameAssetManager::getInstance().getLibrary(domain)) return;
-  for (; next < end; ++next) findTextureByFilename(domain, pictures[next])->buildAhead();
-  if (next == pictures.size()) return;
-  platform::MainThreadQueue::instance().post([domain, pictures = std::move(pictures), next]() mutable {
-    getInstance().buildAheadFrom(domain, std::move(pictures), next);
-  });
 }
 
 void TextureDataManager::libraryUnloaded(const std::string& domain) {

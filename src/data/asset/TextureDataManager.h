@@ -24,10 +24,6 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   std::shared_ptr<TextureValueObject> findTextureByFilename(const std::string& domain, const std::string& filename,
                                                             bool create = true);
   const std::vector<std::shared_ptr<TextureValueObject>>& textureData() const { return textureData_; }
-  // Builds ahead the texture of every picture (not animation) of the domain's library, a few each
-  // frame, so that their uploads go into the time frames have left before a screen shows them.
-  void buildAhead(const std::string& domain);
-  static constexpr std::size_t BUILT_AHEAD_PER_FRAME = 16;
   // The domain's library is gone: the textures its records keep without a user go.
   void libraryUnloaded(const std::string& domain);
 
@@ -39,7 +35,6 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   friend class platform::Singleton<TextureDataManager>;
   TextureDataManager() = default;
   void add(std::shared_ptr<TextureValueObject> record);
-  void buildAheadFrom(const std::string& domain, std::vector<std::string> pictures, std::size_t next);
 
   std::vector<std::shared_ptr<TextureValueObject>> textureData_;
   std::unordered_map<std::string, std::shared_ptr<TextureValueObject>> byKey_;

@@ -46,6 +46,7 @@ void TextureValueObject::beginUsing() {
     if (lastTexture_ && doesAssetExist()) {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
+      texture_->restoreAhead();
     } else {
       libraryUnloaded();
       buildTexture();
@@ -62,9 +63,8 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
-  // Kept for the next user while the library is loaded, so that a screen shown again (a map laid
-  // anew, a popup opened once more) neither decodes nor uploads it: the library would otherwise
-  // decode the same pixels again ahead and hold them.
+  // Kept for the next user while the library is loaded, its pixels packed, so that a screen shown
+  // again (a map laid anew, a popup opened once more) unpacks them instead of decoding them.
   keepForNextUser();
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
@@ -72,15 +72,10 @@ void TextureValueObject::endUsing() {
   dispatchEvent(released);
 }
 
-void TextureValueObject::buildAhead() {
-  if (referenceCount_ > 0 || texture_ || lastTexture_ || !doesAssetExist()) return;
-  buildTexture();
-  keepForNextUser();
-}
-
 void TextureValueObject::keepForNextUser() {
   lastTexture_ = std::exchange(texture_, nullptr);
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
+  if (lastTexture_) lastTexture_->stow();
 }
 
 void TextureValueObject::libraryUnloaded() {
@@ -91,11 +86,13 @@ void TextureValueObject::libraryUnloaded() {
 bool TextureValueObject::doesAssetExist() const { return GameAssetManager::getInstance().findAsset(domain_, filename_); }
 
 void TextureValueObject::buildTexture() {
-  // The bitmap is only the source: it is dropped as soon as the texture exists.
+  // The bitmap is only the source: it is dropped as soon as the texture exists. One kept packed by
+  // its library is unpacked only when the texture is uploaded.
   // A missing picture was logged by the asset manager; the record then draws nothing.
   const auto bitmap = GameAssetManager::getInstance().makeInstance(domain_, filename_).bitmap();
   if (!bitmap) return;
-  texture_ = platform::Texture::fromSurface(bitmap->surface(), bitmap->source());
+  texture_ = bitmap->hasPixels() ? platform::Texture::fromSurface(bitmap->surface(), bitmap->source())
+                                  : platform::Texture::fromSource(bitmap->width(), bitmap->height(), bitmap->source());
   if (xmlFile_) texAtlas_ = std::make_shared<platform::TextureAtlas>(texture_, *xmlFile_);
 }
 

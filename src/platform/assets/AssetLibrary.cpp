@@ -9,6 +9,7 @@
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/PackedPicture.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -93,13 +94,15 @@ const AssetClassEntry* AssetLibrary::findClassOfKind(const std::string& name, As
 std::shared_ptr<Bitmap> AssetLibrary::makeBitmap(const std::string& name) const {
   const auto* entry = findClassOfKind(name, AssetKind::Bitmap);
   if (entry == nullptr) return nullptr;
+  if (const auto packed = ahead_ ? ahead_->packed(name) : nullptr)
+    return std::make_shared<Bitmap>(packed->width(), packed->height(), sourceOf(name, *entry));
   std::string error;
   SDL_Surface* picture = decodePicture(name, *entry, error);
   if (picture == nullptr) {
     logError(TAG, "the picture \"" + name + "\" cannot be decoded: " + error);
     return nullptr;
   }
-  return std::make_shared<Bitmap>(picture, sourceOf(*entry));
+  return std::make_shared<Bitmap>(picture, sourceOf(name, *entry));
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const {
@@ -107,7 +110,7 @@ std::shared_ptr<MovieClip> AssetLibrary::makeClip(const std::string& name) const
   if (entry == nullptr) return nullptr;
   std::string error;
   SDL_Surface* picture = decodePicture(name, *entry, error);
-  const auto sheet = Texture::fromSurface(picture, sourceOf(*entry));
+  const auto sheet = Texture::fromSurface(picture, sourceOf(name, *entry));
   SDL_FreeSurface(picture);
   auto frames = TextureAtlas(sheet, entry->atlasXml).getTextures(entry->framePrefix);
   if (!sheet->valid() || frames.empty()) {
@@ -131,10 +134,11 @@ SDL_Surface* AssetLibrary::decodePicture(const std::string& name, const AssetCla
   return ahead_ ? ahead_->take(name, dataOf(entry), error) : PictureDecoder::decode(dataOf(entry), error);
 }
 
-PixelSource AssetLibrary::sourceOf(const AssetClassEntry& entry) const {
-  return [file = file_, offset = dataOffset_ + entry.offset, length = entry.length] {
+PixelSource AssetLibrary::sourceOf(const std::string& name, const AssetClassEntry& entry) const {
+  if (ahead_) return ahead_->sourceOf(name, dataOf(entry));
+  return [file = file_, offset = dataOffset_ + entry.offset, length = entry.length](SDL_Surface& into) {
     std::string error;
-    return PictureDecoder::decode(std::span<const std::uint8_t>(*file).subspan(offset, length), error);
+    return PictureDecoder::decodeInto(std::span<const std::uint8_t>(*file).subspan(offset, length), into, error);
   };
 }
 

@@ -60,8 +60,9 @@ class AssetLibrary {
   const AssetClassEntry* findClassOfKind(const std::string& name, AssetKind kind) const;
   // The class's picture in the renderer's format (the caller frees it), or null with the reason.
   SDL_Surface* decodePicture(const std::string& name, const AssetClassEntry& entry, std::string& error) const;
-  // Decodes the class's picture again, from bytes it keeps alive with the file.
-  PixelSource sourceOf(const AssetClassEntry& entry) const;
+  // Gives the class's picture again: unpacked when decoded ahead, else decoded from the bytes,
+  // which it keeps alive with the file.
+  PixelSource sourceOf(const std::string& name, const AssetClassEntry& entry) const;
 
   std::shared_ptr<const std::vector<std::uint8_t>> file_;
   std::size_t dataOffset_ = 0;

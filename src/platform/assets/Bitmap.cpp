@@ -12,11 +12,22 @@ std::shared_ptr<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std:
   return std::make_shared<Bitmap>(surface);
 }
 
-Bitmap::Bitmap(SDL_Surface* surface, PixelSource source) : surface_(surface), source_(std::move(source)) {}
+Bitmap::Bitmap(SDL_Surface* surface, PixelSource source)
+    : width_(surface->w), height_(surface->h), surface_(surface), source_(std::move(source)) {}
+
+Bitmap::Bitmap(int width, int height, PixelSource source)
+    : width_(width), height_(height), surface_(nullptr), source_(std::move(source)) {}
 
 Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
 
-int Bitmap::width() const { return surface_->w; }
-int Bitmap::height() const { return surface_->h; }
+SDL_Surface* Bitmap::surface() const {
+  if (surface_ != nullptr || !source_) return surface_;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_ != nullptr && !source_(*surface_)) {
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+  }
+  return surface_;
+}
 
 }  // namespace platform

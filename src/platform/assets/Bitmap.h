@@ -18,17 +18,24 @@ class Bitmap {
   static std::shared_ptr<Bitmap> decode(std::span<const std::uint8_t> bytes, std::string& error);
   // `source` decodes the same pixels again, for a texture that lets them go (may be empty).
   explicit Bitmap(SDL_Surface* surface, PixelSource source = {});
+  // A picture of that size whose pixels the source gives when first asked for, so that a texture
+  // made of it takes them only when it is uploaded.
+  Bitmap(int width, int height, PixelSource source);
   ~Bitmap();
   Bitmap(const Bitmap&) = delete;
   Bitmap& operator=(const Bitmap&) = delete;
 
-  SDL_Surface* surface() const { return surface_; }
+  // The pixels, taken from the source on the first call when the bitmap came without them (null
+  // when the source fails).
+  SDL_Surface* surface() const;
+  bool hasPixels() const { return surface_ != nullptr; }
   const PixelSource& source() const { return source_; }
-  int width() const;
-  int height() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
-  SDL_Surface* surface_;
+  int width_, height_;
+  mutable SDL_Surface* surface_;
   PixelSource source_;
 };
 

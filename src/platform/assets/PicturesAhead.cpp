@@ -13,6 +13,7 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Singleton.h"
+#include "platform/display/PackedPicture.h"
 #include "platform/display/PictureDecoder.h"
 
 namespace platform {
@@ -75,38 +76,45 @@ class PictureWorkers : public Singleton<PictureWorkers> {
 }  // namespace
 
 struct PicturesAhead::Shared {
-  enum class State { Waiting, Decoding, Done, Taken };
-  // One picture's result. Its lock guards only the hand-over of the pixels, never a decode, so the
-  // main thread finds a picture ready, or not yet, without waiting for a worker.
+  enum class State { Waiting, Decoding, Done, PassedOver };
+  // One picture's result. Its lock guards only the hand-over of the packed pixels, never a decode,
+  // so the main thread finds a picture ready, or not yet, without waiting for a worker.
   struct Slot {
     std::span<const std::uint8_t> bytes;
     std::mutex mutex;
     State state = State::Waiting;
-    SDL_Surface* surface = nullptr;
-    std::string error;
+    std::shared_ptr<const PackedPicture> packed;
   };
 
-  ~Shared() {
-    for (auto& [name, slot] : slots) SDL_FreeSurface(slot.surface);
-  }
-
-  // A worker's turn at one picture: decoded unless someone else has begun it or it was passed over.
+  // A worker's turn at one picture: decoded and packed unless it was passed over.
   void decodeAhead(Slot& slot) {
     {
       std::lock_guard lock(slot.mutex);
       if (slot.state != State::Waiting) return;
       slot.state = State::Decoding;
     }
-    std::string error;
+    std::string error;  // a picture that cannot be decoded is reported by its taker, decoding it
     SDL_Surface* surface = PictureDecoder::decode(slot.bytes, error);
+    std::shared_ptr<const PackedPicture> packed = surface != nullptr ? PackedPicture::pack(*surface) : nullptr;
+    SDL_FreeSurface(surface);
     std::lock_guard lock(slot.mutex);
-    if (slot.state != State::Decoding) {  // taken meanwhile, and decoded by the taker
-      SDL_FreeSurface(surface);
-      return;
-    }
-    slot.surface = surface;
-    slot.error = std::move(error);
+    slot.packed = std::move(packed);
     slot.state = State::Done;
+  }
+
+  std::shared_ptr<const PackedPicture> packedOf(const std::string& name) {
+    const auto found = slots.find(name);
+    if (found == slots.end()) return nullptr;
+    std::lock_guard lock(found->second.mutex);
+    return found->second.packed;
+  }
+
+  // The picture's pixels: unpacked when a worker has packed them, else decoded here.
+  SDL_Surface* pixelsOf(const std::string& name, std::span<const std::uint8_t> bytes, std::string& error) {
+    const std::shared_ptr<const PackedPicture> packed = packedOf(name);
+    if (packed != nullptr)
+      if (SDL_Surface* surface = packed->unpack()) return surface;
+    return PictureDecoder::decode(bytes, error);
   }
 
   // A worker is through with one picture; the last one releases the background work and hands
@@ -150,24 +158,25 @@ PicturesAhead::PicturesAhead(std::shared_ptr<const std::vector<std::uint8_t>> fi
 PicturesAhead::~PicturesAhead() {
   for (auto& [name, slot] : shared_->slots) {
     std::lock_guard lock(slot.mutex);
-    if (slot.state == Shared::State::Waiting) slot.state = Shared::State::Taken;
+    if (slot.state == Shared::State::Waiting) slot.state = Shared::State::PassedOver;
   }
 }
 
 SDL_Surface* PicturesAhead::take(const std::string& name, std::span<const std::uint8_t> bytes,
                                  std::string& error) const {
-  const auto found = shared_->slots.find(name);
-  if (found != shared_->slots.end()) {
-    Shared::Slot& slot = found->second;
-    std::lock_guard lock(slot.mutex);
-    const Shared::State was = std::exchange(slot.state, Shared::State::Taken);
-    if (was == Shared::State::Done) {
-      error = std::move(slot.error);
-      return std::exchange(slot.surface, nullptr);
-    }
-  }
-  // Not begun, or a worker is on it: decoded here rather than waited for.
-  return PictureDecoder::decode(bytes, error);
+  return shared_->pixelsOf(name, bytes, error);
+}
+
+std::shared_ptr<const PackedPicture> PicturesAhead::packed(const std::string& name) const {
+  return shared_->packedOf(name);
+}
+
+PixelSource PicturesAhead::sourceOf(const std::string& name, std::span<const std::uint8_t> bytes) const {
+  return [shared = shared_, name, bytes](SDL_Surface& into) {
+    if (const auto packed = shared->packedOf(name); packed != nullptr && packed->unpackInto(into)) return true;
+    std::string error;
+    return PictureDecoder::decodeInto(bytes, into, error);
+  };
 }
 
 void PicturesAhead::whenDecoded(std::function<void()> done) const {

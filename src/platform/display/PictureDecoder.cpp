@@ -16,11 +16,14 @@ namespace platform {
 namespace {
 
 #if defined(__GLIBC__)
-// Pixels are let go of once their texture holds them. glibc raises its mapping threshold after the
-// first large block is freed, and blocks below it stay with the process when freed; a fixed
-// threshold keeps every picture its own mapping, so freeing one gives its memory back.
-constexpr int kOwnMappingFrom = 256 * 1024;
-[[maybe_unused]] const bool kPicturesMappedApart = mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom) == 1;
+// Pictures come and go as screens show them: a picture given its own mapping is paged in afresh
+// each time (a millisecond for every 2 MiB, the bulk of restoring one), where the heap hands the
+// next picture pages that are already there. So pictures come from the heap, which keeps up to
+// kKeptFree of what they freed at its top for those that follow and gives the rest back.
+constexpr int kOwnMappingFrom = 32 * 1024 * 1024;
+constexpr int kKeptFree = 32 * 1024 * 1024;
+[[maybe_unused]] const bool kPicturesFromTheHeap =
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom) == 1 && mallopt(M_TRIM_THRESHOLD, kKeptFree) == 1;
 // Smaller pictures are decoded on the workers and let go of on the main thread: in one heap for all
 // threads, the memory one frees serves the next picture, where a worker's own heap would keep it.
 [[maybe_unused]] const bool kOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
@@ -132,6 +135,17 @@ SDL_Surface* PictureDecoder::decode(std::span<const std::uint8_t> bytes, std::st
   if (isJpeg(bytes)) return decodeJpeg(bytes, error);
   error = "broken picture: neither PNG nor JPEG";
   return nullptr;
+}
+
+bool PictureDecoder::decodeInto(std::span<const std::uint8_t> bytes, SDL_Surface& into, std::string& error) {
+  SDL_Surface* decoded = decode(bytes, error);
+  if (decoded == nullptr) return false;
+  const bool fits = decoded->w == into.w && decoded->h == into.h && into.format->format == kRendererFormat;
+  if (!fits) error = "the picture is not of the size asked";
+  const bool copied = fits && SDL_ConvertPixels(decoded->w, decoded->h, kRendererFormat, decoded->pixels, decoded->pitch,
+                                                kRendererFormat, into.pixels, into.pitch) == 0;
+  SDL_FreeSurface(decoded);
+  return copied;
 }
 
 SDL_Surface* PictureDecoder::toRendererFormat(SDL_Surface* surface, std::string& error) {

@@ -15,6 +15,9 @@ class PictureDecoder {
  public:
   // The pixels (the caller frees them), or null with the reason in `error`.
   static SDL_Surface* decode(std::span<const std::uint8_t> bytes, std::string& error);
+  // Decodes the picture into `into`, a surface of its size in the renderer's format; false with
+  // the reason otherwise.
+  static bool decodeInto(std::span<const std::uint8_t> bytes, SDL_Surface& into, std::string& error);
   // Takes a surface in any format; gives one in the renderer's format, or null with the reason.
   static SDL_Surface* toRendererFormat(SDL_Surface* surface, std::string& error);
 };

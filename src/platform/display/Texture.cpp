@@ -4,6 +4,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <utility>
 #include <unordered_set>
 
 #include <SDL.h>
@@ -26,10 +27,9 @@ using Clock = std::chrono::steady_clock;
 class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
  public:
   TexturePixels(SDL_Surface* surface, PixelSource source = {})
-      : width_(surface->w), height_(surface->h), surface_(surface), source_(std::move(source)) {
-    std::lock_guard lock(liveMutex());
-    live().insert(this);
-  }
+      : TexturePixels(surface->w, surface->h, surface, std::move(source)) {}
+  // Its pixels come from the source when its GPU copy is made.
+  TexturePixels(int width, int height, PixelSource source) : TexturePixels(width, height, nullptr, std::move(source)) {}
   ~TexturePixels() {
     {
       std::lock_guard lock(liveMutex());
@@ -60,6 +60,19 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     return slot.texture != nullptr && slot.variant == variant;
   }
 
+  // While no one shows the picture: its pixels and GPU copies go, and its next draw, or an upload
+  // ahead asked by restoreAhead(), takes the pixels from the source again.
+  void stow() {
+    if (!source_) return;
+    release();
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    mirrored_.queued = varied_[0].queued = varied_[1].queued = false;
+    stowed_ = true;
+  }
+  bool stowed() const { return stowed_; }
+  void restoreAhead();
+
   static void releaseAllFor(SDL_Renderer* renderer) {
     std::lock_guard lock(liveMutex());
     for (TexturePixels* p : live())
@@ -72,6 +85,12 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     PixelVariant variant;
     bool queued = false;  // waiting to be made at the end of a frame
   };
+
+  TexturePixels(int width, int height, SDL_Surface* surface, PixelSource source)
+      : width_(width), height_(height), surface_(surface), source_(std::move(source)) {
+    std::lock_guard lock(liveMutex());
+    live().insert(this);
+  }
 
   static std::mutex& liveMutex() {
     static std::mutex mutex;
@@ -97,24 +116,51 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
 
   SDL_Texture* plainTexture() {
     if (texture_ != nullptr) return texture_;
-    if (surface_ == nullptr && source_) {
-      surface_ = source_();
-      if (surface_ == nullptr) logError(kTag, "cannot decode a picture again");
-    }
-    if (surface_ == nullptr) return nullptr;
-    texture_ = SDL_CreateTextureFromSurface(renderer_, surface_);
-    if (texture_ == nullptr) {
-      logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
-      return nullptr;
-    }
+    texture_ = surface_ != nullptr ? copyOfSurface() : restoredFromSource();
+    if (texture_ == nullptr) return nullptr;
     drawable(texture_);
-    opaque_ = everyPixelOpaque(*surface_);
     // The GPU copy holds them now, and the source gives them again should another renderer ask.
     if (source_) {
       SDL_FreeSurface(surface_);
       surface_ = nullptr;
     }
     return texture_;
+  }
+
+  SDL_Texture* copyOfSurface() {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface_);
+    if (texture == nullptr) logError(kTag, std::string("cannot make a GPU texture: ") + SDL_GetError());
+    else opaque_ = everyPixelOpaque(*surface_);
+    return texture;
+  }
+
+  // On the software renderer the source writes straight into the texture's own pixels; elsewhere
+  // into a surface that is uploaded and let go of.
+  SDL_Texture* restoredFromSource() {
+    if (!source_) return nullptr;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
+      if (surface_ != nullptr && source_(*surface_)) return copyOfSurface();
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+      logError(kTag, "cannot decode a picture again");
+      return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_Surface* into = texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, kPixelFormat)
+                            : nullptr;
+    const bool written = into != nullptr && source_(*into);
+    if (written) opaque_ = everyPixelOpaque(*into);
+    SDL_FreeSurface(into);
+    if (pixels != nullptr) SDL_UnlockTexture(texture);
+    if (written) return texture;
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    logError(kTag, "cannot decode a picture again");
+    return nullptr;
   }
 
   static bool everyPixelOpaque(const SDL_Surface& surface) {
@@ -174,6 +220,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   bool opaque_ = false;
+  bool stowed_ = false;
   Prepared mirrored_;
   Prepared varied_[2];  // unmirrored, mirrored
 };
@@ -227,7 +274,7 @@ class PendingUploads {
         const Waiting next = queue->front();
         queue->pop_front();
         const std::shared_ptr<TexturePixels> pixels = next.pixels.lock();
-        if (!pixels) continue;
+        if (!pixels || pixels->stowed()) continue;
         const bool made = pixels->hasCopy(renderer, next.variant);
         const auto start = Clock::now();
         if (!made && start + cost.of(pixels->pixelCount()) > (madeOne ? deadline : lastResort)) {
@@ -281,7 +328,13 @@ class PendingUploads {
 
 }  // namespace
 
+void TexturePixels::restoreAhead() {
+  if (!std::exchange(stowed_, false)) return;
+  PendingUploads::instance().add(shared_from_this());
+}
+
 SDL_Texture* TexturePixels::textureFor(SDL_Renderer* renderer, PixelVariant variant) {
+  stowed_ = false;
   useRenderer(renderer);
   if (variant.plain()) return plainTexture();
   Prepared& slot = slotFor(variant);
@@ -358,6 +411,14 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, PixelSource 
   return fromOwnedSurface(surface, "from a surface", std::move(source));
 }
 
+std::shared_ptr<Texture> Texture::fromSource(int width, int height, PixelSource source) {
+  if (width <= 0 || height <= 0 || !source) return empty(0, 0);
+  auto pixels = std::make_shared<TexturePixels>(width, height, std::move(source));
+  PendingUploads::instance().add(pixels);
+  const Rectangle whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  return std::shared_ptr<Texture>(new Texture(std::move(pixels), whole, std::nullopt));
+}
+
 std::shared_ptr<Texture> Texture::empty(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32, kPixelFormat);
   if (surface == nullptr) {
@@ -391,6 +452,14 @@ std::uint64_t Texture::pixelsId() const { return pixels_ ? pixels_->id() : 0; }
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) const {
   if (!valid() || pixels_ == nullptr) return nullptr;
   return pixels_->textureFor(renderer, variant);
+}
+
+void Texture::stow() const {
+  if (pixels_) pixels_->stow();
+}
+
+void Texture::restoreAhead() const {
+  if (pixels_) pixels_->restoreAhead();
 }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }

@@ -33,9 +33,9 @@ struct PixelVariant {
   bool operator==(const PixelVariant&) const = default;
 };
 
-// Decodes a picture's pixels anew (the caller frees them), or null: where a picture's pixels come
-// from once they were let go of.
-using PixelSource = std::function<SDL_Surface*()>;
+// Writes a picture's pixels anew into `into`, 32-bit ARGB of the picture's size, or gives false:
+// where a picture's pixels come from once they were let go of.
+using PixelSource = std::function<bool(SDL_Surface& into)>;
 
 // A picture, or a region of one. The pixels are a 32-bit ARGB SDL_Surface; the SDL_Texture for a
 // renderer is made on first draw or uploaded ahead, so textures load and test without a renderer.
@@ -52,6 +52,9 @@ class Texture {
   static std::shared_ptr<Texture> fromMemory(const std::vector<std::uint8_t>& bytes);
   // Shares the surface (or copies it when it is not ARGB8888); the caller still frees its own.
   static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, PixelSource source = {});
+  // A picture whose pixels the source gives when its GPU copy is made: nothing is decoded or
+  // unpacked before it is uploaded.
+  static std::shared_ptr<Texture> fromSource(int width, int height, PixelSource source);
   // A transparent picture of the given size.
   static std::shared_ptr<Texture> empty(int width, int height);
   // A region of `parent`, in the parent's coordinates, cut to the parent. `frame` places a trimmed
@@ -83,6 +86,14 @@ class Texture {
   // The GPU copy for `renderer` of the whole picture or of one variant of it, made on first use;
   // null when the texture is empty. Each mirror side keeps one tinted copy, of the last tint asked.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer, PixelVariant variant = {}) const;
+
+  // For a picture no screen shows for now: lets its pixels and GPU copies go (regions cut from it
+  // share them) until it is drawn again, which takes the pixels from its source. A picture without
+  // a source keeps them.
+  void stow() const;
+  // The picture is to be shown again: its GPU copy is made ahead of its next draw when a frame has
+  // the time.
+  void restoreAhead() const;
 
   // Drops every SDL_Texture made for `renderer`. Call it before destroying that renderer
   // (platform::Renderer does so in its destructor).

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/constants/GameConstants.h"
 #include "data/event/TextureReleaseEvent.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/display/Image.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
@@ -102,29 +104,34 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfServesTheNextUserWhileItsLibraryIs
   EXPECT_FALSE(box->texture()) << "not built once its library is gone";
 }
 
-// A library's pictures are built ahead and uploaded in the time a frame has left, so that the
-// first screen to show one does not upload it; an animation's sheet stays with the library.
-TEST_F(TextureValueObjectTest, PicturesBuiltAheadReachTheirFirstUserUploaded) {
-  auto& textures = TextureDataManager::getInstance();
-  textures.buildAhead("gameobj");
-  platform::MainThreadQueue::instance().drain();
-  const auto box = textures.findTextureByFilename("gameobj", "box.png", false);
-  ASSERT_TRUE(box);
-  EXPECT_FALSE(textures.findTextureByFilename("gameobj", "walk", false)) << "an animation is no picture record";
-  EXPECT_FALSE(box->texture()) << "no user yet";
-
+// A texture let go of waits without its pixels: its next user takes the same texture, which comes
+// back from the pixels its library keeps packed, drawn the same, its region still good.
+TEST_F(TextureValueObjectTest, ATextureLetGoOfComesBackTheSameFromItsLibrary) {
+  ASSERT_TRUE(platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
+  const auto box = TextureDataManager::getInstance().findTextureByFilename("gameobj", "box.png");
   platform::SoftwareCanvas canvas(8, 8);
   platform::Stage stage(8, 8);
-  canvas.draw(stage);
+  const auto corner = [&canvas] { return *static_cast<const Uint32*>(canvas.surface()->pixels); };
   box->beginUsing();
-  ASSERT_TRUE(box->texture());
-  EXPECT_EQ(box->texture()->width(), 16);
-  EXPECT_EQ(box->texture()->surface(), nullptr) << "uploaded ahead, its decoded pixels let go of";
-  EXPECT_NE(box->texture()->sdlTexture(canvas.sdlRenderer()), nullptr);
-  const std::weak_ptr<platform::Texture> built = box->texture();
+  const auto texture = box->texture();
+  ASSERT_TRUE(texture);
+  const auto region = platform::Texture::fromTexture(texture, {0, 0, 4, 4});
+  const auto image = std::make_shared<platform::Image>(region);
+  stage.addChild(image);
+  canvas.draw(stage);
+  EXPECT_EQ(corner(), 0xFFE0A040u);
+
+  stage.removeChild(image);
   box->endUsing();
-  GameAssetManager::getInstance().disposeSwf("gameobj");
-  EXPECT_TRUE(built.expired()) << "a texture kept without a user goes with its library";
+  canvas.draw(stage);
+  EXPECT_EQ(texture->surface(), nullptr);
+  box->beginUsing();
+  ASSERT_EQ(box->texture(), texture);
+  canvas.draw(stage);
+  stage.addChild(image);
+  canvas.draw(stage);
+  EXPECT_EQ(corner(), 0xFFE0A040u);
+  box->endUsing();
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {

@@ -132,13 +132,10 @@ TEST_F(TextureTest, SurfaceStaysUsableAfterTheCallerFreesItsOwn) {
   EXPECT_EQ(texture->surface()->w, 4);
 }
 
-// A picture that can be decoded again lets its pixels go once its GPU copy holds them; a frame that
-// does not show it yet uploads it in its spare time; another renderer takes the pixels from the
-// source again. A picture without a source keeps its pixels.
 // A picture whose upload cannot fit what the frame has left waits behind the others instead of
 // holding them all back.
 TEST_F(TextureTest, AnUploadTooLongForTheFrameLetsTheOthersGoFirst) {
-  const PixelSource none = [] { return static_cast<SDL_Surface*>(nullptr); };
+  const PixelSource none = [](SDL_Surface&) { return false; };
   const auto sourced = [&none](int side) {
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     const auto texture = Texture::fromSurface(pixels, none);
@@ -153,13 +150,16 @@ TEST_F(TextureTest, AnUploadTooLongForTheFrameLetsTheOthersGoFirst) {
   EXPECT_NE(large->surface(), nullptr) << "four million pixels take longer than a millisecond";
 }
 
+// A picture that can be decoded again lets its pixels go once its GPU copy holds them; a frame that
+// does not show it yet uploads it in its spare time; another renderer takes the pixels from the
+// source again. A picture without a source keeps its pixels.
 TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
   const auto bytes = pictureBytes(8, 4);
   int decodes = 0;
-  const PixelSource source = [&] {
+  const PixelSource source = [&](SDL_Surface& into) {
     ++decodes;
     std::string error;
-    return PictureDecoder::decode(bytes, error);
+    return PictureDecoder::decodeInto(bytes, into, error);
   };
   std::string error;
   SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
@@ -184,6 +184,50 @@ TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
   other.draw(*stage);
   EXPECT_EQ(colourAt(other), 0x0A141Eu);
   EXPECT_EQ(decodes, 1);
+}
+
+// A stowed picture holds neither pixels nor GPU copies: they come back from its source at its next
+// draw, or ahead of it once it is to be shown again, and only then. One without a source keeps them.
+TEST_F(TextureTest, AStowedPictureComesBackFromItsSourceOnlyWhenShownAgain) {
+  const auto bytes = pictureBytes(8, 4);
+  int decodes = 0;
+  const PixelSource source = [&](SDL_Surface& into) {
+    ++decodes;
+    std::string error;
+    return PictureDecoder::decodeInto(bytes, into, error);
+  };
+  std::string error;
+  SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
+  ASSERT_NE(pixels, nullptr) << error;
+  const auto sourced = Texture::fromSurface(pixels, source);
+  SDL_FreeSurface(pixels);
+  const auto kept = Texture::fromMemory(bytes);
+  auto stage = std::make_shared<Stage>(8, 4);
+  SoftwareCanvas canvas(8, 4);
+  const auto colour = [&canvas] { return *static_cast<const Uint32*>(canvas.surface()->pixels) & 0xFFFFFFu; };
+  canvas.draw(*stage);
+  sourced->stow();
+  kept->stow();
+  EXPECT_NE(kept->surface(), nullptr) << "without a source its pixels stay";
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(*stage);
+  EXPECT_EQ(decodes, 0) << "nothing uploads a stowed picture ahead";
+
+  sourced->restoreAhead();
+  canvas.draw(*stage);
+  EXPECT_EQ(decodes, 1) << "uploaded ahead once it is to be shown";
+  const auto image = std::make_shared<Image>(sourced);
+  stage->addChild(image);
+  canvas.draw(*stage);
+  EXPECT_EQ(colour(), 0x0A141Eu);
+  EXPECT_EQ(decodes, 1);
+
+  stage->removeChild(image);
+  sourced->stow();
+  canvas.draw(*stage);
+  stage->addChild(image);
+  canvas.draw(*stage);
+  EXPECT_EQ(colour(), 0x0A141Eu) << "drawn at once from its source";
+  EXPECT_EQ(decodes, 2);
 }
 
 TEST_F(TextureTest, AtlasRegionsWithFramesAndNameOrder) {
