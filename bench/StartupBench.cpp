@@ -52,9 +52,7 @@ using bench::GameInProcess;
 using bench::StorageFolder;
 
 constexpr int kWidth = 1280, kHeight = 720;
-// The workers also pack each picture they decode, about a tenth of decoding it, so that play holds
-// only the pictures in use.
-constexpr double kStartCpuLimit = 1.25;
+constexpr double kStartCpuLimit = 1.1;
 constexpr double kStartWallLimit = 1.2;
 constexpr double kFrameLimitMs = 16;
 constexpr double kLogicLimitMs = 8;

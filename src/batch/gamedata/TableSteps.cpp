@@ -58,7 +58,18 @@ void LoadTableTask::execute() {
 
 LoadTextureDataTask::LoadTextureDataTask()
     : LoadTableTask(package(std::string(PackageFiles::TEXTURE_DATA)),
-                    [](const nlohmann::json& table) { TextureDataManager::getInstance().loadFromJson(table); }) {}
+                    [](const nlohmann::json& table) {
+                      TextureDataManager::getInstance().loadFromJson(table);
+                      // Once every library's pictures are decoded, the largest are uploaded in the
+                      // time frames have left, before any screen shows them.
+                      GameAssetManager& assets = GameAssetManager::getInstance();
+                      const std::vector<std::string> domains = assets.loadedDomains();
+                      const auto waiting = std::make_shared<std::size_t>(domains.size());
+                      for (const std::string& domain : domains)
+                        assets.whenPicturesDecoded(domain, [domains, waiting] {
+                          if (--*waiting == 0) TextureDataManager::getInstance().buildAhead(domains);
+                        });
+                    }) {}
 
 LoadTextDataTask::LoadTextDataTask()
     : LoadTableTask(embedded("json/TextData.json"),

@@ -35,6 +35,13 @@ void GameAssetManager::finishLoad(const platform::AssetLibraryLoader* loader, co
   if (library) libraries_[domain] = std::move(library);
 }
 
+std::vector<std::string> GameAssetManager::loadedDomains() const {
+  std::vector<std::string> domains;
+  for (const auto& [domain, library] : libraries_)
+    if (library) domains.push_back(domain);
+  return domains;
+}
+
 void GameAssetManager::whenPicturesDecoded(const std::string& domain, Callback done) const {
   const auto library = getLibrary(domain);
   if (!library) return done();

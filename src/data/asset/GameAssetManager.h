@@ -37,6 +37,8 @@ class GameAssetManager : public platform::Singleton<GameAssetManager> {
   // loaded library. Empty (and logged) on failure. With caching, the cached object is shared.
   platform::AssetInstance makeInstance(const std::string& domain, const std::string& className, bool caching = false);
   std::shared_ptr<platform::AssetLibrary> getLibrary(const std::string& domain) const;
+  // The domains with a library loaded.
+  std::vector<std::string> loadedDomains() const;
   bool findAsset(const std::string& domain, const std::string& className) const;
   // Forgets and unloads the domain's library; a later loadSwf loads it anew.
   void disposeSwf(const std::string& domain);

@@ -1,8 +1,14 @@
 #include "data/asset/TextureDataManager.h"
 
+#include <algorithm>
+
+#include "data/asset/GameAssetManager.h"
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureValueObject.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/Bitmap.h"
 #include "platform/core/Logger.h"
+#include "platform/core/MainThreadQueue.h"
 #include "util/LogTag.h"
 
 namespace velku {
@@ -32,6 +38,36 @@ std::shared_ptr<TextureValueObject> TextureDataManager::findTextureByFilename(co
       nlohmann::json{{"domain", domain}, {"filename", filename}, {"originX", 0}, {"originY", 0}});
   add(record);
   return record;
+}
+
+void TextureDataManager::buildAhead(const std::vector<std::string>& domains) {
+  std::vector<Picture> pictures;
+  for (const std::string& domain : domains) {
+    const auto library = GameAssetManager::getInstance().getLibrary(domain);
+    if (!library) continue;
+    for (std::string& name : library->classNames()) {
+      if (library->kindOf(name) != platform::AssetKind::Bitmap) continue;
+      // Kept packed by the library, a bitmap tells its size without being unpacked.
+      if (const auto bitmap = library->makeBitmap(name))
+        pictures.push_back({domain, std::move(name), bitmap->width() * bitmap->height()});
+    }
+  }
+  std::ranges::stable_sort(pictures, std::ranges::greater{}, &Picture::pixels);
+  buildAheadFrom(std::move(pictures), 0);
+}
+
+void TextureDataManager::buildAheadFrom(std::vector<Picture> largestFirst, std::size_t next) {
+  // A few a frame, so that no frame builds (and reads the atlases of) a whole library's.
+  const std::size_t end = std::min(largestFirst.size(), next + BUILT_AHEAD_PER_FRAME);
+  for (; next < end; ++next) {
+    const Picture& picture = largestFirst[next];
+    if (!GameAssetManager::getInstance().getLibrary(picture.domain)) continue;
+    if (!findTextureByFilename(picture.domain, picture.filename)->buildAhead()) return;
+  }
+  if (next == largestFirst.size()) return;
+  platform::MainThreadQueue::instance().post([pictures = std::move(largestFirst), next]() mutable {
+    getInstance().buildAheadFrom(std::move(pictures), next);
+  });
 }
 
 void TextureDataManager::libraryUnloaded(const std::string& domain) {

@@ -24,6 +24,11 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   std::shared_ptr<TextureValueObject> findTextureByFilename(const std::string& domain, const std::string& filename,
                                                             bool create = true);
   const std::vector<std::shared_ptr<TextureValueObject>>& textureData() const { return textureData_; }
+  // Builds ahead the textures of the domains' pictures (not animations), the largest first (they
+  // would cost a frame the most to unpack and upload), a few a frame, for as long as they stay
+  // uploaded.
+  void buildAhead(const std::vector<std::string>& domains);
+  static constexpr std::size_t BUILT_AHEAD_PER_FRAME = 16;
   // The domain's library is gone: the textures its records keep without a user go.
   void libraryUnloaded(const std::string& domain);
 
@@ -35,6 +40,11 @@ class TextureDataManager : public platform::Singleton<TextureDataManager> {
   friend class platform::Singleton<TextureDataManager>;
   TextureDataManager() = default;
   void add(std::shared_ptr<TextureValueObject> record);
+  struct Picture {
+    std::string domain, filename;
+    int pixels;
+  };
+  void buildAheadFrom(std::vector<Picture> largestFirst, std::size_t next);
 
   std::vector<std::shared_ptr<TextureValueObject>> textureData_;
   std::unordered_map<std::string, std::shared_ptr<TextureValueObject>> byKey_;

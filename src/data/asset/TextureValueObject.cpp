@@ -46,7 +46,7 @@ void TextureValueObject::beginUsing() {
     if (lastTexture_ && doesAssetExist()) {
       texture_ = std::move(lastTexture_);
       texAtlas_ = std::move(lastAtlas_);
-      texture_->restoreAhead();
+      texture_->takeUp();
     } else {
       libraryUnloaded();
       buildTexture();
@@ -63,8 +63,8 @@ void TextureValueObject::endUsing() {
     log(filename_ + " released( count = " + std::to_string(referenceCount_) + " )");
     return;
   }
-  // Kept for the next user while the library is loaded, its pixels packed, so that a screen shown
-  // again (a map laid anew, a popup opened once more) unpacks them instead of decoding them.
+  // Kept for the next user while the library is loaded, so that a screen shown again (a map laid
+  // anew, a popup opened once more) finds it uploaded, or else unpacks it instead of decoding it.
   keepForNextUser();
   log(filename_ + " disposed");
   TextureReleaseEvent released(TextureReleaseEvent::RELEASED,
@@ -72,10 +72,17 @@ void TextureValueObject::endUsing() {
   dispatchEvent(released);
 }
 
+bool TextureValueObject::buildAhead() {
+  if (referenceCount_ > 0 || texture_ || lastTexture_ || !doesAssetExist()) return true;
+  buildTexture();
+  keepForNextUser();
+  return lastTexture_ && !lastTexture_->stowed();
+}
+
 void TextureValueObject::keepForNextUser() {
   lastTexture_ = std::exchange(texture_, nullptr);
   lastAtlas_ = std::exchange(texAtlas_, nullptr);
-  if (lastTexture_) lastTexture_->stow();
+  if (lastTexture_) lastTexture_->letGo();
 }
 
 void TextureValueObject::libraryUnloaded() {

@@ -26,6 +26,10 @@ class TextureValueObject : public AbstractValueObject {
 
   void beginUsing();
   void endUsing();
+  // Builds the texture before its first user when its library has the picture, so that the screen
+  // that first shows it finds it uploaded ahead; kept as one let go of is. False when it did not
+  // stay uploaded: the pictures let go of fill what may stay so.
+  bool buildAhead();
   // Its library is gone: a texture kept without a user goes now.
   void libraryUnloaded();
   // Whether the picture's library is loaded and has it.
@@ -50,7 +54,7 @@ class TextureValueObject : public AbstractValueObject {
 
  private:
   void buildTexture();
-  // The texture without a user, its pixels let go of, waiting for the next first user.
+  // The texture without a user, let go of, waiting for the next first user.
   void keepForNextUser();
   void log(const std::string& text) const;
 

@@ -31,6 +31,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   // Its pixels come from the source when its GPU copy is made.
   TexturePixels(int width, int height, PixelSource source) : TexturePixels(width, height, nullptr, std::move(source)) {}
   ~TexturePixels() {
+    leaveIdle();
     {
       std::lock_guard lock(liveMutex());
       live().erase(this);
@@ -61,9 +62,10 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   }
 
   // While no one shows the picture: its pixels and GPU copies go, and its next draw, or an upload
-  // ahead asked by restoreAhead(), takes the pixels from the source again.
+  // ahead asked by takeUp(), takes the pixels from the source again.
   void stow() {
     if (!source_) return;
+    leaveIdle();
     release();
     SDL_FreeSurface(surface_);
     surface_ = nullptr;
@@ -71,7 +73,24 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     stowed_ = true;
   }
   bool stowed() const { return stowed_; }
-  void restoreAhead();
+
+  void letGo() {
+    if (idle_ || stowed_ || !source_) return;
+    {
+      std::lock_guard lock(liveMutex());
+      if (idleBytes() + bytes() <= Texture::IDLE_UPLOADED_BYTES) {
+        idleBytes() += bytes();
+        idle_ = true;
+        return;
+      }
+    }
+    stow();
+  }
+
+  void takeUp() {
+    leaveIdle();
+    restoreAhead();
+  }
 
   static void releaseAllFor(SDL_Renderer* renderer) {
     std::lock_guard lock(liveMutex());
@@ -100,6 +119,19 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     static std::unordered_set<TexturePixels*> set;
     return set;
   }
+  // What the pictures let go of and kept uploaded hold (under the live lock).
+  static std::size_t& idleBytes() {
+    static std::size_t bytes = 0;
+    return bytes;
+  }
+  std::size_t bytes() const { return static_cast<std::size_t>(pixelCount()) * 4; }
+  void leaveIdle() {
+    if (!idle_) return;
+    std::lock_guard lock(liveMutex());
+    idleBytes() -= bytes();
+    idle_ = false;
+  }
+  void restoreAhead();
 
   void useRenderer(SDL_Renderer* renderer) {
     if (renderer_ == renderer) return;
@@ -221,6 +253,7 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
   SDL_Texture* texture_ = nullptr;
   bool opaque_ = false;
   bool stowed_ = false;
+  bool idle_ = false;  // let go of, kept uploaded
   Prepared mirrored_;
   Prepared varied_[2];  // unmirrored, mirrored
 };
@@ -454,13 +487,19 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer, PixelVariant variant) c
   return pixels_->textureFor(renderer, variant);
 }
 
+void Texture::letGo() const {
+  if (pixels_) pixels_->letGo();
+}
+
+void Texture::takeUp() const {
+  if (pixels_) pixels_->takeUp();
+}
+
 void Texture::stow() const {
   if (pixels_) pixels_->stow();
 }
 
-void Texture::restoreAhead() const {
-  if (pixels_) pixels_->restoreAhead();
-}
+bool Texture::stowed() const { return pixels_ && pixels_->stowed(); }
 
 void Texture::releaseRendererTextures(SDL_Renderer* renderer) { TexturePixels::releaseAllFor(renderer); }
 

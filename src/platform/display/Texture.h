@@ -87,13 +87,17 @@ class Texture {
   // null when the texture is empty. Each mirror side keeps one tinted copy, of the last tint asked.
   SDL_Texture* sdlTexture(SDL_Renderer* renderer, PixelVariant variant = {}) const;
 
-  // For a picture no screen shows for now: lets its pixels and GPU copies go (regions cut from it
-  // share them) until it is drawn again, which takes the pixels from its source. A picture without
-  // a source keeps them.
+  // No screen shows the picture any more. It stays uploaded, ready for the next, while the pictures
+  // let go of fit within IDLE_UPLOADED_BYTES; past that it is stowed. Regions cut from it share this.
+  void letGo() const;
+  static constexpr std::size_t IDLE_UPLOADED_BYTES = std::size_t{64} << 20;
+  // A screen is to show the picture again: if it was stowed, its GPU copy is made ahead of its next
+  // draw when a frame has the time.
+  void takeUp() const;
+  // Lets the pixels and GPU copies go until the picture is drawn again, which takes the pixels from
+  // its source; a picture without a source keeps them.
   void stow() const;
-  // The picture is to be shown again: its GPU copy is made ahead of its next draw when a frame has
-  // the time.
-  void restoreAhead() const;
+  bool stowed() const;
 
   // Drops every SDL_Texture made for `renderer`. Call it before destroying that renderer
   // (platform::Renderer does so in its destructor).

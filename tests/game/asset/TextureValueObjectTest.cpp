@@ -104,9 +104,10 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfServesTheNextUserWhileItsLibraryIs
   EXPECT_FALSE(box->texture()) << "not built once its library is gone";
 }
 
-// A texture let go of waits without its pixels: its next user takes the same texture, which comes
-// back from the pixels its library keeps packed, drawn the same, its region still good.
-TEST_F(TextureValueObjectTest, ATextureLetGoOfComesBackTheSameFromItsLibrary) {
+// A texture let go of when the room for textures kept uploaded is full waits without its pixels:
+// its next user takes the same texture, which comes back from the pixels its library keeps packed,
+// drawn the same, its region still good.
+TEST_F(TextureValueObjectTest, ATextureStowedComesBackTheSameFromItsLibrary) {
   ASSERT_TRUE(platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
   const auto box = TextureDataManager::getInstance().findTextureByFilename("gameobj", "box.png");
   platform::SoftwareCanvas canvas(8, 8);
@@ -121,10 +122,15 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfComesBackTheSameFromItsLibrary) {
   canvas.draw(stage);
   EXPECT_EQ(corner(), 0xFFE0A040u);
 
+  std::vector<std::shared_ptr<platform::Texture>> filling;
+  for (std::size_t filled = 0; filled < platform::Texture::IDLE_UPLOADED_BYTES; filled += 4u << 20) {
+    filling.push_back(platform::Texture::fromSource(1024, 1024, [](SDL_Surface&) { return true; }));
+    filling.back()->letGo();
+  }
   stage.removeChild(image);
   box->endUsing();
   canvas.draw(stage);
-  EXPECT_EQ(texture->surface(), nullptr);
+  EXPECT_TRUE(texture->stowed());
   box->beginUsing();
   ASSERT_EQ(box->texture(), texture);
   canvas.draw(stage);
@@ -132,6 +138,32 @@ TEST_F(TextureValueObjectTest, ATextureLetGoOfComesBackTheSameFromItsLibrary) {
   canvas.draw(stage);
   EXPECT_EQ(corner(), 0xFFE0A040u);
   box->endUsing();
+}
+
+// The libraries' pictures are built ahead and uploaded in the time a frame has left, so that the
+// first screen to show one does not upload it; an animation's sheet stays with the library.
+TEST_F(TextureValueObjectTest, PicturesBuiltAheadReachTheirFirstUserUploaded) {
+  ASSERT_TRUE(platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
+  auto& textures = TextureDataManager::getInstance();
+  textures.buildAhead({"gameobj"});
+  platform::MainThreadQueue::instance().drain();
+  const auto box = textures.findTextureByFilename("gameobj", "box.png", false);
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(textures.findTextureByFilename("gameobj", "walk", false)) << "an animation is no picture record";
+  EXPECT_FALSE(box->texture()) << "no user yet";
+
+  platform::SoftwareCanvas canvas(8, 8);
+  platform::Stage stage(8, 8);
+  canvas.draw(stage);
+  box->beginUsing();
+  ASSERT_TRUE(box->texture());
+  EXPECT_EQ(box->texture()->width(), 16);
+  EXPECT_FALSE(box->texture()->stowed());
+  EXPECT_NE(box->texture()->sdlTexture(canvas.sdlRenderer()), nullptr);
+  const std::weak_ptr<platform::Texture> built = box->texture();
+  box->endUsing();
+  GameAssetManager::getInstance().disposeSwf("gameobj");
+  EXPECT_TRUE(built.expired()) << "a texture kept without a user goes with its library";
 }
 
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {

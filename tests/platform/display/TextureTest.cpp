@@ -212,7 +212,7 @@ TEST_F(TextureTest, AStowedPictureComesBackFromItsSourceOnlyWhenShownAgain) {
   for (int frame = 0; frame < 3; ++frame) canvas.draw(*stage);
   EXPECT_EQ(decodes, 0) << "nothing uploads a stowed picture ahead";
 
-  sourced->restoreAhead();
+  sourced->takeUp();
   canvas.draw(*stage);
   EXPECT_EQ(decodes, 1) << "uploaded ahead once it is to be shown";
   const auto image = std::make_shared<Image>(sourced);
@@ -228,6 +228,33 @@ TEST_F(TextureTest, AStowedPictureComesBackFromItsSourceOnlyWhenShownAgain) {
   canvas.draw(*stage);
   EXPECT_EQ(colour(), 0x0A141Eu) << "drawn at once from its source";
   EXPECT_EQ(decodes, 2);
+}
+
+// Pictures let go of stay uploaded while they fit within the room for them; past it the one let go
+// of is stowed. One taken up again leaves its room to the next; one without a source keeps its pixels.
+TEST_F(TextureTest, PicturesLetGoOfStayUploadedWithinTheirRoomAndTheRestAreStowed) {
+  const PixelSource solid = [](SDL_Surface& into) { return SDL_FillRect(&into, nullptr, 0xFF0A141Eu) == 0; };
+  constexpr int kSide = 1024;  // 4 MiB each, never made: nothing draws them
+  const std::size_t fitting = Texture::IDLE_UPLOADED_BYTES / (std::size_t{kSide} * kSide * 4);
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (std::size_t i = 0; i <= fitting; ++i) pictures.push_back(Texture::fromSource(kSide, kSide, solid));
+  for (const auto& picture : pictures) picture->letGo();
+  for (std::size_t i = 0; i < fitting; ++i) EXPECT_FALSE(pictures[i]->stowed()) << i;
+  EXPECT_TRUE(pictures.back()->stowed()) << "no room left";
+
+  pictures.front()->takeUp();
+  const auto next = Texture::fromSource(kSide, kSide, solid);
+  next->letGo();
+  EXPECT_FALSE(next->stowed()) << "in the room the one taken up left";
+  pictures.erase(pictures.begin() + 1);
+  const auto after = Texture::fromSource(kSide, kSide, solid);
+  after->letGo();
+  EXPECT_FALSE(after->stowed()) << "in the room of one gone";
+
+  const auto kept = Texture::fromMemory(pictureBytes(8, 4));
+  kept->letGo();
+  kept->stow();
+  EXPECT_FALSE(kept->stowed()) << "without a source nothing gives its pixels back";
 }
 
 TEST_F(TextureTest, AtlasRegionsWithFramesAndNameOrder) {
