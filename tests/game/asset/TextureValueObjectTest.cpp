@@ -166,6 +166,42 @@ TEST_F(TextureValueObjectTest, PicturesBuiltAheadReachTheirFirstUserUploaded) {
   EXPECT_TRUE(built.expired()) << "a texture kept without a user goes with its library";
 }
 
+// The largest pictures are built ahead first, into the room textures kept uploaded have; once one
+// does not fit, building ahead stops.
+TEST_F(TextureValueObjectTest, TheLargestPicturesAreBuiltAheadWhileTheyFit) {
+  platform::AssetLibraryWriter writer;
+  writer.addBitmap("small.png", test::pngBytes(8, 8));
+  writer.addBitmap("large.png", test::pngBytes(64, 64));
+  writer.addBitmap("middle.png", test::pngBytes(32, 32));
+  test::writeBytes(app.path() / "sizes.vlib", writer.bytes());
+  GameAssetManager::getInstance().loadSwf("sizes", "app:/sizes.vlib");
+  platform::MainThreadQueue::instance().drain();
+  ASSERT_TRUE(platform::MainThreadQueue::instance().waitForBackgroundJobs(std::chrono::seconds(10)));
+  std::vector<std::shared_ptr<platform::Texture>> filling;
+  constexpr std::size_t kLeft = (64 * 64 + 16 * 16) * 4;  // room for the large picture and a little
+  for (std::size_t left = platform::Texture::IDLE_UPLOADED_BYTES; left > kLeft;) {
+    const int side = left - kLeft >= (4u << 20) ? 1024 : 16;
+    filling.push_back(platform::Texture::fromSource(side, side, [](SDL_Surface&) { return true; }));
+    filling.back()->letGo();
+    left -= static_cast<std::size_t>(side) * side * 4;
+  }
+  auto& textures = TextureDataManager::getInstance();
+  textures.buildAhead({"sizes"});
+  for (int frame = 0; frame < 3; ++frame) platform::MainThreadQueue::instance().drain();
+  EXPECT_TRUE(textures.findTextureByFilename("sizes", "large.png", false));
+  EXPECT_TRUE(textures.findTextureByFilename("sizes", "middle.png", false)) << "built next, and stowed";
+  EXPECT_FALSE(textures.findTextureByFilename("sizes", "small.png", false)) << "building ahead stopped there";
+  // The large picture took its room and the middle one none: what is left holds one 16 x 16 picture.
+  const auto probe = [] {
+    auto picture = platform::Texture::fromSource(16, 16, [](SDL_Surface&) { return true; });
+    picture->letGo();
+    return picture;
+  };
+  const auto first = probe(), second = probe();
+  EXPECT_FALSE(first->stowed());
+  EXPECT_TRUE(second->stowed());
+}
+
 TEST_F(TextureValueObjectTest, NeverReleaseKeepsTheTextureAtZero) {
   auto box = record("box.png", {{"neverRelease", 1}});
   bool released = false;
