@@ -6,7 +6,6 @@
 #include "data/asset/SWFDomains.h"
 #include "data/asset/TextureValueObject.h"
 #include "platform/assets/AssetLibrary.h"
-#include "platform/assets/Bitmap.h"
 #include "platform/core/Logger.h"
 #include "platform/core/MainThreadQueue.h"
 #include "util/LogTag.h"
@@ -47,9 +46,8 @@ void TextureDataManager::buildAhead(const std::vector<std::string>& domains) {
     if (!library) continue;
     for (std::string& name : library->classNames()) {
       if (library->kindOf(name) != platform::AssetKind::Bitmap) continue;
-      // Kept packed by the library, a bitmap tells its size without being unpacked.
-      if (const auto bitmap = library->makeBitmap(name))
-        pictures.push_back({domain, std::move(name), bitmap->width() * bitmap->height()});
+      if (const auto size = library->sizeDecodedAhead(name))
+        pictures.push_back({domain, std::move(name), size->first * size->second});
     }
   }
   std::ranges::stable_sort(pictures, std::ranges::greater{}, &Picture::pixels);

@@ -149,6 +149,12 @@ void AssetLibrary::decodePicturesAhead() {
   ahead_ = std::make_unique<PicturesAhead>(file_, pictures);
 }
 
+std::optional<std::pair<int, int>> AssetLibrary::sizeDecodedAhead(const std::string& name) const {
+  const auto packed = ahead_ ? ahead_->packed(name) : nullptr;
+  if (!packed) return std::nullopt;
+  return std::pair{packed->width(), packed->height()};
+}
+
 void AssetLibrary::whenPicturesDecoded(std::function<void()> done) const {
   if (ahead_) return ahead_->whenDecoded(std::move(done));
   MainThreadQueue::instance().post(std::move(done));

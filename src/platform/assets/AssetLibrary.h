@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/AssetInstance.h"
@@ -48,6 +49,8 @@ class AssetLibrary {
   // Starts decoding every picture of the library (bitmaps and animation sheets) on worker
   // threads; the makers then take the decoded pixels.
   void decodePicturesAhead();
+  // The width and height of a picture decoded ahead; none while no worker is through with it.
+  std::optional<std::pair<int, int>> sizeDecodedAhead(const std::string& name) const;
   // `done` runs on the main thread once the pictures decoded ahead are ready (at the next drain
   // when none are being decoded), so that a screen built then waits for none of them.
   void whenPicturesDecoded(std::function<void()> done) const;
