@@ -56,6 +56,26 @@ std::vector<std::uint8_t> firstBytes(std::vector<std::uint8_t> bytes, std::size_
   return bytes;
 }
 
+// A decoded pictureBytes(8, 4) whose source decodes the bytes again, counting how often.
+struct SourcedPicture {
+  SourcedPicture() {
+    std::string error;
+    SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
+    texture = Texture::fromSurface(pixels, [this](SDL_Surface& into) {
+      ++decodes;
+      std::string again;
+      return PictureDecoder::decodeInto(bytes, into, again);
+    });
+    SDL_FreeSurface(pixels);
+  }
+  SourcedPicture(const SourcedPicture&) = delete;
+  SourcedPicture& operator=(const SourcedPicture&) = delete;
+
+  const std::vector<std::uint8_t> bytes = pictureBytes(8, 4);
+  int decodes = 0;
+  std::shared_ptr<Texture> texture;
+};
+
 // The colour of pictureBytes() as the renderer reads it, each channel within `tolerance`.
 void expectPictureColour(const SDL_Surface* surface, int tolerance, const char* what) {
   const Uint32 pixel = *static_cast<const Uint32*>(surface->pixels);
@@ -154,19 +174,11 @@ TEST_F(TextureTest, AnUploadTooLongForTheFrameLetsTheOthersGoFirst) {
 // does not show it yet uploads it in its spare time; another renderer takes the pixels from the
 // source again. A picture without a source keeps its pixels.
 TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
-  const auto bytes = pictureBytes(8, 4);
-  int decodes = 0;
-  const PixelSource source = [&](SDL_Surface& into) {
-    ++decodes;
-    std::string error;
-    return PictureDecoder::decodeInto(bytes, into, error);
-  };
-  std::string error;
-  SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
-  ASSERT_NE(pixels, nullptr) << error;
-  const auto sourced = Texture::fromSurface(pixels, source);
-  SDL_FreeSurface(pixels);
-  const auto kept = Texture::fromMemory(bytes);
+  SourcedPicture picture;
+  const auto& sourced = picture.texture;
+  const int& decodes = picture.decodes;
+  ASSERT_TRUE(sourced->valid()) << "the picture decodes";
+  const auto kept = Texture::fromMemory(picture.bytes);
   auto stage = std::make_shared<Stage>(8, 4);
   SoftwareCanvas canvas(8, 4);
   canvas.draw(*stage);
@@ -189,19 +201,11 @@ TEST_F(TextureTest, APictureWithASourceLetsItsPixelsGoOnceUploaded) {
 // A stowed picture holds neither pixels nor GPU copies: they come back from its source at its next
 // draw, or ahead of it once it is to be shown again, and only then. One without a source keeps them.
 TEST_F(TextureTest, AStowedPictureComesBackFromItsSourceOnlyWhenShownAgain) {
-  const auto bytes = pictureBytes(8, 4);
-  int decodes = 0;
-  const PixelSource source = [&](SDL_Surface& into) {
-    ++decodes;
-    std::string error;
-    return PictureDecoder::decodeInto(bytes, into, error);
-  };
-  std::string error;
-  SDL_Surface* pixels = PictureDecoder::decode(bytes, error);
-  ASSERT_NE(pixels, nullptr) << error;
-  const auto sourced = Texture::fromSurface(pixels, source);
-  SDL_FreeSurface(pixels);
-  const auto kept = Texture::fromMemory(bytes);
+  SourcedPicture picture;
+  const auto& sourced = picture.texture;
+  const int& decodes = picture.decodes;
+  ASSERT_TRUE(sourced->valid()) << "the picture decodes";
+  const auto kept = Texture::fromMemory(picture.bytes);
   auto stage = std::make_shared<Stage>(8, 4);
   SoftwareCanvas canvas(8, 4);
   const auto colour = [&canvas] { return *static_cast<const Uint32*>(canvas.surface()->pixels) & 0xFFFFFFu; };
