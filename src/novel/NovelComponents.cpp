@@ -15,7 +15,7 @@ namespace velku {
 
 std::shared_ptr<platform::Image> libraryPicture(const platform::AssetLibrary* library, const std::string& name) {
   const auto bitmap = library ? library->makeBitmap(name) : nullptr;
-  const auto texture = bitmap ? platform::Texture::fromSurface(bitmap->surface(), bitmap->source()) : nullptr;
+  const auto texture = bitmap ? bitmap->texture() : nullptr;
   if (!texture) return nullptr;
   auto image = std::make_shared<platform::Image>(texture);
   image->setPivotX(texture->width() / 2);

@@ -98,8 +98,7 @@ void TextureValueObject::buildTexture() {
   // A missing picture was logged by the asset manager; the record then draws nothing.
   const auto bitmap = GameAssetManager::getInstance().makeInstance(domain_, filename_).bitmap();
   if (!bitmap) return;
-  texture_ = bitmap->hasPixels() ? platform::Texture::fromSurface(bitmap->surface(), bitmap->source())
-                                  : platform::Texture::fromSource(bitmap->width(), bitmap->height(), bitmap->source());
+  texture_ = bitmap->texture();
   if (xmlFile_) texAtlas_ = std::make_shared<platform::TextureAtlas>(texture_, *xmlFile_);
 }
 

@@ -21,13 +21,13 @@ Bitmap::Bitmap(int width, int height, PixelSource source)
 Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
 
 SDL_Surface* Bitmap::surface() const {
-  if (surface_ != nullptr || !source_) return surface_;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (surface_ != nullptr && !source_(*surface_)) {
-    SDL_FreeSurface(surface_);
-    surface_ = nullptr;
-  }
+  if (surface_ == nullptr) surface_ = surfaceFromSource(width_, height_, source_);
   return surface_;
+}
+
+std::shared_ptr<Texture> Bitmap::texture() const {
+  if (surface_ == nullptr && source_) return Texture::fromSource(width_, height_, source_);
+  return Texture::fromSurface(surface(), source_);
 }
 
 }  // namespace platform

@@ -28,7 +28,9 @@ class Bitmap {
   // The pixels, taken from the source on the first call when the bitmap came without them (null
   // when the source fails).
   SDL_Surface* surface() const;
-  bool hasPixels() const { return surface_ != nullptr; }
+  // A texture of the picture: sharing its pixels, or, when it came without them, taking them from
+  // the source only when it is uploaded.
+  std::shared_ptr<Texture> texture() const;
   const PixelSource& source() const { return source_; }
   int width() const { return width_; }
   int height() const { return height_; }

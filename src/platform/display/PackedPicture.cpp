@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <zstd.h>
 
+#include "platform/display/Texture.h"
+
 namespace platform {
 
 namespace {
@@ -47,12 +49,7 @@ std::shared_ptr<const PackedPicture> PackedPicture::pack(const SDL_Surface& surf
 }
 
 SDL_Surface* PackedPicture::unpack() const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
-  if (surface != nullptr && !unpackInto(*surface)) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return surface;
+  return surfaceFromSource(width_, height_, [this](SDL_Surface& into) { return unpackInto(into); });
 }
 
 bool PackedPicture::unpackInto(SDL_Surface& into) const {

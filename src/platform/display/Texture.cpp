@@ -172,10 +172,8 @@ class TexturePixels : public std::enable_shared_from_this<TexturePixels> {
     if (!source_) return nullptr;
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kPixelFormat);
-      if (surface_ != nullptr && source_(*surface_)) return copyOfSurface();
-      SDL_FreeSurface(surface_);
-      surface_ = nullptr;
+      surface_ = surfaceFromSource(width_, height_, source_);
+      if (surface_ != nullptr) return copyOfSurface();
       logError(kTag, "cannot decode a picture again");
       return nullptr;
     }
@@ -395,6 +393,15 @@ void TexturePixels::prepare(SDL_Renderer* renderer, PixelVariant variant) {
   if (hasCopy(renderer, variant)) return;
   if (slot.texture != nullptr) SDL_DestroyTexture(slot.texture);
   slot = {drawnVariant(plain, variant), variant};
+}
+
+SDL_Surface* surfaceFromSource(int width, int height, const PixelSource& source) {
+  SDL_Surface* surface = source ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat) : nullptr;
+  if (surface != nullptr && !source(*surface)) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
 }
 
 Texture::Texture(std::shared_ptr<TexturePixels> pixels, Rectangle region, std::optional<Rectangle> frame)

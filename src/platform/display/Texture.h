@@ -36,6 +36,8 @@ struct PixelVariant {
 // Writes a picture's pixels anew into `into`, 32-bit ARGB of the picture's size, or gives false:
 // where a picture's pixels come from once they were let go of.
 using PixelSource = std::function<bool(SDL_Surface& into)>;
+// A new surface of that size holding the source's pixels (the caller frees it), or null.
+SDL_Surface* surfaceFromSource(int width, int height, const PixelSource& source);
 
 // A picture, or a region of one. The pixels are a 32-bit ARGB SDL_Surface; the SDL_Texture for a
 // renderer is made on first draw or uploaded ahead, so textures load and test without a renderer.
